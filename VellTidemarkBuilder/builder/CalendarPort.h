@@ -1,0 +1,35 @@
+// CalendarPort: the members of a calendar object that the generation driver calls, so the driver
+// runs the same over the component interface or over the core object.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "VellWebObjects/dates/Date.h"
+
+namespace vell {
+
+/// Every member throws AutomationError when the calendar object reports a failure.
+class CalendarPort {
+public:
+    virtual ~CalendarPort() = default;
+    virtual void SetHTMLPrefix(const std::string& value) = 0;
+    virtual void SetGenerationStartDate(DATE value) = 0;
+    virtual void SetGenerationEndDate(DATE value) = 0;
+    virtual void SetGenerateAllDays(bool value) = 0;
+    virtual void SetGenerationType(DATE value) = 0;
+    virtual void SetPreCalHTML(const std::string& value) = 0;
+    virtual void SetPostCalHTML(const std::string& value) = 0;
+    virtual void SetAddBreaksAfter(bool value) = 0;
+    virtual void SetAddBreaksBefore(bool value) = 0;
+    virtual void SetSpreadsheetFileName(const std::string& value) = 0;
+    virtual DATE GetFirstDateOnSpreadsheet() = 0;
+    virtual DATE GetLastDateOnSpreadsheet() = 0;
+    virtual bool IsThereRefPage(DATE& dtShow) = 0;
+    virtual std::string GetHTML(DATE& dtShow) = 0;
+};
+
+using CalendarFactory = std::function<std::unique_ptr<CalendarPort>()>;
+
+}  // namespace vell

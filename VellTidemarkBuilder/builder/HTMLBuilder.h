@@ -1,0 +1,63 @@
+// HTMLBuilder: drives a calendar object to write the day page files of a run, or the preview file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "VellTidemarkBuilder/builder/CalendarPort.h"
+#include "VellTidemarkBuilder/builder/ProgressBar.h"
+#include "VellWebObjects/dates/Date.h"
+#include "VellWebObjects/schedule/MessageBoxService.h"
+
+namespace vell {
+
+inline constexpr const char* kApplicationTitle = "Tidemark - HTML Calendar Builder";
+
+/// What a builder needs from its surroundings. Tests fill it with fakes.
+struct BuilderServices {
+    CalendarFactory createCalendar;         // a fresh calendar object per call
+    MessageBoxService* messages = nullptr;  // the builder's own messages (application title as caption)
+    std::function<void()> processEvents;    // let pending window events be processed; may be empty
+};
+
+/// Calendar objects created by class identity through the component layer, messages and
+/// event processing through the platform's services.
+BuilderServices ComponentBuilderServices();
+/// Calendar objects of the core library directly (no component layer); messages through the
+/// platform's message-box service.
+BuilderServices CoreBuilderServices();
+
+/// Lives for one operation: set the public values, call GenerateHTML or RebuildFile, release it.
+/// Errors are not trapped: they reach the caller as AutomationError with number and description.
+class HTMLBuilder {
+public:
+    explicit HTMLBuilder(BuilderServices services);
+
+    // Settings of the run, plain stored values (no side effects, nothing validated).
+    ProgressBar* mctlProgressBar = nullptr;
+    bool mbGenerateAllDays = false;
+    int16_t mnGenerateOption = 0;
+    DATE mdtEndDate;
+    DATE mdtStartDate;
+    std::string msSpreadsheetFile;
+    std::string msPostInclude;
+    std::string msPreInclude;
+    std::string msOutputPrefix;
+    std::string msOutputDir;  // with or without a trailing '/'
+    DATE mdtShow;             // today at 00:00 after creation
+    std::string msFileName;   // the preview file's full path
+
+    /// Writes the preview file msFileName. Throws AutomationError 2000 "Temp file not specified!".
+    void RebuildFile();
+    /// Writes every page of the run and default.htm; false (with a message) when msOutputDir is empty.
+    bool GenerateHTML();
+
+private:
+    BuilderServices services_;
+    std::string msHTML;
+    int16_t mnDayCount = 0;
+    bool mbDefaultWritten = false;
+};
+
+}  // namespace vell

@@ -1,0 +1,73 @@
+// VellDaywheel: the calendar object; holds a calendar's settings and schedule and writes day pages.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "VellWebObjects/dates/Date.h"
+#include "VellWebObjects/schedule/MessageBoxService.h"
+#include "VellWebObjects/schedule/SchedObjectColl.h"
+
+namespace vell {
+
+/// GENERATEOPTIONS: the kind of range of a run, held by GenerationType as the DATE of that serial.
+enum GENERATEOPTIONS : int16_t { SINGLE_DAY = 1, SPREADSHEET_RANGE = 2, USER_RANGE = 3 };
+
+class VellDaywheel {
+public:
+    /// messages receives the schedule reader's notices; it must outlive the object.
+    explicit VellDaywheel(MessageBoxService& messages);
+    ~VellDaywheel();
+    VellDaywheel(const VellDaywheel&) = delete;
+    VellDaywheel& operator=(const VellDaywheel&) = delete;
+
+    // Properties, setter before getter. Setters marked "dirty" make the next page rebuild the month index.
+    void SetAddBreaksAfter(bool value);
+    bool AddBreaksAfter() const;
+    void SetAddBreaksBefore(bool value);
+    bool AddBreaksBefore() const;
+    void SetPostCalHTML(std::string value);
+    const std::string& PostCalHTML() const;
+    void SetPreCalHTML(std::string value);
+    const std::string& PreCalHTML() const;
+    DATE GetLastDateOnSpreadsheet() const;
+    DATE GetFirstDateOnSpreadsheet() const;
+    void SetGenerationType(DATE value);  // dirty
+    DATE GenerationType() const;
+    void SetGenerationEndDate(DATE value);  // dirty
+    DATE GenerationEndDate() const;
+    void SetGenerationStartDate(DATE value);  // dirty
+    DATE GenerationStartDate() const;
+    void SetGenerateAllDays(bool value);  // dirty
+    bool GenerateAllDays() const;
+    void SetHTMLPrefix(std::string value);  // dirty
+    const std::string& HTMLPrefix() const;
+    void SetHeadingTextColor(std::string value);  // dirty
+    const std::string& HeadingTextColor() const;
+    void SetBackgroundURL(std::string value);  // dirty
+    const std::string& BackgroundURL() const;
+    void SetBackGroundColor(std::string value);  // dirty
+    const std::string& BackGroundColor() const;
+    void SetHeadingBackgroundColor(std::string value);  // dirty
+    const std::string& HeadingBackgroundColor() const;
+    void SetCalColor(std::string value);  // dirty
+    const std::string& CalColor() const;
+    void SetShadeColor(std::string value);  // dirty
+    const std::string& ShadeColor() const;
+    /// Stores the name, marks dirty and appends the file's items (problems shown, never thrown).
+    void SetSpreadsheetFileName(std::string value);
+    const std::string& SpreadsheetFileName() const;
+    /// The object's one collection, shared with the caller.
+    std::shared_ptr<SchedObjectColl> ScheduleCollection() const;
+
+    /// The page of the day of dtShow. Throws AutomationError 6 "Overflow" past the 16-bit limits.
+    std::string GetHTML(const DATE& dtShow);
+    /// Whether the day dtShow has a page of its own.
+    bool IsThereRefPage(const DATE& dtShow);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace vell

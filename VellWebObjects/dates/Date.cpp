@@ -1,0 +1,48 @@
+#include "VellWebObjects/dates/Date.h"
+
+#include <cmath>
+
+namespace vell {
+
+namespace {
+using namespace std::chrono;
+
+constexpr int32_t kSecondsPerDay = 86400;
+constexpr sys_days kEpoch = sys_days{year{1899} / December / 30};
+}  // namespace
+
+std::pair<int32_t, int32_t> DATE::DayAndSeconds() const noexcept {
+    // Negative serials keep their fraction counting forward, so the day is the truncated value.
+    auto day = static_cast<int32_t>(serial_ >= 0 ? std::floor(serial_) : std::ceil(serial_));
+    const double fraction = std::fabs(serial_ - day);
+    auto seconds = static_cast<int32_t>(std::llround(fraction * kSecondsPerDay));
+    if (seconds >= kSecondsPerDay) {  // 23:59:59.6 rounds up into the next day
+        ++day;
+        seconds = 0;
+    }
+    return {day, seconds};
+}
+
+int32_t DATE::DayNumber() const noexcept { return DayAndSeconds().first; }
+
+DateParts DATE::Split() const noexcept {
+    const auto [day, seconds] = DayAndSeconds();
+    return {CivilOf(day), seconds};
+}
+
+DATE DATE::FromDayNumber(int32_t day, int32_t secondsOfDay) noexcept {
+    const double fraction = static_cast<double>(secondsOfDay) / kSecondsPerDay;
+    return DATE{day >= 0 ? day + fraction : day - fraction};
+}
+
+DATE DATE::FromCivil(year_month_day day, int32_t secondsOfDay) noexcept {
+    return FromDayNumber(DayNumberOf(day), secondsOfDay);
+}
+
+int32_t DayNumberOf(year_month_day day) noexcept {
+    return static_cast<int32_t>((sys_days{day} - kEpoch).count());
+}
+
+year_month_day CivilOf(int32_t dayNumber) noexcept { return year_month_day{kEpoch + days{dayNumber}}; }
+
+}  // namespace vell

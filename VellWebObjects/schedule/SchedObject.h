@@ -1,0 +1,39 @@
+// SchedObject: one schedule item, a start, an end and a description.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "VellWebObjects/dates/Date.h"
+
+namespace vell {
+
+/// Counts changes of a collection that move items between days (add, remove, a new DateStart),
+/// so that readers can keep an index by day and know when it is stale.
+struct ScheduleRevision {
+    uint64_t value = 0;
+};
+
+class SchedObject {
+public:
+    void SetDateStart(DATE value);
+    DATE DateStart() const noexcept { return dateStart_; }
+    void SetDateEnd(DATE value) noexcept { dateEnd_ = value; }
+    DATE DateEnd() const noexcept { return dateEnd_; }
+    void SetDescription(std::string value) { description_ = std::move(value); }
+    const std::string& Description() const noexcept { return description_; }
+
+    /// True when dtCompare falls on the calendar day of DateStart (times ignored; DateEnd unused).
+    bool IsDateOn(DATE dtCompare) const noexcept;
+
+private:
+    friend class SchedObjectColl;
+
+    DATE dateStart_;
+    DATE dateEnd_;
+    std::string description_;
+    std::shared_ptr<ScheduleRevision> owner_;  // the holding collection's revision, if any
+};
+
+}  // namespace vell
