@@ -1,5 +1,6 @@
 #include "VellWebObjects/dates/Date.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vell {
@@ -8,13 +9,18 @@ namespace {
 using namespace std::chrono;
 
 constexpr int32_t kSecondsPerDay = 86400;
+constexpr double kMinSerial = -657434.99999;  // 1 January 100, 23:59:59
+constexpr double kMaxSerial = 2958465.99999;  // 31 December 9999, 23:59:59
 constexpr sys_days kEpoch = sys_days{year{1899} / December / 30};
 }  // namespace
 
 std::pair<int32_t, int32_t> DATE::DayAndSeconds() const noexcept {
+    // Values from outside clients can be anything; keep them inside 1 January 100 to
+    // 31 December 9999 so the conversions below stay defined.
+    const double serial = std::isnan(serial_) ? 0.0 : std::clamp(serial_, kMinSerial, kMaxSerial);
     // Negative serials keep their fraction counting forward, so the day is the truncated value.
-    auto day = static_cast<int32_t>(serial_ >= 0 ? std::floor(serial_) : std::ceil(serial_));
-    const double fraction = std::fabs(serial_ - day);
+    auto day = static_cast<int32_t>(serial >= 0 ? std::floor(serial) : std::ceil(serial));
+    const double fraction = std::fabs(serial - day);
     auto seconds = static_cast<int32_t>(std::llround(fraction * kSecondsPerDay));
     if (seconds >= kSecondsPerDay) {  // 23:59:59.6 rounds up into the next day
         ++day;

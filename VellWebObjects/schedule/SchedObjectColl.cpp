@@ -4,6 +4,15 @@
 
 namespace vell {
 
+namespace {
+// Room for one more element with geometric growth: reserving exactly size + 1 would copy the
+// whole vector on every Add and make loading a large schedule quadratic.
+template <typename Vector>
+void ReserveOneMore(Vector& v) {
+    if (v.size() == v.capacity()) v.reserve(v.capacity() < 8 ? 8 : v.capacity() * 2);
+}
+}  // namespace
+
 SchedObjectColl::SchedObjectColl() : revision_(std::make_shared<ScheduleRevision>()) {}
 
 SchedObjectColl::~SchedObjectColl() {
@@ -18,8 +27,8 @@ SchedObjectColl::ItemPtr SchedObjectColl::Add(DATE dateStart, DATE dateEnd, std:
     item->SetDateStart(dateStart);
     item->SetDateEnd(dateEnd);
     item->SetDescription(std::move(description));
-    items_.reserve(items_.size() + 1);
-    entries_.reserve(entries_.size() + 1);
+    ReserveOneMore(items_);
+    ReserveOneMore(entries_);
     if (!key.empty()) byKey_.emplace(key, item.get());
     items_.push_back(item);  // cannot throw after the reservations
     entries_.push_back(std::move(key));

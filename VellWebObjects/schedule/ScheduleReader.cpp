@@ -1,8 +1,123 @@
-// Placeholder until the reader lands: loads nothing.
+// The load follows a fixed order of steps so that the schedule dates, the sort check and the
+// messages come out the same for every file: count the record, check the read, parse the start,
+// parse the end, move the first and last dates, check the order, and only then add the item.
 #include "VellWebObjects/schedule/ScheduleReader.h"
+
+#include <array>
+#include <cstdint>
+
+#include "VellWebObjects/dates/DateOperations.h"
+#include "VellWebObjects/errors/Int16.h"
+#include "VellWebObjects/schedule/FieldSplitter.h"
+#include "VellWebObjects/schedule/ScheduleFile.h"
+#include "VellWebObjects/schedule/TextDecoding.h"
 
 namespace vell {
 
-void LoadSpreadsheet(const std::string&, SchedObjectColl&, DATE&, DATE&, MessageBoxService&) {}
+namespace {
+
+using Record = std::array<std::string, 4>;  // date, start time, end time, description
+
+constexpr const char* kCrLf = "\r\n";
+const DATE kNoPreviousStart{-328716.0};  // 1 January 1000, 00:00: earlier than any schedule
+
+std::string ErrorTail(const AutomationError& error) {
+    return std::string(kCrLf) + "Error: " + std::to_string(error.Number()) + " " + error.Description();
+}
+
+AutomationError InputPastEndOfFile() { return {errnum::InputPastEndOfFile, "Input past end of file"}; }
+AutomationError TypeMismatch() { return {errnum::TypeMismatch, "Type mismatch"}; }
+
+bool ReadRecord(FieldSplitter& fields, Record& record) {
+    for (std::string& field : record) {
+        auto next = fields.NextField();
+        if (!next) return false;
+        field = std::move(*next);
+    }
+    return true;
+}
+
+class Load {
+public:
+    Load(const std::string& fileName, SchedObjectColl& items, DATE& firstDate, DATE& lastDate,
+         MessageBoxService& messages)
+        : fileName_(fileName), items_(items), firstDate_(firstDate), lastDate_(lastDate), messages_(messages) {}
+
+    void Run() {
+        std::string text;
+        try {
+            text = DecodeScheduleText(ReadFileBytes(fileName_));
+        } catch (const FileOpenError& error) {
+            Show("File: " + fileName_ + " could not be opened." + ErrorTail(error));
+            return;
+        } catch (const AutomationError& error) {
+            ShowReadingFailure(error);
+            return;
+        }
+        FieldSplitter fields(text);
+        while (!fields.AtEnd())
+            if (!ReadNext(fields)) return;
+    }
+
+private:
+    // One record; false when the load ends here.
+    bool ReadNext(FieldSplitter& fields) {
+        Record record;
+        const bool read = ReadRecord(fields, record);
+        try {
+            counter_ = Increment16(counter_);  // the 32768th record overflows
+        } catch (const AutomationError& error) {
+            return ShowReadingFailure(error);
+        }
+        if (!read) return ShowReadingFailure(InputPastEndOfFile());
+
+        const auto start = ParseDateTime(record[0] + " " + record[1]);
+        if (!start) return ShowFormatError(record[0], record[1]);
+        const auto end = ParseDateTime(record[0] + " " + record[2]);
+        if (!end) return ShowFormatError(record[0], record[2]);
+
+        if (counter_ == 1) firstDate_ = lastDate_ = DateOnly(*start);
+        if (*start < firstDate_) firstDate_ = DateOnly(*start);
+        if (*start > lastDate_) lastDate_ = DateOnly(*start);
+        if (*start < previousStart_)
+            return Stop("Input CSV file is not correctly sorted.  Please sort data by first column.");
+        previousStart_ = *start;
+        items_.Add(*start, *end, std::move(record[3]), "");
+        return true;
+    }
+
+    // The messages end the load: each returns false for ReadNext to pass on.
+    bool ShowReadingFailure(const AutomationError& error) {
+        return Stop("Error Reading File: " + fileName_ + " could not be opened." + ErrorTail(error));
+    }
+
+    bool ShowFormatError(const std::string& day, const std::string& time) {
+        return Stop("Format Error in File: " + fileName_ + " " + day + " " + time +
+                    " should be in mm/dd/yy hh:mm Format." + ErrorTail(TypeMismatch()));
+    }
+
+    bool Stop(const std::string& text) {
+        Show(text);
+        return false;
+    }
+
+    void Show(const std::string& text) { messages_.ShowMessage(text, kLibraryCaption); }
+
+    const std::string& fileName_;
+    SchedObjectColl& items_;
+    DATE& firstDate_;
+    DATE& lastDate_;
+    MessageBoxService& messages_;
+    int16_t counter_ = 0;
+    DATE previousStart_ = kNoPreviousStart;
+};
+
+}  // namespace
+
+void LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& firstDate, DATE& lastDate,
+                     MessageBoxService& messages) {
+    if (fileName.empty()) return;  // nothing is opened, shown or changed
+    Load(fileName, items, firstDate, lastDate, messages).Run();
+}
 
 }  // namespace vell

@@ -1,0 +1,94 @@
+// The layers under the reader: decoding a file's bytes and splitting the text into fields.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "VellWebObjects/schedule/FieldSplitter.h"
+#include "VellWebObjects/schedule/TextDecoding.h"
+
+namespace vell {
+namespace {
+
+TEST(TextDecodingTest, Utf8Validity) {
+    struct Case {
+        std::string bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"plain ASCII", true},
+        {"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\x85", true},  // 2-, 3- and 4-byte sequences
+        {"Caf\xE9", false},                                   // a Windows-1252 é
+        {"\xC3", false},                                      // cut short at the end
+        {"\xC0\xAF", false},                                  // overlong "/"
+        {"\xE0\x80\xAF", false},                              // overlong, three bytes
+        {"\xED\xA0\x80", false},                              // a surrogate
+        {"\xF4\x90\x80\x80", false},                          // past U+10FFFF
+        {"\x80", false},                                      // a lone continuation byte
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
+}
+
+TEST(TextDecodingTest, DecodedTextIsUtf8WithLineFeeds) {
+    struct Case {
+        std::string bytes, text;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF" "a\r\nb", "a\nb"},
+        {"a\rb\r\rc\r\n", "a\nb\n\nc\n"},
+        {"\xEF\xBB\xBF" "Caf\xE9", "Caf\xC3\xA9"},           // mark dropped, the rest is legacy text
+        {"\x80 \x93q\x94 \x81", "\xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D \xC2\x81"},  // euro, curly quotes, undefined byte
+        {"Caf\xC3\xA9", "Caf\xC3\xA9"},                      // already UTF-8: unchanged
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecodeScheduleText(c.bytes), c.text) << c.bytes;
+}
+
+std::vector<std::string> AllFields(std::string_view text) {
+    FieldSplitter splitter(text);
+    std::vector<std::string> fields;
+    while (!splitter.AtEnd()) {
+        auto field = splitter.NextField();
+        if (!field) {
+            fields.push_back("<end inside a field>");
+            break;
+        }
+        fields.push_back(*field);
+    }
+    return fields;
+}
+
+TEST(FieldSplitterTest, SplitsOnCommasAndLineBreaks) {
+    using Fields = std::vector<std::string>;
+    struct Case {
+        std::string text;
+        Fields fields;
+    };
+    const Case cases[] = {
+        {"a,b\nc,d\n", {"a", "b", "c", "d"}},
+        {"a,b\nc,d", {"a", "b", "c", "d"}},                        // no line end after the last field
+        {"a,,b,\n", {"a", "", "b", ""}},                           // empty fields, also at a line end
+        {"a,b,", {"a", "b", ""}},                                  // a comma promises one more field
+        {"\n\n \t\na\n\n\nb\n \n", {"a", "b"}},                    // blank lines anywhere
+        {" a ,\tb\t, c d ", {"a", "b", "c d"}},                    // blanks around, not inside
+        {"\"x, y\",\" z \"", {"x, y", " z "}},                     // quotes keep commas and blanks
+        {"\"say \"\"hi\"\"\"", {"say \"hi\""}},                    // doubled quote
+        {"\"two\nlines\",next", {"two\nlines", "next"}},           // line break inside quotes
+        {"\"\",x", {"", "x"}},                                     // empty quoted field
+        {"\"ab\" cd,e", {"ab" "cd", "e"}},                         // stray text after the quote is kept
+        {"a\"b,c", {"a\"b", "c"}},                                 // quote inside an unquoted field
+        {"\"open,x\n", {"<end inside a field>"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AllFields(c.text), c.fields) << c.text;
+}
+
+TEST(FieldSplitterTest, NoFieldPastTheEnd) {
+    FieldSplitter splitter("a\n\n");
+    EXPECT_EQ(splitter.NextField(), "a");
+    EXPECT_TRUE(splitter.AtEnd());
+    EXPECT_EQ(splitter.NextField(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vell
