@@ -1,0 +1,54 @@
+// DaywheelCore: the state and page routines behind VellDaywheel, free of any component layer.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "VellWebObjects/calendar/CalendarSettings.h"
+#include "VellWebObjects/calendar/DayIndex.h"
+#include "VellWebObjects/calendar/MonthIndex.h"
+#include "VellWebObjects/schedule/SchedObjectColl.h"
+
+namespace vell {
+
+/// Every routine that counts in 16 bits throws AutomationError 6 "Overflow" when a count leaves
+/// that range; the page is then abandoned and mbDirty stays as it was.
+class DaywheelCore {
+public:
+    DaywheelCore();
+
+    CalendarSettings settings;
+    std::shared_ptr<SchedObjectColl> collection;
+    DATE mdtFirstDate;
+    DATE mdtLastDate;
+    bool mbDirty = true;
+
+    const MonthIndex& Months() const noexcept { return months_; }
+
+    // Calendar object (DaywheelCore.cpp)
+    bool IsThereRefPage(DATE dtShow);
+    std::string GetHTML(DATE dtShow);
+    void RebuildMonthIndex();
+
+    // Day page (DayPage.cpp)
+    std::string GetDayTableHTML(DATE day);
+    std::string GetScheduleTableHTML(DATE day);
+    std::string GetItemRowsHTML(DATE day);
+    static std::string GetTimeCellHTML(const std::string& upper, const std::string& lower);
+    static std::string GetItemCellHTML(const std::string& text);
+
+    // Month grid (MonthGrid.cpp)
+    std::string GetMonthColumnHTML(DATE day);
+    std::string GetWeekRowsHTML(DATE day);
+    std::string GetDayCellHTML(DATE cell, DATE day);
+
+    // Month list (MonthList.cpp)
+    std::string GetMonthListHTML(DATE day) const;
+    std::string GetMonthLinkHTML(DATE entry) const;
+
+private:
+    MonthIndex months_;
+    DayIndex days_;
+};
+
+}  // namespace vell

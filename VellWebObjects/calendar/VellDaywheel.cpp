@@ -1,0 +1,108 @@
+// VellDaywheel's properties: setters store their argument unchanged; the marking ones also set mbDirty.
+#include "VellWebObjects/calendar/VellDaywheel.h"
+
+#include "VellWebObjects/calendar/DaywheelCore.h"
+#include "VellWebObjects/dates/DateOperations.h"
+#include "VellWebObjects/schedule/ScheduleReader.h"
+
+namespace vell {
+
+struct VellDaywheel::State {
+    explicit State(MessageBoxService& service) : messages(service) {}
+
+    template <typename T, typename V>
+    void SetDirty(T& field, V&& value) {
+        field = std::forward<V>(value);
+        core.mbDirty = true;
+    }
+
+    MessageBoxService& messages;
+    DaywheelCore core;  // creates the object's one collection
+};
+
+VellDaywheel::VellDaywheel(MessageBoxService& messages) : state_(std::make_unique<State>(messages)) {
+    SetShadeColor("#CDEDFF");
+    SetCalColor("#ffff80");
+    SetHeadingBackgroundColor("#000080");
+    SetHeadingTextColor("#FFFFFF");
+    SetBackGroundColor("#FFFFFF");
+    state_->core.mdtFirstDate = DateOnly(CurrentDateTime());
+    state_->core.mdtLastDate = state_->core.mdtFirstDate;
+    SetBackgroundURL("");
+    SetAddBreaksBefore(true);
+    SetAddBreaksAfter(true);
+    state_->core.mbDirty = true;  // the first page always builds the month index
+}
+
+VellDaywheel::~VellDaywheel() = default;
+
+void VellDaywheel::SetAddBreaksAfter(bool value) { state_->core.settings.addBreaksAfter = value; }
+bool VellDaywheel::AddBreaksAfter() const { return state_->core.settings.addBreaksAfter; }
+void VellDaywheel::SetAddBreaksBefore(bool value) { state_->core.settings.addBreaksBefore = value; }
+bool VellDaywheel::AddBreaksBefore() const { return state_->core.settings.addBreaksBefore; }
+void VellDaywheel::SetPostCalHTML(std::string value) { state_->core.settings.postCalHTML = std::move(value); }
+const std::string& VellDaywheel::PostCalHTML() const { return state_->core.settings.postCalHTML; }
+void VellDaywheel::SetPreCalHTML(std::string value) { state_->core.settings.preCalHTML = std::move(value); }
+const std::string& VellDaywheel::PreCalHTML() const { return state_->core.settings.preCalHTML; }
+DATE VellDaywheel::GetLastDateOnSpreadsheet() const { return state_->core.mdtLastDate; }
+DATE VellDaywheel::GetFirstDateOnSpreadsheet() const { return state_->core.mdtFirstDate; }
+
+void VellDaywheel::SetGenerationType(DATE value) { state_->SetDirty(state_->core.settings.generationType, value); }
+DATE VellDaywheel::GenerationType() const { return state_->core.settings.generationType; }
+void VellDaywheel::SetGenerationEndDate(DATE value) {
+    state_->SetDirty(state_->core.settings.generationEndDate, value);
+}
+DATE VellDaywheel::GenerationEndDate() const { return state_->core.settings.generationEndDate; }
+void VellDaywheel::SetGenerationStartDate(DATE value) {
+    state_->SetDirty(state_->core.settings.generationStartDate, value);
+}
+DATE VellDaywheel::GenerationStartDate() const { return state_->core.settings.generationStartDate; }
+void VellDaywheel::SetGenerateAllDays(bool value) { state_->SetDirty(state_->core.settings.generateAllDays, value); }
+bool VellDaywheel::GenerateAllDays() const { return state_->core.settings.generateAllDays; }
+
+void VellDaywheel::SetHTMLPrefix(std::string value) {
+    state_->SetDirty(state_->core.settings.htmlPrefix, std::move(value));
+}
+const std::string& VellDaywheel::HTMLPrefix() const { return state_->core.settings.htmlPrefix; }
+void VellDaywheel::SetHeadingTextColor(std::string value) {
+    state_->SetDirty(state_->core.settings.headingTextColor, std::move(value));
+}
+const std::string& VellDaywheel::HeadingTextColor() const { return state_->core.settings.headingTextColor; }
+void VellDaywheel::SetBackgroundURL(std::string value) {
+    state_->SetDirty(state_->core.settings.backgroundURL, std::move(value));
+}
+const std::string& VellDaywheel::BackgroundURL() const { return state_->core.settings.backgroundURL; }
+void VellDaywheel::SetBackGroundColor(std::string value) {
+    state_->SetDirty(state_->core.settings.backGroundColor, std::move(value));
+}
+const std::string& VellDaywheel::BackGroundColor() const { return state_->core.settings.backGroundColor; }
+void VellDaywheel::SetHeadingBackgroundColor(std::string value) {
+    state_->SetDirty(state_->core.settings.headingBackgroundColor, std::move(value));
+}
+const std::string& VellDaywheel::HeadingBackgroundColor() const {
+    return state_->core.settings.headingBackgroundColor;
+}
+void VellDaywheel::SetCalColor(std::string value) {
+    state_->SetDirty(state_->core.settings.calColor, std::move(value));
+}
+const std::string& VellDaywheel::CalColor() const { return state_->core.settings.calColor; }
+void VellDaywheel::SetShadeColor(std::string value) {
+    state_->SetDirty(state_->core.settings.shadeColor, std::move(value));
+}
+const std::string& VellDaywheel::ShadeColor() const { return state_->core.settings.shadeColor; }
+
+void VellDaywheel::SetSpreadsheetFileName(std::string value) {
+    DaywheelCore& core = state_->core;
+    state_->SetDirty(core.settings.spreadsheetFileName, std::move(value));
+    // Appends to the collection; the reader shows its own problems and never throws.
+    LoadSpreadsheet(core.settings.spreadsheetFileName, *core.collection, core.mdtFirstDate, core.mdtLastDate,
+                    state_->messages);
+}
+const std::string& VellDaywheel::SpreadsheetFileName() const { return state_->core.settings.spreadsheetFileName; }
+
+std::shared_ptr<SchedObjectColl> VellDaywheel::ScheduleCollection() const { return state_->core.collection; }
+
+std::string VellDaywheel::GetHTML(const DATE& dtShow) { return state_->core.GetHTML(dtShow); }
+bool VellDaywheel::IsThereRefPage(const DATE& dtShow) { return state_->core.IsThereRefPage(dtShow); }
+
+}  // namespace vell

@@ -1,0 +1,61 @@
+// SpreadsheetFileName: storing the name loads the file, appending, and never fails the assignment.
+#include <gtest/gtest.h>
+
+#include "CalendarTestSupport.h"
+#include "VellWebObjects/calendar/VellDaywheel.h"
+
+namespace vell::testing {
+namespace {
+
+const std::string kMarch = std::string(TIDEMARK_FIXTURES) + "/calendar/march_1999.csv";
+
+TEST(SpreadsheetLoad, SetsScheduleDatesAndItems) {
+    RecordedMessages messages;
+    VellDaywheel calendar(messages);
+    calendar.SetSpreadsheetFileName(kMarch);
+    EXPECT_EQ(calendar.SpreadsheetFileName(), kMarch);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(calendar.GetFirstDateOnSpreadsheet(), Day(1999, 3, 10));
+    EXPECT_EQ(calendar.GetLastDateOnSpreadsheet(), Day(1999, 3, 20));
+    ASSERT_EQ(calendar.ScheduleCollection()->Count(), 4);
+    EXPECT_EQ(calendar.ScheduleCollection()->Item(2)->Description(), "Review, budget");
+}
+
+TEST(SpreadsheetLoad, SpreadsheetRangeBoundsThePages) {
+    RecordedMessages messages;
+    VellDaywheel calendar(messages);
+    calendar.SetSpreadsheetFileName(kMarch);
+    calendar.SetGenerationType(Serial(SPREADSHEET_RANGE));
+    calendar.SetGenerateAllDays(true);
+    EXPECT_TRUE(calendar.IsThereRefPage(Day(1999, 3, 10)));
+    EXPECT_TRUE(calendar.IsThereRefPage(Day(1999, 3, 20)));
+    EXPECT_FALSE(calendar.IsThereRefPage(Day(1999, 3, 9)));
+    EXPECT_FALSE(calendar.IsThereRefPage(Day(1999, 3, 21)));
+    EXPECT_FALSE(calendar.IsThereRefPage(Day(1999, 3, 20, 12)));
+    const std::string page = calendar.GetHTML(Day(1999, 3, 10));
+    EXPECT_LT(page.find("Staff meeting"), page.find("Review, budget"));
+    EXPECT_NE(page.find("<td><a href=\"19990320.htm\"><font size=\"-2\">20</font></a></td>"), std::string::npos);
+    EXPECT_NE(page.find("<td><font size=\"-2\">21</font></td>"), std::string::npos);
+}
+
+TEST(SpreadsheetLoad, EveryAssignmentAppends) {
+    RecordedMessages messages;
+    VellDaywheel calendar(messages);
+    calendar.SetSpreadsheetFileName(kMarch);
+    calendar.SetSpreadsheetFileName(kMarch);
+    EXPECT_EQ(calendar.ScheduleCollection()->Count(), 8);
+}
+
+TEST(SpreadsheetLoad, MissingFileIsShownNotThrown) {
+    RecordedMessages messages;
+    VellDaywheel calendar(messages);
+    const std::string missing = std::string(TIDEMARK_FIXTURES) + "/calendar/no_such_file.csv";
+    EXPECT_NO_THROW(calendar.SetSpreadsheetFileName(missing));
+    EXPECT_EQ(calendar.SpreadsheetFileName(), missing);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].rfind("VellWebObjects: ", 0), 0u) << messages.shown[0];
+    EXPECT_EQ(calendar.ScheduleCollection()->Count(), 0);
+}
+
+}  // namespace
+}  // namespace vell::testing
