@@ -1,0 +1,167 @@
+// Each member forwards to the core object through one of six small adapters, inside the guard.
+#include "VellWebObjects/automation/DaywheelObject.h"
+
+#include "VellWebObjects/automation/Guard.h"
+#include "VellWebObjects/automation/Invokers.h"
+#include "platform/HostServices.h"
+
+namespace vell::automation {
+
+namespace {
+
+using Wheel = VellWebObjects::_VellDaywheel;
+
+constexpr const char* kGenerationTypeHelp =
+    "Generation Type: 1 - Single Day, 2 - Determined by Spreadsheet Input, 3 - User defined Range.";
+
+constexpr MemberName kAddBreaksAfter{"AddBreaksAfter", 0x68030012};
+constexpr MemberName kAddBreaksBefore{"AddBreaksBefore", 0x68030011};
+constexpr MemberName kPostCalHTML{"PostCalHTML", 0x68030010};
+constexpr MemberName kPreCalHTML{"PreCalHTML", 0x6803000F};
+constexpr MemberName kLastDate{"GetLastDateOnSpreadsheet", 0x6803000E};
+constexpr MemberName kFirstDate{"GetFirstDateOnSpreadsheet", 0x6803000D};
+constexpr MemberName kGenerationType{"GenerationType", 0x6803000C, kGenerationTypeHelp};
+constexpr MemberName kEndDate{"GenerationEndDate", 0x6803000B, "User defined end date for generating HTML."};
+constexpr MemberName kStartDate{"GenerationStartDate", 0x6803000A, "User Defined Start Date for generating HTML"};
+constexpr MemberName kAllDays{"GenerateAllDays", 0x68030009,
+                              "Generate All Days (even for days that do not have scheduled items)."};
+constexpr MemberName kPrefix{"HTMLPrefix", 0x68030008, "Prefix for all HTML Generated Pages.  Default is blank."};
+constexpr MemberName kHeadingText{"HeadingTextColor", 0x68030007,
+                                  "HeadingTextColor - Format #000000 - default is white"};
+constexpr MemberName kBackgroundURL{"BackgroundURL", 0x68030006, "Background URL"};
+constexpr MemberName kBackGround{"BackGroundColor", 0x68030005, "Background Color - Format #000000 - default is white."};
+constexpr MemberName kHeadingBack{"HeadingBackgroundColor", 0x68030004,
+                                  "Background color of Date Heading - Format #000000 - default is light grey"};
+constexpr MemberName kCalColor{"CalColor", 0x68030003, "Calendar Color - Format #000000 - default is light blue"};
+constexpr MemberName kShadeColor{"ShadeColor", 0x68030002,
+                                 "HTML Color for Shaded Line Items - Format #000000 - defaults to grey"};
+constexpr MemberName kFileName{"SpreadsheetFileName", 0x68030001, "File Name of Schedule spreadsheet for input"};
+constexpr MemberName kCollection{"ScheduleCollection", 0x68030000};
+constexpr MemberName kGetHTML{"GetHTML", 0x60030017};
+constexpr MemberName kRefPage{"IsThereRefPage", 0x60030023};
+
+constexpr Member kWheelMembers[] = {
+    Put<&Wheel::put_AddBreaksAfter>(kAddBreaksAfter),   Get<&Wheel::get_AddBreaksAfter>(kAddBreaksAfter),
+    Put<&Wheel::put_AddBreaksBefore>(kAddBreaksBefore), Get<&Wheel::get_AddBreaksBefore>(kAddBreaksBefore),
+    Put<&Wheel::put_PostCalHTML>(kPostCalHTML),         Get<&Wheel::get_PostCalHTML>(kPostCalHTML),
+    Put<&Wheel::put_PreCalHTML>(kPreCalHTML),           Get<&Wheel::get_PreCalHTML>(kPreCalHTML),
+    Get<&Wheel::get_GetLastDateOnSpreadsheet>(kLastDate),
+    Get<&Wheel::get_GetFirstDateOnSpreadsheet>(kFirstDate),
+    Put<&Wheel::put_GenerationType>(kGenerationType),   Get<&Wheel::get_GenerationType>(kGenerationType),
+    Put<&Wheel::put_GenerationEndDate>(kEndDate),       Get<&Wheel::get_GenerationEndDate>(kEndDate),
+    Put<&Wheel::put_GenerationStartDate>(kStartDate),   Get<&Wheel::get_GenerationStartDate>(kStartDate),
+    Put<&Wheel::put_GenerateAllDays>(kAllDays),         Get<&Wheel::get_GenerateAllDays>(kAllDays),
+    Put<&Wheel::put_HTMLPrefix>(kPrefix),               Get<&Wheel::get_HTMLPrefix>(kPrefix),
+    Put<&Wheel::put_HeadingTextColor>(kHeadingText),    Get<&Wheel::get_HeadingTextColor>(kHeadingText),
+    Put<&Wheel::put_BackgroundURL>(kBackgroundURL),     Get<&Wheel::get_BackgroundURL>(kBackgroundURL),
+    Put<&Wheel::put_BackGroundColor>(kBackGround),      Get<&Wheel::get_BackGroundColor>(kBackGround),
+    Put<&Wheel::put_HeadingBackgroundColor>(kHeadingBack), Get<&Wheel::get_HeadingBackgroundColor>(kHeadingBack),
+    Put<&Wheel::put_CalColor>(kCalColor),               Get<&Wheel::get_CalColor>(kCalColor),
+    Put<&Wheel::put_ShadeColor>(kShadeColor),           Get<&Wheel::get_ShadeColor>(kShadeColor),
+    Put<&Wheel::put_SpreadsheetFileName>(kFileName),    Get<&Wheel::get_SpreadsheetFileName>(kFileName),
+    Get<&Wheel::get_ScheduleCollection>(kCollection),
+    Method<&Wheel::GetHTML>(kGetHTML, {"dtShow"}),
+    Method<&Wheel::IsThereRefPage>(kRefPage, {"dtShow"}),
+};
+
+/// The schedule reader's notices go to the host's message box, captioned by the library.
+class HostMessages final : public vell::MessageBoxService {
+public:
+    void ShowMessage(const std::string& text, const std::string& caption) override {
+        platform::ShowMessageBox(text, caption);
+    }
+};
+
+vell::MessageBoxService& Messages() {
+    static HostMessages messages;
+    return messages;
+}
+
+VARIANT_BOOL ToVariantBool(bool value) noexcept { return value ? VARIANT_TRUE : VARIANT_FALSE; }
+
+}  // namespace
+
+template <>
+const MemberTable& MembersOf<Wheel>() noexcept {
+    static constexpr MemberTable table{"_VellDaywheel", kWheelMembers};
+    return table;
+}
+
+DaywheelObject::DaywheelObject()
+    : core_(std::make_unique<vell::VellDaywheel>(Messages())),
+      collection_(make<CollectionObject>(core_->ScheduleCollection())) {}
+
+HRESULT DaywheelObject::SetString(StringSetter set, BSTR value) noexcept {
+    return Guard([&] { ((*core_).*set)(ToString(value)); });
+}
+HRESULT DaywheelObject::GetString(StringGetter get, BSTR* result) noexcept {
+    return Guard([&] { Require(result) = AllocString(((*core_).*get)()); });
+}
+HRESULT DaywheelObject::SetDate(DateSetter set, DATE value) noexcept {
+    return Guard([&] { ((*core_).*set)(vell::DATE(value)); });
+}
+HRESULT DaywheelObject::GetDate(DateGetter get, DATE* result) noexcept {
+    return Guard([&] { Require(result) = ((*core_).*get)().Serial(); });
+}
+HRESULT DaywheelObject::SetBool(BoolSetter set, VARIANT_BOOL value) noexcept {
+    return Guard([&] { ((*core_).*set)(value != VARIANT_FALSE); });
+}
+HRESULT DaywheelObject::GetBool(BoolGetter get, VARIANT_BOOL* result) noexcept {
+    return Guard([&] { Require(result) = ToVariantBool(((*core_).*get)()); });
+}
+
+using Core = vell::VellDaywheel;
+// clang-format off
+HRESULT DaywheelObject::put_AddBreaksAfter(VARIANT_BOOL v) noexcept { return SetBool(&Core::SetAddBreaksAfter, v); }
+HRESULT DaywheelObject::get_AddBreaksAfter(VARIANT_BOOL* r) noexcept { return GetBool(&Core::AddBreaksAfter, r); }
+HRESULT DaywheelObject::put_AddBreaksBefore(VARIANT_BOOL v) noexcept { return SetBool(&Core::SetAddBreaksBefore, v); }
+HRESULT DaywheelObject::get_AddBreaksBefore(VARIANT_BOOL* r) noexcept { return GetBool(&Core::AddBreaksBefore, r); }
+HRESULT DaywheelObject::put_PostCalHTML(BSTR v) noexcept { return SetString(&Core::SetPostCalHTML, v); }
+HRESULT DaywheelObject::get_PostCalHTML(BSTR* r) noexcept { return GetString(&Core::PostCalHTML, r); }
+HRESULT DaywheelObject::put_PreCalHTML(BSTR v) noexcept { return SetString(&Core::SetPreCalHTML, v); }
+HRESULT DaywheelObject::get_PreCalHTML(BSTR* r) noexcept { return GetString(&Core::PreCalHTML, r); }
+HRESULT DaywheelObject::get_GetLastDateOnSpreadsheet(DATE* r) noexcept { return GetDate(&Core::GetLastDateOnSpreadsheet, r); }
+HRESULT DaywheelObject::get_GetFirstDateOnSpreadsheet(DATE* r) noexcept { return GetDate(&Core::GetFirstDateOnSpreadsheet, r); }
+HRESULT DaywheelObject::put_GenerationType(DATE v) noexcept { return SetDate(&Core::SetGenerationType, v); }
+HRESULT DaywheelObject::get_GenerationType(DATE* r) noexcept { return GetDate(&Core::GenerationType, r); }
+HRESULT DaywheelObject::put_GenerationEndDate(DATE v) noexcept { return SetDate(&Core::SetGenerationEndDate, v); }
+HRESULT DaywheelObject::get_GenerationEndDate(DATE* r) noexcept { return GetDate(&Core::GenerationEndDate, r); }
+HRESULT DaywheelObject::put_GenerationStartDate(DATE v) noexcept { return SetDate(&Core::SetGenerationStartDate, v); }
+HRESULT DaywheelObject::get_GenerationStartDate(DATE* r) noexcept { return GetDate(&Core::GenerationStartDate, r); }
+HRESULT DaywheelObject::put_GenerateAllDays(VARIANT_BOOL v) noexcept { return SetBool(&Core::SetGenerateAllDays, v); }
+HRESULT DaywheelObject::get_GenerateAllDays(VARIANT_BOOL* r) noexcept { return GetBool(&Core::GenerateAllDays, r); }
+HRESULT DaywheelObject::put_HTMLPrefix(BSTR v) noexcept { return SetString(&Core::SetHTMLPrefix, v); }
+HRESULT DaywheelObject::get_HTMLPrefix(BSTR* r) noexcept { return GetString(&Core::HTMLPrefix, r); }
+HRESULT DaywheelObject::put_HeadingTextColor(BSTR v) noexcept { return SetString(&Core::SetHeadingTextColor, v); }
+HRESULT DaywheelObject::get_HeadingTextColor(BSTR* r) noexcept { return GetString(&Core::HeadingTextColor, r); }
+HRESULT DaywheelObject::put_BackgroundURL(BSTR v) noexcept { return SetString(&Core::SetBackgroundURL, v); }
+HRESULT DaywheelObject::get_BackgroundURL(BSTR* r) noexcept { return GetString(&Core::BackgroundURL, r); }
+HRESULT DaywheelObject::put_BackGroundColor(BSTR v) noexcept { return SetString(&Core::SetBackGroundColor, v); }
+HRESULT DaywheelObject::get_BackGroundColor(BSTR* r) noexcept { return GetString(&Core::BackGroundColor, r); }
+HRESULT DaywheelObject::put_HeadingBackgroundColor(BSTR v) noexcept { return SetString(&Core::SetHeadingBackgroundColor, v); }
+HRESULT DaywheelObject::get_HeadingBackgroundColor(BSTR* r) noexcept { return GetString(&Core::HeadingBackgroundColor, r); }
+HRESULT DaywheelObject::put_CalColor(BSTR v) noexcept { return SetString(&Core::SetCalColor, v); }
+HRESULT DaywheelObject::get_CalColor(BSTR* r) noexcept { return GetString(&Core::CalColor, r); }
+HRESULT DaywheelObject::put_ShadeColor(BSTR v) noexcept { return SetString(&Core::SetShadeColor, v); }
+HRESULT DaywheelObject::get_ShadeColor(BSTR* r) noexcept { return GetString(&Core::ShadeColor, r); }
+HRESULT DaywheelObject::put_SpreadsheetFileName(BSTR v) noexcept { return SetString(&Core::SetSpreadsheetFileName, v); }
+HRESULT DaywheelObject::get_SpreadsheetFileName(BSTR* r) noexcept { return GetString(&Core::SpreadsheetFileName, r); }
+// clang-format on
+
+HRESULT DaywheelObject::get_ScheduleCollection(VellWebObjects::SchedObjectColl** result) noexcept {
+    return Guard([&] { Require(result) = ComPtr<CollectionObject>(collection_).Detach(); });
+}
+
+HRESULT DaywheelObject::GetHTML(DATE* dtShow, BSTR* result) noexcept {
+    return Guard([&] {
+        BSTR& out = Require(result);
+        out = nullptr;
+        out = AllocString(core_->GetHTML(vell::DATE(Require(dtShow))));
+    });
+}
+
+HRESULT DaywheelObject::IsThereRefPage(DATE* dtShow, VARIANT_BOOL* result) noexcept {
+    return Guard([&] { Require(result) = ToVariantBool(core_->IsThereRefPage(vell::DATE(Require(dtShow)))); });
+}
+
+}  // namespace vell::automation

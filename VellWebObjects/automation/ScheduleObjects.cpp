@@ -1,0 +1,179 @@
+// Items and collection forward to the core; a wrapper is made per hand-out and shares the core item.
+#include "VellWebObjects/automation/ScheduleObjects.h"
+
+#include <algorithm>
+#include <string>
+
+#include "VellWebObjects/automation/Guard.h"
+#include "VellWebObjects/automation/Invokers.h"
+
+namespace vell::automation {
+
+namespace {
+
+using Item = VellWebObjects::SchedObject;
+using Coll = VellWebObjects::SchedObjectColl;
+
+constexpr MemberName kIsDateOn{"IsDateOn", 0x60030003};
+constexpr MemberName kDescription{"Description", 0x68030002};
+constexpr MemberName kDateEnd{"DateEnd", 0x68030001};
+constexpr MemberName kDateStart{"DateStart", 0x68030000};
+
+constexpr Member kItemMembers[] = {
+    Method<&Item::IsDateOn>(kIsDateOn, {"dtCompare"}),
+    Put<&Item::put_Description>(kDescription), Get<&Item::get_Description>(kDescription),
+    Put<&Item::put_DateEnd>(kDateEnd),         Get<&Item::get_DateEnd>(kDateEnd),
+    Put<&Item::put_DateStart>(kDateStart),     Get<&Item::get_DateStart>(kDateStart),
+};
+
+constexpr MemberName kAdd{"Add", 0x60030001};
+constexpr MemberName kItem{"Item", platform::DISPID_VALUE};
+constexpr MemberName kCount{"Count", 0x68030000};
+constexpr MemberName kRemove{"Remove", 0x60030002};
+constexpr MemberName kNewEnum{"NewEnum", platform::DISPID_NEWENUM, "", true};
+
+constexpr Member kCollMembers[] = {
+    Method<&Coll::Add>(kAdd, {"DateStart", "DateEnd", "Description", "sKey"}, 3),
+    Get<&Coll::get_Item>(kItem, {"vntIndexKey"}),
+    Get<&Coll::get_Count>(kCount),
+    Method<&Coll::Remove, false>(kRemove, {"vntIndexKey"}),
+    Get<&Coll::get_NewEnum>(kNewEnum),
+};
+
+VARIANT_BOOL ToVariantBool(bool value) noexcept { return value ? VARIANT_TRUE : VARIANT_FALSE; }
+
+}  // namespace
+
+template <>
+const MemberTable& MembersOf<Item>() noexcept {
+    static constexpr MemberTable table{"SchedObject", kItemMembers};
+    return table;
+}
+
+template <>
+const MemberTable& MembersOf<Coll>() noexcept {
+    static constexpr MemberTable table{"SchedObjectColl", kCollMembers};
+    return table;
+}
+
+Item* ItemObject::Wrap(std::shared_ptr<vell::SchedObject> item) { return make<ItemObject>(std::move(item)).Detach(); }
+
+HRESULT ItemObject::IsDateOn(DATE* dtCompare, VARIANT_BOOL* result) noexcept {
+    return Guard([&] { Require(result) = ToVariantBool(item_->IsDateOn(vell::DATE(Require(dtCompare)))); });
+}
+HRESULT ItemObject::put_Description(BSTR value) noexcept {
+    return Guard([&] { item_->SetDescription(ToString(value)); });
+}
+HRESULT ItemObject::get_Description(BSTR* result) noexcept {
+    return Guard([&] { Require(result) = AllocString(item_->Description()); });
+}
+HRESULT ItemObject::put_DateEnd(DATE value) noexcept {
+    return Guard([&] { item_->SetDateEnd(vell::DATE(value)); });
+}
+HRESULT ItemObject::get_DateEnd(DATE* result) noexcept {
+    return Guard([&] { Require(result) = item_->DateEnd().Serial(); });
+}
+HRESULT ItemObject::put_DateStart(DATE value) noexcept {
+    return Guard([&] { item_->SetDateStart(vell::DATE(value)); });
+}
+HRESULT ItemObject::get_DateStart(DATE* result) noexcept {
+    return Guard([&] { Require(result) = item_->DateStart().Serial(); });
+}
+
+namespace {
+
+// A position given as any number, by value or by reference.
+int32_t PositionOf(const VARIANT& index) {
+    int32_t position = 0;
+    HRESULT hr = ToInt32(index, position);
+    if (hr == DISP_E_OVERFLOW) throw AutomationError::Overflow();
+    if (Failed(hr)) throw AutomationError(errnum::TypeMismatch, "Type mismatch");
+    return position;
+}
+
+std::string KeyOf(const VARIANT& key) {
+    std::string text;
+    ToText(key, text);
+    return text;
+}
+
+}  // namespace
+
+const vell::SchedObjectColl::ItemPtr& CollectionObject::Find(const VARIANT& indexOrKey) const {
+    if (HoldsString(indexOrKey)) return items_->Item(std::string_view(KeyOf(indexOrKey)));
+    return items_->Item(PositionOf(indexOrKey));
+}
+
+HRESULT CollectionObject::Add(DATE* DateStart, DATE* DateEnd, BSTR* Description, BSTR* sKey, Item** result) noexcept {
+    return Guard([&] {
+        Item*& out = Require(result);
+        out = nullptr;
+        auto item = items_->Add(vell::DATE(Require(DateStart)), vell::DATE(Require(DateEnd)),
+                                ToString(Require(Description)), sKey ? View(*sKey) : std::string_view());
+        out = ItemObject::Wrap(std::move(item));
+    });
+}
+
+HRESULT CollectionObject::get_Item(VARIANT* vntIndexKey, Item** result) noexcept {
+    return Guard([&] {
+        Item*& out = Require(result);
+        out = nullptr;
+        out = ItemObject::Wrap(Find(Require(vntIndexKey)));
+    });
+}
+
+HRESULT CollectionObject::get_Count(int32_t* result) noexcept {
+    return Guard([&] { Require(result) = items_->Count(); });
+}
+
+HRESULT CollectionObject::Remove(VARIANT* vntIndexKey) noexcept {
+    return Guard([&] {
+        const VARIANT& which = Require(vntIndexKey);
+        if (HoldsString(which)) items_->Remove(std::string_view(KeyOf(which)));
+        else items_->Remove(PositionOf(which));
+    });
+}
+
+HRESULT CollectionObject::get_NewEnum(IUnknown** result) noexcept {
+    return Guard([&] {
+        IUnknown*& out = Require(result);
+        out = nullptr;
+        auto snapshot = std::make_shared<const ItemEnumerator::Snapshot>(items_->begin(), items_->end());
+        out = make<ItemEnumerator>(std::move(snapshot), 0).Detach();
+    });
+}
+
+HRESULT ItemEnumerator::Next(uint32_t count, VARIANT* items, uint32_t* fetched) noexcept {
+    if (!items || (!fetched && count != 1)) return E_POINTER;
+    uint32_t n = 0;
+    HRESULT hr = Guard([&] {
+        for (; n < count && next_ < items_->size(); ++n, ++next_) {
+            VariantInit(&items[n]);
+            items[n].dispatchVal = ItemObject::Wrap((*items_)[next_]);
+            items[n].vt = VT_DISPATCH;
+        }
+    });
+    if (fetched) *fetched = n;
+    return Failed(hr) ? hr : (n == count ? S_OK : S_FALSE);
+}
+
+HRESULT ItemEnumerator::Skip(uint32_t count) noexcept {
+    size_t left = items_->size() - next_;
+    next_ += std::min<size_t>(count, left);
+    return count <= left ? S_OK : S_FALSE;
+}
+
+HRESULT ItemEnumerator::Reset() noexcept {
+    next_ = 0;
+    return S_OK;
+}
+
+HRESULT ItemEnumerator::Clone(IEnumVARIANT** out) noexcept {
+    return Guard([&] {
+        IEnumVARIANT*& clone = Require(out);
+        clone = nullptr;
+        clone = make<ItemEnumerator>(items_, next_).Detach();
+    });
+}
+
+}  // namespace vell::automation

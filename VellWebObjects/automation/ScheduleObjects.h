@@ -1,0 +1,74 @@
+// The automation objects over the schedule model: an item, the collection and its enumerator.
+// They share the core's items, so a wrapper handed out at any time reaches the same item.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "VellWebObjects/automation/Dual.h"
+#include "VellWebObjects/automation/include/VellWebObjects_i.h"
+#include "VellWebObjects/schedule/SchedObjectColl.h"
+
+namespace vell::automation {
+
+template <>
+inline constexpr const char* kInterfaceOutName<VellWebObjects::SchedObject> = "SchedObject**";
+template <>
+inline constexpr const char* kInterfaceOutName<VellWebObjects::SchedObjectColl> = "SchedObjectColl**";
+
+/// One schedule item; keeps the core item alive while a client holds it.
+class ItemObject final : public Dual<ItemObject, VellWebObjects::SchedObject> {
+public:
+    explicit ItemObject(std::shared_ptr<vell::SchedObject> item) noexcept : item_(std::move(item)) {}
+    /// A new wrapper of item, returned with one reference the caller owns.
+    static VellWebObjects::SchedObject* Wrap(std::shared_ptr<vell::SchedObject> item);
+
+    HRESULT IsDateOn(DATE* dtCompare, VARIANT_BOOL* result) noexcept override;
+    HRESULT put_Description(BSTR value) noexcept override;
+    HRESULT get_Description(BSTR* result) noexcept override;
+    HRESULT put_DateEnd(DATE value) noexcept override;
+    HRESULT get_DateEnd(DATE* result) noexcept override;
+    HRESULT put_DateStart(DATE value) noexcept override;
+    HRESULT get_DateStart(DATE* result) noexcept override;
+
+    const std::shared_ptr<vell::SchedObject>& Core() const noexcept { return item_; }
+
+private:
+    std::shared_ptr<vell::SchedObject> item_;
+};
+
+class CollectionObject final : public Dual<CollectionObject, VellWebObjects::SchedObjectColl> {
+public:
+    explicit CollectionObject(std::shared_ptr<vell::SchedObjectColl> items) noexcept : items_(std::move(items)) {}
+
+    HRESULT Add(DATE* DateStart, DATE* DateEnd, BSTR* Description, BSTR* sKey,
+                VellWebObjects::SchedObject** result) noexcept override;
+    HRESULT get_Item(VARIANT* vntIndexKey, VellWebObjects::SchedObject** result) noexcept override;
+    HRESULT get_Count(int32_t* result) noexcept override;
+    HRESULT Remove(VARIANT* vntIndexKey) noexcept override;
+    HRESULT get_NewEnum(IUnknown** result) noexcept override;
+
+private:
+    const vell::SchedObjectColl::ItemPtr& Find(const VARIANT& indexOrKey) const;
+
+    std::shared_ptr<vell::SchedObjectColl> items_;
+};
+
+/// Yields the items of the collection as it was when the enumerator was made, in position order.
+class ItemEnumerator final : public implements<ItemEnumerator, IEnumVARIANT> {
+public:
+    using Snapshot = std::vector<std::shared_ptr<vell::SchedObject>>;
+    ItemEnumerator(std::shared_ptr<const Snapshot> items, size_t next) noexcept
+        : items_(std::move(items)), next_(next) {}
+
+    HRESULT Next(uint32_t count, VARIANT* items, uint32_t* fetched) noexcept override;
+    HRESULT Skip(uint32_t count) noexcept override;
+    HRESULT Reset() noexcept override;
+    HRESULT Clone(IEnumVARIANT** out) noexcept override;
+
+private:
+    std::shared_ptr<const Snapshot> items_;
+    size_t next_;
+};
+
+}  // namespace vell::automation

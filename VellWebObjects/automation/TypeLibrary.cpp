@@ -1,0 +1,112 @@
+#include "VellWebObjects/automation/TypeLibrary.h"
+
+#include <cstdio>
+
+#include "VellWebObjects/automation/include/VellWebObjects_i.h"
+
+namespace vell::automation {
+
+namespace {
+
+constexpr EnumEntry kGenerateOptions[] = {
+    {"SINGLE_DAY", VellWebObjects::SINGLE_DAY, "SINGLE_DAY"},
+    {"SPREADSHEET_RANGE", VellWebObjects::SPREADSHEET_RANGE, "SPREADSHEET_RANGE"},
+    {"USER_RANGE", VellWebObjects::USER_RANGE, "USER_RANGE"},
+};
+
+const InterfaceEntry kInterfaces[] = {
+    {VellWebObjects::SchedObject::iid, "dual, nonextensible, oleautomation", &MembersOf<VellWebObjects::SchedObject>()},
+    {VellWebObjects::SchedObjectColl::iid, "dual, nonextensible, oleautomation",
+     &MembersOf<VellWebObjects::SchedObjectColl>()},
+    {VellWebObjects::_VellDaywheel::iid, "hidden, dual, nonextensible, oleautomation",
+     &MembersOf<VellWebObjects::_VellDaywheel>()},
+};
+
+const TypeLibraryInfo kLibrary{
+    "VellWebObjects",
+    VellWebObjects::LIBID_VellWebObjects,
+    VellWebObjects::kLibraryVersionMajor,
+    VellWebObjects::kLibraryVersionMinor,
+    "GENERATEOPTIONS",
+    VellWebObjects::GUID_GENERATEOPTIONS,
+    kGenerateOptions,
+    kInterfaces,
+    "VellDaywheel",
+    VellWebObjects::CLSID_VellDaywheel,
+    "_VellDaywheel",
+    {{1, 0, 0, 2}, "1.00.0002", "COM Objects for generating HTML Calendars", "VellWebObjects", "VellWebObjects",
+     "VellWebObjects.so"},
+};
+
+std::string Uuid(const GUID& guid) {
+    std::string text = GuidToString(guid);
+    return text.substr(1, text.size() - 2);
+}
+
+std::string Hex(DISPID id) {
+    char text[16];
+    std::snprintf(text, sizeof text, id < 0 ? "%d" : "0x%08x", id);
+    return text;
+}
+
+std::string Attributes(const Member& m) {
+    std::string text = "id(" + Hex(m.dispid) + ")";
+    if (m.kind == MemberKind::PropertyGet) text += ", propget";
+    if (m.kind == MemberKind::PropertyPut) text += ", propput";
+    if (*m.help) text += ", helpstring(\"" + std::string(m.help) + "\")";
+    if (m.hidden) text += ", hidden";
+    return text;
+}
+
+std::string Parameters(const Member& m) {
+    std::string text;
+    for (uint8_t p = 0; p < m.paramCount; ++p) {
+        bool byRef = m.kind != MemberKind::PropertyPut && std::string(m.paramTypes[p]).back() == '*';
+        std::string flags = byRef ? "in, out" : "in";
+        if (p >= m.required) flags += ", optional";
+        text += (p ? ", [" : "[") + flags + "] " + m.paramTypes[p] + " " + m.paramNames[p];
+    }
+    if (m.hasResult) {
+        text += std::string(m.paramCount ? ", " : "") + "[out, retval] " + m.paramTypes[m.paramCount] + " result";
+    }
+    return text;
+}
+
+void AppendInterface(std::string& out, const InterfaceEntry& entry, const TypeLibraryInfo& library) {
+    char version[16];
+    std::snprintf(version, sizeof version, "%u.%u", library.majorVersion, library.minorVersion);
+    out += "    [\n      odl,\n      uuid(" + Uuid(entry.iid) + "),\n      version(" + version + "),\n      " +
+           entry.attributes + "\n    ]\n    interface " + entry.members->interfaceName + " : IDispatch {\n";
+    for (const Member& m : entry.members->members)
+        out += "        [" + Attributes(m) + "]\n        HRESULT " + m.name + "(" + Parameters(m) + ");\n";
+    out += "    };\n\n";
+}
+
+}  // namespace
+
+const TypeLibraryInfo& TheTypeLibrary() noexcept { return kLibrary; }
+
+std::string TypeLibraryText(const TypeLibraryInfo& library) {
+    const VersionInformation& v = library.version;
+    char head[512];
+    std::snprintf(head, sizeof head,
+                  "// Version information: FileVersion %u.%u.%u.%u (\"%s\"), ProductVersion \"%s\"\n"
+                  "// FileDescription \"%s\", InternalName \"%s\", ProductName \"%s\", OriginalFilename \"%s\"\n"
+                  "[\n  uuid(%s),\n  version(%u.%u)\n]\nlibrary %s\n{\n",
+                  v.fileVersion[0], v.fileVersion[1], v.fileVersion[2], v.fileVersion[3], v.versionText,
+                  v.versionText, v.description, v.internalName, v.productName, v.fileName,
+                  Uuid(library.libid).c_str(), library.majorVersion, library.minorVersion, library.name);
+    std::string out = head;
+    out += "    importlib(\"stdole2.tlb\");\n\n";
+    out += "    typedef [uuid(" + Uuid(library.enumId) + ")]\n    enum {\n";
+    for (const EnumEntry& e : library.enumEntries)
+        out += "        [helpstring(\"" + std::string(e.help) + "\")] " + e.name + " = " + std::to_string(e.value) +
+               (&e == &library.enumEntries.back() ? "\n" : ",\n");
+    out += "    } " + std::string(library.enumName) + ";\n\n";
+    for (const InterfaceEntry& entry : library.interfaces) AppendInterface(out, entry, library);
+    out += "    [\n      uuid(" + Uuid(library.clsid) + ")\n    ]\n    coclass " + library.className +
+           " {\n        [default] interface " + library.defaultInterface + ";\n    };\n};\n";
+    return out;
+}
+
+}  // namespace vell::automation

@@ -1,0 +1,110 @@
+// VellWebObjects_i.h: the interfaces and identities of the VellWebObjects automation library, for
+// clients that bind early (call through the function table rather than by name).
+//
+// Usage:
+//   #include "VellWebObjects/automation/include/VellWebObjects_i.h"
+//   #include "platform/Creation.h"
+//   auto wheel = vell::platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel);
+//   vell::platform::CheckResult(wheel->put_HTMLPrefix(vell::platform::Bstr("cal").get()));
+//   vell::platform::DATE day = 36230;  // by reference, left unchanged
+//   vell::platform::Bstr page;
+//   vell::platform::CheckResult(wheel->GetHTML(&day, page.put()));
+// Every member returns an HRESULT; on failure the thread's error information holds the number and
+// description (CheckResult turns both into vell::AutomationError). Strings passed in stay the
+// caller's; strings and interfaces handed out belong to the caller (Bstr, ComPtr release them).
+// Properties are put_X then get_X; results come last, through a pointer.
+#pragma once
+
+#include "platform/Abi.h"
+
+namespace VellWebObjects {
+
+using vell::platform::BSTR;
+using vell::platform::DATE;
+using vell::platform::GUID;
+using vell::platform::HRESULT;
+using vell::platform::IDispatch;
+using vell::platform::IUnknown;
+using vell::platform::VARIANT;
+using vell::platform::VARIANT_BOOL;
+
+inline constexpr GUID LIBID_VellWebObjects{0xAA34B2AF, 0x54C0, 0x11D2, {0xB0, 0xB5, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+inline constexpr unsigned short kLibraryVersionMajor = 52;
+inline constexpr unsigned short kLibraryVersionMinor = 0;
+inline constexpr GUID CLSID_VellDaywheel{0xD710DCF2, 0xD7DC, 0x11D2, {0xA5, 0x73, 0x32, 0x98, 0x2E, 0x00, 0x00, 0x00}};
+inline constexpr const char* kProgId_VellDaywheel = "VellWebObjects.VellDaywheel";
+inline constexpr GUID GUID_GENERATEOPTIONS{0xD710DCF3, 0xD7DC, 0x11D2, {0xA5, 0x73, 0x32, 0x98, 0x2E, 0x00, 0x00, 0x00}};
+
+/// The kind of range of a run; GenerationType holds it as the DATE of that serial number.
+enum GENERATEOPTIONS : int32_t { SINGLE_DAY = 1, SPREADSHEET_RANGE = 2, USER_RANGE = 3 };
+
+/// One schedule item.
+struct SchedObject : IDispatch {
+    static constexpr GUID iid{0xD710DCED, 0xD7DC, 0x11D2, {0xA5, 0x73, 0x32, 0x98, 0x2E, 0x00, 0x00, 0x00}};
+    using Base = IDispatch;
+    virtual HRESULT IsDateOn(DATE* dtCompare, VARIANT_BOOL* result) noexcept = 0;  // 0x60030003
+    virtual HRESULT put_Description(BSTR value) noexcept = 0;                      // 0x68030002
+    virtual HRESULT get_Description(BSTR* result) noexcept = 0;
+    virtual HRESULT put_DateEnd(DATE value) noexcept = 0;  // 0x68030001
+    virtual HRESULT get_DateEnd(DATE* result) noexcept = 0;
+    virtual HRESULT put_DateStart(DATE value) noexcept = 0;  // 0x68030000
+    virtual HRESULT get_DateStart(DATE* result) noexcept = 0;
+};
+
+/// The ordered schedule of a calendar object; positions run from 1.
+struct SchedObjectColl : IDispatch {
+    static constexpr GUID iid{0xD710DCEF, 0xD7DC, 0x11D2, {0xA5, 0x73, 0x32, 0x98, 0x2E, 0x00, 0x00, 0x00}};
+    using Base = IDispatch;
+    /// sKey may be null (omitted); a non-empty key must be new to the collection.
+    virtual HRESULT Add(DATE* DateStart, DATE* DateEnd, BSTR* Description, BSTR* sKey,
+                        SchedObject** result) noexcept = 0;                                      // 0x60030001
+    virtual HRESULT get_Item(VARIANT* vntIndexKey, SchedObject** result) noexcept = 0;          // 0 (default)
+    virtual HRESULT get_Count(int32_t* result) noexcept = 0;                                    // 0x68030000
+    virtual HRESULT Remove(VARIANT* vntIndexKey) noexcept = 0;                                  // 0x60030002
+    virtual HRESULT get_NewEnum(IUnknown** result) noexcept = 0;  // -4, an IEnumVARIANT
+};
+
+/// The calendar object's default interface (dual, hidden).
+struct _VellDaywheel : IDispatch {
+    static constexpr GUID iid{0xD710DCF1, 0xD7DC, 0x11D2, {0xA5, 0x73, 0x32, 0x98, 0x2E, 0x00, 0x00, 0x00}};
+    using Base = IDispatch;
+    virtual HRESULT put_AddBreaksAfter(VARIANT_BOOL value) noexcept = 0;  // 0x68030012
+    virtual HRESULT get_AddBreaksAfter(VARIANT_BOOL* result) noexcept = 0;
+    virtual HRESULT put_AddBreaksBefore(VARIANT_BOOL value) noexcept = 0;  // 0x68030011
+    virtual HRESULT get_AddBreaksBefore(VARIANT_BOOL* result) noexcept = 0;
+    virtual HRESULT put_PostCalHTML(BSTR value) noexcept = 0;  // 0x68030010
+    virtual HRESULT get_PostCalHTML(BSTR* result) noexcept = 0;
+    virtual HRESULT put_PreCalHTML(BSTR value) noexcept = 0;  // 0x6803000F
+    virtual HRESULT get_PreCalHTML(BSTR* result) noexcept = 0;
+    virtual HRESULT get_GetLastDateOnSpreadsheet(DATE* result) noexcept = 0;   // 0x6803000E
+    virtual HRESULT get_GetFirstDateOnSpreadsheet(DATE* result) noexcept = 0;  // 0x6803000D
+    virtual HRESULT put_GenerationType(DATE value) noexcept = 0;  // 0x6803000C
+    virtual HRESULT get_GenerationType(DATE* result) noexcept = 0;
+    virtual HRESULT put_GenerationEndDate(DATE value) noexcept = 0;  // 0x6803000B
+    virtual HRESULT get_GenerationEndDate(DATE* result) noexcept = 0;
+    virtual HRESULT put_GenerationStartDate(DATE value) noexcept = 0;  // 0x6803000A
+    virtual HRESULT get_GenerationStartDate(DATE* result) noexcept = 0;
+    virtual HRESULT put_GenerateAllDays(VARIANT_BOOL value) noexcept = 0;  // 0x68030009
+    virtual HRESULT get_GenerateAllDays(VARIANT_BOOL* result) noexcept = 0;
+    virtual HRESULT put_HTMLPrefix(BSTR value) noexcept = 0;  // 0x68030008
+    virtual HRESULT get_HTMLPrefix(BSTR* result) noexcept = 0;
+    virtual HRESULT put_HeadingTextColor(BSTR value) noexcept = 0;  // 0x68030007
+    virtual HRESULT get_HeadingTextColor(BSTR* result) noexcept = 0;
+    virtual HRESULT put_BackgroundURL(BSTR value) noexcept = 0;  // 0x68030006
+    virtual HRESULT get_BackgroundURL(BSTR* result) noexcept = 0;
+    virtual HRESULT put_BackGroundColor(BSTR value) noexcept = 0;  // 0x68030005
+    virtual HRESULT get_BackGroundColor(BSTR* result) noexcept = 0;
+    virtual HRESULT put_HeadingBackgroundColor(BSTR value) noexcept = 0;  // 0x68030004
+    virtual HRESULT get_HeadingBackgroundColor(BSTR* result) noexcept = 0;
+    virtual HRESULT put_CalColor(BSTR value) noexcept = 0;  // 0x68030003
+    virtual HRESULT get_CalColor(BSTR* result) noexcept = 0;
+    virtual HRESULT put_ShadeColor(BSTR value) noexcept = 0;  // 0x68030002
+    virtual HRESULT get_ShadeColor(BSTR* result) noexcept = 0;
+    virtual HRESULT put_SpreadsheetFileName(BSTR value) noexcept = 0;  // 0x68030001
+    virtual HRESULT get_SpreadsheetFileName(BSTR* result) noexcept = 0;
+    virtual HRESULT get_ScheduleCollection(SchedObjectColl** result) noexcept = 0;  // 0x68030000
+    virtual HRESULT GetHTML(DATE* dtShow, BSTR* result) noexcept = 0;                // 0x60030017
+    virtual HRESULT IsThereRefPage(DATE* dtShow, VARIANT_BOOL* result) noexcept = 0;  // 0x60030023
+};
+
+}  // namespace VellWebObjects

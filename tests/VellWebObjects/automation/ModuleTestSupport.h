@@ -1,0 +1,68 @@
+// Support for tests that drive the built VellWebObjects.so from outside, as any client would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "VellWebObjects/automation/include/VellWebObjects_i.h"
+#include "platform/ComPtr.h"
+#include "platform/Strings.h"
+#include "platform/Variant.h"
+#include "tests/platform/TempStore.h"
+
+namespace vt {
+
+using namespace vell::platform;
+using VellWebObjects::_VellDaywheel;
+using VellWebObjects::SchedObject;
+using VellWebObjects::SchedObjectColl;
+
+inline const std::string kScheduleFile = std::string(VELL_AUTOMATION_TEST_DATA) + "/schedule.csv";
+
+/// The module loaded by path with its four exports.
+class Module {
+public:
+    Module();
+    ~Module();
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    DllGetClassObjectFn getClassObject = nullptr;
+    DllCanUnloadNowFn canUnloadNow = nullptr;
+    DllRegisterServerFn registerServer = nullptr;
+    DllUnregisterServerFn unregisterServer = nullptr;
+
+private:
+    void* handle_ = nullptr;
+};
+
+/// Each test gets a temporary registration store and must leave no object of the module alive.
+class ModuleTest : public testing::Test {
+protected:
+    void TearDown() override;
+    /// A new calendar object from the module's class factory.
+    ComPtr<_VellDaywheel> NewWheel();
+
+    TempStore store_;
+    Module module_;
+};
+
+/// The serial of a civil date at 00:00.
+DATE Day(int year, unsigned month, unsigned day);
+
+/// Calls a member by name through IDispatch; args are given first to last.
+HRESULT CallByName(IDispatch* object, const char* name, uint16_t flags, std::initializer_list<VARIANT*> args,
+                   VARIANT* result = nullptr, EXCEPINFO* exception = nullptr);
+/// Property put by name, with the value as the named argument DISPID_PROPERTYPUT.
+HRESULT PutByName(IDispatch* object, const char* name, Variant value);
+
+/// Frees the strings an EXCEPINFO holds.
+struct ExceptionInfo : EXCEPINFO {
+    ExceptionInfo() : EXCEPINFO{} {}
+    ~ExceptionInfo();
+    ExceptionInfo(const ExceptionInfo&) = delete;
+};
+
+}  // namespace vt
