@@ -7,4 +7,5 @@ bash "$root/scripts/build.sh" "$root/build"
 if [ -x "$root/build/bin/tidemark" ]; then
   mkdir -p "$root/sample-site"
   "$root/build/bin/tidemark" generate "$root/examples/sample-schedule.csv" --output "$root/sample-site"
+  echo "Open $root/sample-site/default.htm in a browser to see the sample calendar."
 fi

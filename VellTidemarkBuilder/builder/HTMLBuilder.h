@@ -28,6 +28,14 @@ BuilderServices ComponentBuilderServices();
 /// platform's message-box service.
 BuilderServices CoreBuilderServices();
 
+/// What the last GenerateHTML did, for callers that report on a run (the command line).
+struct RunSummary {
+    int16_t pagesWritten = 0;       // day pages, default.htm not counted
+    bool stoppedAtCap = false;      // the range went on past the 5000th visited day
+    DATE firstDayNotVisited;        // with stoppedAtCap: the first day that got no page
+    std::string defaultPage;        // the path of default.htm, empty when none was written
+};
+
 /// Lives for one operation: set the public values, call GenerateHTML or RebuildFile, release it.
 /// Errors are not trapped: they reach the caller as AutomationError with number and description.
 class HTMLBuilder {
@@ -53,11 +61,28 @@ public:
     /// Writes every page of the run and default.htm; false (with a message) when msOutputDir is empty.
     bool GenerateHTML();
 
+    const RunSummary& LastRun() const noexcept { return lastRun_; }
+
 private:
+    struct DayRange {
+        DATE first;
+        DATE last;
+    };
+
+    void ConfigureForRun(CalendarPort& calendar) const;
+    DayRange RunRange(CalendarPort& calendar) const;
+    void VisitRange(CalendarPort& calendar, DayRange range, const std::string& directory);
+    void WritePageFile(CalendarPort& calendar, DATE day, const std::string& directory);
+    void StepProgress();
+    void ProcessEvents() const;
+    void SetProgressMax(int16_t value);
+    static void RemoveOldFile(const std::string& path);
+
     BuilderServices services_;
     std::string msHTML;
     int16_t mnDayCount = 0;
     bool mbDefaultWritten = false;
+    RunSummary lastRun_;
 };
 
 }  // namespace vell

@@ -1,0 +1,85 @@
+// Builder services over the component layer: calendar objects created by class identity and
+// called through _VellDaywheel's function table (early binding).
+#include <memory>
+
+#include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "VellWebObjects/automation/include/VellWebObjects_i.h"
+#include "platform/Creation.h"
+#include "platform/HostServices.h"
+#include "platform/Strings.h"
+
+namespace vell {
+namespace {
+
+using platform::Bstr;
+using platform::CheckResult;
+using platform::VARIANT_BOOL;
+
+VARIANT_BOOL ToVariantBool(bool value) { return value ? platform::VARIANT_TRUE : platform::VARIANT_FALSE; }
+
+class PlatformMessages final : public MessageBoxService {
+public:
+    void ShowMessage(const std::string& text, const std::string& caption) override {
+        platform::ShowMessageBox(text, caption);
+    }
+};
+
+/// Every failure result becomes an AutomationError with the server's number and description.
+class ComponentCalendar final : public CalendarPort {
+public:
+    ComponentCalendar()
+        : wheel_(platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel)) {}
+
+    void SetHTMLPrefix(const std::string& value) override { CheckResult(wheel_->put_HTMLPrefix(Bstr(value).get())); }
+    void SetGenerationStartDate(DATE value) override { CheckResult(wheel_->put_GenerationStartDate(value.Serial())); }
+    void SetGenerationEndDate(DATE value) override { CheckResult(wheel_->put_GenerationEndDate(value.Serial())); }
+    void SetGenerateAllDays(bool value) override { CheckResult(wheel_->put_GenerateAllDays(ToVariantBool(value))); }
+    void SetGenerationType(DATE value) override { CheckResult(wheel_->put_GenerationType(value.Serial())); }
+    void SetPreCalHTML(const std::string& value) override { CheckResult(wheel_->put_PreCalHTML(Bstr(value).get())); }
+    void SetPostCalHTML(const std::string& value) override { CheckResult(wheel_->put_PostCalHTML(Bstr(value).get())); }
+    void SetAddBreaksAfter(bool value) override { CheckResult(wheel_->put_AddBreaksAfter(ToVariantBool(value))); }
+    void SetAddBreaksBefore(bool value) override { CheckResult(wheel_->put_AddBreaksBefore(ToVariantBool(value))); }
+    void SetSpreadsheetFileName(const std::string& value) override {
+        CheckResult(wheel_->put_SpreadsheetFileName(Bstr(value).get()));
+    }
+    DATE GetFirstDateOnSpreadsheet() override {
+        platform::DATE result = 0;
+        CheckResult(wheel_->get_GetFirstDateOnSpreadsheet(&result));
+        return DATE(result);
+    }
+    DATE GetLastDateOnSpreadsheet() override {
+        platform::DATE result = 0;
+        CheckResult(wheel_->get_GetLastDateOnSpreadsheet(&result));
+        return DATE(result);
+    }
+    bool IsThereRefPage(DATE& dtShow) override {
+        platform::DATE day = dtShow.Serial();
+        VARIANT_BOOL result = platform::VARIANT_FALSE;
+        CheckResult(wheel_->IsThereRefPage(&day, &result));
+        dtShow = DATE(day);
+        return result != platform::VARIANT_FALSE;
+    }
+    std::string GetHTML(DATE& dtShow) override {
+        platform::DATE day = dtShow.Serial();
+        Bstr page;
+        CheckResult(wheel_->GetHTML(&day, page.put()));
+        dtShow = DATE(day);
+        return page.str();
+    }
+
+private:
+    platform::ComPtr<VellWebObjects::_VellDaywheel> wheel_;
+};
+
+}  // namespace
+
+BuilderServices ComponentBuilderServices() {
+    static PlatformMessages messages;
+    BuilderServices services;
+    services.createCalendar = [] { return std::make_unique<ComponentCalendar>(); };
+    services.messages = &messages;
+    services.processEvents = [] { platform::ProcessPendingEvents(); };
+    return services;
+}
+
+}  // namespace vell

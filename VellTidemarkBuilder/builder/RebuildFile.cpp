@@ -1,0 +1,68 @@
+// The preview file: the page of the preview day without the user's HTML, then notes for the user.
+#include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+
+#include "VellTidemarkBuilder/builder/PageFiles.h"
+#include "VellWebObjects/dates/DateOperations.h"
+#include "VellWebObjects/errors/AutomationError.h"
+
+namespace vell {
+namespace {
+
+constexpr int32_t kTempFileNotSpecified = 2000;
+
+// Nothing set up yet: how to get started.
+constexpr const char* kGettingStartedNotes[] = {
+    "<P><BR CLEAR=LEFT><BR CLEAR=LEFT>",
+    "<font face=arial size=\"-2\">This Program generates static HTML calendars using a CSV - comma "
+    "separated files as input.</FONT><BR>",
+    "<font face=arial size=\"-2\">Use your spreadsheet software to create a CSV file with 4 "
+    "fields:<BR><BR>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;DATE, START TIME, END TIME, ITEM DESCRIPTION</FONT><BR><BR>",
+    "<font face=arial size=\"-2\">The data MUST be sorted in DATE/TIME sequence prior to importing it.  "
+    "Use the sample XLS and CSV files to get started.</FONT><BR><BR>",
+    "<font face=arial size=\"-2\">After you create the CSV file, select FILE->PROPERTIES and set the "
+    "Input File, Output Directory and other parameters.  Then select FILE->GENERATE HTML FILES.  You "
+    "will always get a DEFAULT.HTM besides the other YYYYMMDD.HTM files.</FONT><BR><BR>",
+};
+
+constexpr const char* kPreviewNotes[] = {
+    "<P><BR CLEAR=LEFT><BR CLEAR=LEFT><BR CLEAR=LEFT><BR CLEAR=LEFT>",
+    "<font face=arial size=\"-1\">IMPORTANT!  You can not click on hyperlinks from this screen.  "
+    "Hyperlinks will only work on the HTML that you generate.</FONT><BR><BR>",
+    "<font face=arial size=\"-1\">To view a different date, select FILE->SELECT DATE and use keyboard "
+    "arrows to navigate.</FONT><BR>",
+};
+
+constexpr const char* kIncludesNote =
+    "<BR><font face=arial size=\"-1\">Pre/Post calendar HTML added in the properties dialog will not "
+    "show here, but will be in the generated HTML.</FONT><BR>";
+
+}  // namespace
+
+void HTMLBuilder::RebuildFile() {
+    if (msFileName.empty()) throw AutomationError(kTempFileNotSpecified, "Temp file not specified!");
+    RemoveOldFile(msFileName);
+
+    std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
+    // First: the schedule is read before any other setting.
+    calendar->SetSpreadsheetFileName(msSpreadsheetFile);
+    calendar->SetHTMLPrefix(msOutputPrefix);
+    calendar->SetGenerationStartDate(DateOnly(mdtStartDate));
+    calendar->SetGenerationEndDate(DateOnly(mdtEndDate));
+    calendar->SetGenerateAllDays(mbGenerateAllDays);
+    calendar->SetGenerationType(DATE(mnGenerateOption));
+    // With both break blocks off the page leaves out the user's pre- and post-calendar HTML.
+    calendar->SetAddBreaksAfter(false);
+    calendar->SetAddBreaksBefore(false);
+
+    DATE day = mdtShow;
+    msHTML = calendar->GetHTML(day);
+    if (msSpreadsheetFile.empty() && msOutputDir.empty()) {
+        for (const char* note : kGettingStartedNotes) msHTML += note;
+    } else {
+        for (const char* note : kPreviewNotes) msHTML += note;
+        if (!msPreInclude.empty() || !msPostInclude.empty()) msHTML += kIncludesNote;
+    }
+    WriteTextFile(msFileName, msHTML);
+}
+
+}  // namespace vell

@@ -1,0 +1,91 @@
+// The options of tidemark, read with CLI11; dates are read as the rest of the system reads them.
+#include <iostream>
+#include <map>
+
+#include <CLI/CLI.hpp>
+
+#include "VellTidemarkBuilder/cli/RunRequest.h"
+#include "VellWebObjects/dates/DateOperations.h"
+
+namespace vell::cli {
+namespace {
+
+constexpr int kUsageError = 2;
+
+constexpr const char* kSynopsis =
+    "\n"
+    "tidemark generate SCHEDULE.csv --output DIR [--prefix TEXT]\n"
+    "         [--range single|spreadsheet|user] [--date DATE] [--from DATE] [--to DATE]\n"
+    "         [--all-days] [--pre FILE] [--post FILE] [--quiet]\n"
+    "tidemark preview [SCHEDULE.csv] --file OUT.htm [--output DIR] [--prefix TEXT]\n"
+    "         [--range ...] [--date DATE] [--from DATE] [--to DATE] [--all-days] [--pre FILE] [--post FILE]\n"
+    "\n"
+    "DATE is month first: 3/15/1999, \"3/15/99 14:30\", 1999-03-15. Defaults: the range of the\n"
+    "schedule, pages only for days with items, dates now, the sample pre- and post-calendar HTML.\n"
+    "Exit status: 0 done, 3 done but the schedule file had problems, 1 failed, 2 usage error.";
+
+/// Date options are kept as text until parsing is done, then read with ParseDateTime.
+struct DateTexts {
+    std::string date, from, to;
+};
+
+void AddRangeOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
+    const std::map<std::string, int16_t> ranges{{"single", 1}, {"spreadsheet", 2}, {"user", 3}};
+    command.add_option("--prefix", request.prefix, "Text put in front of the date in every page file name");
+    command.add_option("--range", request.generateOption, "Days of the run (default: spreadsheet)")
+        ->transform(CLI::CheckedTransformer(ranges, CLI::ignore_case).description(""))
+        ->type_name("single|spreadsheet|user");
+    command.add_option("--date", dates.date, "The preview day and the day of a single-day run (default: now)")
+        ->type_name("DATE");
+    command.add_option("--from", dates.from, "First day of a user range (default: now)")->type_name("DATE");
+    command.add_option("--to", dates.to, "Last day of a user range (default: now)")->type_name("DATE");
+    command.add_flag("--all-days", request.allDays, "A page for every day of the range, not only days with items");
+    command.add_option("--pre", request.preFile, "File whose HTML goes before each calendar")->type_name("FILE");
+    command.add_option("--post", request.postFile, "File whose HTML goes after each calendar")->type_name("FILE");
+}
+
+void ReadDate(const std::string& option, const std::string& text, std::optional<DATE>& target) {
+    if (text.empty()) return;
+    target = ParseDateTime(text);
+    if (!target) throw CLI::ValidationError(option, "not a date: " + text + " (try 3/15/1999 or \"3/15/99 14:30\")");
+}
+
+}  // namespace
+
+std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode) {
+    RunRequest request;
+    DateTexts dates;
+    CLI::App app{"Tidemark - HTML Calendar Builder: static HTML calendar pages from a CSV schedule", "tidemark"};
+    app.require_subcommand(1);
+
+    CLI::App* generate = app.add_subcommand("generate", "Write the day pages and default.htm into a directory");
+    generate->add_option("SCHEDULE.csv", request.schedule, "The CSV schedule file")->required();
+    generate->add_option("--output", request.outputDir, "Directory that receives the pages")
+        ->required()
+        ->type_name("DIR");
+    AddRangeOptions(*generate, request, dates);
+    generate->add_flag("--quiet", request.quiet, "No progress bar");
+
+    CLI::App* preview = app.add_subcommand("preview", "Write the preview page of one day");
+    preview->add_option("SCHEDULE.csv", request.schedule, "The CSV schedule file");
+    preview->add_option("--file", request.previewFile, "The preview file to write")->required()->type_name("OUT.htm");
+    preview->add_option("--output", request.outputDir, "Output directory (changes the notes only)")
+        ->type_name("DIR");
+    AddRangeOptions(*preview, request, dates);
+    app.footer(kSynopsis);  // after the subcommands, which would inherit it
+
+    try {
+        app.parse(argc, argv);
+        request.command = preview->parsed() ? Command::Preview : Command::Generate;
+        ReadDate("--date", dates.date, request.date);
+        ReadDate("--from", dates.from, request.from);
+        ReadDate("--to", dates.to, request.to);
+    } catch (const CLI::ParseError& error) {
+        const int code = app.exit(error);
+        exitCode = code == 0 ? 0 : kUsageError;
+        return std::nullopt;
+    }
+    return request;
+}
+
+}  // namespace vell::cli

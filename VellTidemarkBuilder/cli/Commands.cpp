@@ -1,0 +1,130 @@
+// Fills an HTMLBuilder as the main window does at its load, overridden by the options, runs one
+// method and turns its outcome into messages and an exit status.
+#include "VellTidemarkBuilder/cli/Commands.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+#include "VellTidemarkBuilder/builder/DefaultIncludes.h"
+#include "VellTidemarkBuilder/cli/TerminalProgressBar.h"
+#include "VellWebObjects/dates/DateOperations.h"
+#include "VellWebObjects/errors/AutomationError.h"
+#include "VellWebObjects/schedule/ScheduleReader.h"
+#include "platform/HostServices.h"
+
+namespace vell::cli {
+namespace {
+
+/// Prints every message box with its caption and remembers whether the calendar library
+/// reported a problem with the schedule file.
+class ConsoleMessages {
+public:
+    ConsoleMessages() {
+        platform::InstallMessageBox([this](const std::string& text, const std::string& caption) {
+            std::cerr << caption << ": " << text << '\n';
+            if (caption != kApplicationTitle) libraryMessageShown_ = true;
+        });
+    }
+    ~ConsoleMessages() { platform::InstallMessageBox({}); }
+    ConsoleMessages(const ConsoleMessages&) = delete;
+    ConsoleMessages& operator=(const ConsoleMessages&) = delete;
+
+    bool LibraryMessageShown() const { return libraryMessageShown_; }
+
+private:
+    bool libraryMessageShown_ = false;
+};
+
+/// The file's bytes, unchanged.
+std::optional<std::string> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+bool ReadInclude(const std::optional<std::string>& file, const char* option, std::string& target) {
+    if (!file) return true;
+    std::optional<std::string> text = ReadBytes(*file);
+    if (!text) {
+        std::cerr << "tidemark: " << option << ": cannot read " << *file << '\n';
+        return false;
+    }
+    target = std::move(*text);
+    return true;
+}
+
+/// The settings of the main window's load (dates = now), then what the options say.
+bool FillBuilder(const RunRequest& request, HTMLBuilder& builder) {
+    const DATE now = CurrentDateTime();
+    builder.msSpreadsheetFile = request.schedule;
+    builder.msOutputDir = request.outputDir;
+    builder.msOutputPrefix = request.prefix;
+    builder.msPreInclude = kDefaultPreInclude;
+    builder.msPostInclude = kDefaultPostInclude;
+    builder.mdtShow = request.date.value_or(now);
+    builder.mdtStartDate = request.from.value_or(now);
+    builder.mdtEndDate = request.to.value_or(now);
+    builder.mnGenerateOption = request.generateOption;
+    builder.mbGenerateAllDays = request.allDays;
+    builder.msFileName = request.previewFile;
+    return ReadInclude(request.preFile, "--pre", builder.msPreInclude) &&
+           ReadInclude(request.postFile, "--post", builder.msPostInclude);
+}
+
+std::string Absolute(const std::string& path) {
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+    return absolute.empty() ? path : absolute.lexically_normal().string();
+}
+
+void ReportRun(const RunSummary& run) {
+    if (run.stoppedAtCap) {
+        std::cerr << "tidemark: the run stopped at its limit of 5000 days; days from "
+                  << FormatDate(run.firstDayNotVisited, "m/d/yyyy")
+                  << " on got no page, although the month lists may link to them\n";
+    }
+    std::cout << run.pagesWritten << (run.pagesWritten == 1 ? " page" : " pages") << " written\n"
+              << "start page: " << Absolute(run.defaultPage) << '\n';
+}
+
+int Generate(HTMLBuilder& builder, bool showProgress) {
+    std::unique_ptr<TerminalProgressBar> bar;
+    if (showProgress) bar = std::make_unique<TerminalProgressBar>(stderr);
+    builder.mctlProgressBar = bar.get();
+    const bool completed = builder.GenerateHTML();
+    bar.reset();  // ends the bar's line before anything else is printed
+    if (!completed) return kFailed;
+    ReportRun(builder.LastRun());
+    return kCompleted;
+}
+
+}  // namespace
+
+int RunCommand(const RunRequest& request, BuilderServices services) {
+    ConsoleMessages messages;
+    HTMLBuilder builder(std::move(services));
+    if (!FillBuilder(request, builder)) return kUsage;
+    try {
+        int status = kCompleted;
+        if (request.command == Command::Generate) {
+            status = Generate(builder, !request.quiet && ::isatty(STDERR_FILENO));
+        } else {
+            builder.RebuildFile();
+            std::cout << "preview: " << Absolute(request.previewFile) << '\n';
+        }
+        if (status == kCompleted && messages.LibraryMessageShown()) status = kScheduleProblems;
+        return status;
+    } catch (const AutomationError& error) {
+        std::cerr << "error " << error.Number() << ": " << error.Description() << '\n';
+        return kFailed;
+    }
+}
+
+}  // namespace vell::cli

@@ -1,0 +1,20 @@
+// The two tidemark commands, run through HTMLBuilder; each returns the program's exit status.
+#pragma once
+
+#include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "VellTidemarkBuilder/cli/RunRequest.h"
+
+namespace vell::cli {
+
+enum ExitStatus : int {
+    kCompleted = 0,
+    kFailed = 1,
+    kUsage = 2,
+    kScheduleProblems = 3,  // completed, but the schedule file had problems
+};
+
+/// Runs the request with the given services; prints the outcome and reports errors as
+/// "error N: description" on standard error.
+int RunCommand(const RunRequest& request, BuilderServices services);
+
+}  // namespace vell::cli

@@ -1,0 +1,131 @@
+#include "BuilderFakes.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "VellWebObjects/dates/DateOperations.h"
+#include "VellWebObjects/errors/AutomationError.h"
+
+namespace vell::test {
+namespace {
+
+std::string Text(DATE day) { return FormatDate(day, "yyyymmdd"); }
+std::string Text(bool value) { return value ? "True" : "False"; }
+
+class FakeCalendar final : public CalendarPort {
+public:
+    explicit FakeCalendar(std::shared_ptr<FakeCalendarState> state) : state_(std::move(state)) {
+        ++state_->created;
+    }
+    ~FakeCalendar() override { ++state_->released; }
+
+    void SetHTMLPrefix(const std::string& value) override {
+        prefix_ = value;
+        Log("SetHTMLPrefix", value);
+    }
+    void SetGenerationStartDate(DATE value) override { Log("SetGenerationStartDate", Stamp(value)); }
+    void SetGenerationEndDate(DATE value) override { Log("SetGenerationEndDate", Stamp(value)); }
+    void SetGenerateAllDays(bool value) override { Log("SetGenerateAllDays", Text(value)); }
+    void SetGenerationType(DATE value) override { Log("SetGenerationType", std::to_string(value.Serial())); }
+    void SetPreCalHTML(const std::string& value) override { Log("SetPreCalHTML", value); }
+    void SetPostCalHTML(const std::string& value) override { Log("SetPostCalHTML", value); }
+    void SetAddBreaksAfter(bool value) override { Log("SetAddBreaksAfter", Text(value)); }
+    void SetAddBreaksBefore(bool value) override { Log("SetAddBreaksBefore", Text(value)); }
+    void SetSpreadsheetFileName(const std::string& value) override { Log("SetSpreadsheetFileName", value); }
+    DATE GetFirstDateOnSpreadsheet() override { return state_->firstScheduled; }
+    DATE GetLastDateOnSpreadsheet() override { return state_->lastScheduled; }
+    bool IsThereRefPage(DATE& dtShow) override {
+        Log("IsThereRefPage", Text(dtShow));
+        return state_->itemDays.count(dtShow.DayNumber()) > 0;
+    }
+    std::string GetHTML(DATE& dtShow) override {
+        Log("GetHTML", Text(dtShow));
+        if (state_->failingDays.count(dtShow.DayNumber())) throw AutomationError::Overflow();
+        return FakePage(dtShow, prefix_);
+    }
+
+private:
+    static std::string Stamp(DATE value) { return FormatDate(value, "yyyymmdd hh:mm AMPM"); }
+    void Log(const std::string& member, const std::string& argument) {
+        state_->log.push_back(member + "(" + argument + ")");
+    }
+
+    std::shared_ptr<FakeCalendarState> state_;
+    std::string prefix_;
+};
+
+}  // namespace
+
+DATE Day(unsigned month, unsigned day, unsigned year) {
+    using namespace std::chrono;
+    return DATE::FromCivil(year_month_day{std::chrono::year(static_cast<int>(year)), std::chrono::month(month),
+                                          std::chrono::day(day)});
+}
+
+void FakeCalendarState::SetItemDays(const std::vector<DATE>& days) {
+    itemDays.clear();
+    for (DATE day : days) itemDays.insert(day.DayNumber());
+    firstScheduled = *std::min_element(days.begin(), days.end());
+    lastScheduled = *std::max_element(days.begin(), days.end());
+}
+
+std::vector<std::string> FakeCalendarState::Calls(const std::string& member) const {
+    std::vector<std::string> calls;
+    for (const std::string& entry : log)
+        if (entry.rfind(member + "(", 0) == 0) calls.push_back(entry);
+    return calls;
+}
+
+std::string FakePage(DATE day, const std::string& prefix) {
+    // Non-ASCII text and CR LF: files must hold the bytes exactly.
+    return "<TABLE>\r\n<TD>" + prefix + Text(day) + " \xC3\xA9t\xC3\xA9</TD>\r\n</TABLE>";
+}
+
+CalendarFactory FakeCalendarFactory(std::shared_ptr<FakeCalendarState> state) {
+    return [state]() -> std::unique_ptr<CalendarPort> { return std::make_unique<FakeCalendar>(state); };
+}
+
+void RecordingProgressBar::SetMax(int16_t value) {
+    max_ = value;
+    history.push_back("Max " + std::to_string(value));
+}
+
+void RecordingProgressBar::SetValue(int16_t value) {
+    value_ = value;
+    history.push_back("Value " + std::to_string(value));
+}
+
+ScratchDir::ScratchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tidemark-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::string> ScratchDir::FileNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "<missing " + path + ">";
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+}  // namespace vell::test

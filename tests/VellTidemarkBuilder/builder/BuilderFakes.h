@@ -1,0 +1,84 @@
+// Test doubles for the generation driver: a calendar that logs its calls, a progress bar that
+// records its history, a message box that records its messages, and a scratch directory.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+
+namespace vell::test {
+
+/// 5 March 1999 and so on: the day of a date in 1999.
+DATE Day(unsigned month, unsigned day, unsigned year = 1999);
+
+/// What every calendar created by one factory shares with the test.
+struct FakeCalendarState {
+    std::set<int32_t> itemDays;   // day numbers on which an item starts
+    DATE firstScheduled;
+    DATE lastScheduled;
+    std::set<int32_t> failingDays;  // GetHTML raises Overflow for these
+    std::vector<std::string> log;   // "SetHTMLPrefix(cal)", "GetHTML(19990303)", ...
+    int created = 0;
+    int released = 0;
+
+    /// Items on these days; the schedule range runs from the first to the last.
+    void SetItemDays(const std::vector<DATE>& days);
+    std::vector<std::string> Calls(const std::string& member) const;
+};
+
+/// The page text the fake returns: names the day and the prefix, so tests can tell pages apart.
+std::string FakePage(DATE day, const std::string& prefix = "");
+
+CalendarFactory FakeCalendarFactory(std::shared_ptr<FakeCalendarState> state);
+
+class RecordingProgressBar final : public ProgressBar {
+public:
+    void SetMax(int16_t value) override;
+    int16_t Max() const override { return max_; }
+    void SetValue(int16_t value) override;
+    int16_t Value() const override { return value_; }
+
+    std::vector<std::string> history;  // "Max 100", "Value 0", ...
+
+private:
+    int16_t max_ = 100;
+    int16_t value_ = 0;
+};
+
+class RecordingMessages final : public MessageBoxService {
+public:
+    void ShowMessage(const std::string& text, const std::string& caption) override {
+        shown.push_back({text, caption});
+    }
+    struct Message {
+        std::string text;
+        std::string caption;
+    };
+    std::vector<Message> shown;
+};
+
+/// A fresh directory under the system's temporary directory, removed with everything in it.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    /// Names of the files in the directory, sorted.
+    std::vector<std::string> FileNames() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& text);
+
+}  // namespace vell::test

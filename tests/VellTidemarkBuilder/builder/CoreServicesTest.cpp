@@ -1,0 +1,79 @@
+// The driver over the core calendar object: real pages, and messages through the host services.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "BuilderFakes.h"
+#include "platform/HostServices.h"
+
+namespace vell::test {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string Fixture(const std::string& name) { return std::string(TIDEMARK_FIXTURES) + "/builder/" + name; }
+
+class CoreServicesTest : public ::testing::Test {
+protected:
+    CoreServicesTest() {
+        platform::InstallMessageBox([this](const std::string& text, const std::string& caption) {
+            shown.push_back(caption + ": " + text);
+        });
+        platform::InstallEventPump([this] { ++pumped; });
+    }
+    ~CoreServicesTest() override {
+        platform::InstallMessageBox({});
+        platform::InstallEventPump({});
+    }
+
+    std::vector<std::string> shown;
+    int pumped = 0;
+    ScratchDir dir;
+};
+
+TEST_F(CoreServicesTest, PreviewLeavesOutTheUsersHtml) {
+    HTMLBuilder builder(CoreBuilderServices());
+    builder.msFileName = dir / "Vellpreview.htm";
+    builder.msSpreadsheetFile = Fixture("march-1999.csv");
+    builder.msPreInclude = "<h1>PRE-MARK</h1>";
+    builder.msPostInclude = "<p>POST-MARK</p>";
+    builder.mnGenerateOption = 1;
+    builder.mdtShow = Day(3, 7);
+    builder.RebuildFile();
+    const std::string preview = ReadFile(builder.msFileName);
+    EXPECT_THAT(preview, AllOf(HasSubstr("Night shift handover"), Not(HasSubstr("PRE-MARK")),
+                               Not(HasSubstr("POST-MARK")), Not(HasSubstr("<a href")),
+                               EndsWith(ReadFile(Fixture("preview-notes.txt")) + ReadFile(Fixture("includes-note.txt")))));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(CoreServicesTest, GeneratesRealPagesAndPumpsEvents) {
+    HTMLBuilder builder(CoreBuilderServices());
+    builder.msOutputDir = dir.Path().string();
+    builder.msSpreadsheetFile = Fixture("march-1999.csv");
+    builder.mnGenerateOption = 2;
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "19990320.htm", "default.htm"));
+    // The quoted description keeps its comma.
+    EXPECT_THAT(ReadFile(dir / "19990303.htm"), HasSubstr("Review, second round"));
+    EXPECT_GT(pumped, 0);
+}
+
+TEST_F(CoreServicesTest, MessagesGoThroughTheHostMessageBox) {
+    HTMLBuilder builder(CoreBuilderServices());
+    EXPECT_FALSE(builder.GenerateHTML());
+    builder.msOutputDir = dir.Path().string();
+    builder.msSpreadsheetFile = Fixture("unsorted.csv");
+    builder.mnGenerateOption = 1;
+    ASSERT_TRUE(builder.GenerateHTML());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "Tidemark - HTML Calendar Builder: Please go to PROPERTIES menu and select an output "
+                        "directory prior to generating HTML.");
+    EXPECT_THAT(shown[1], ::testing::StartsWith("VellWebObjects: "));
+}
+
+}  // namespace
+}  // namespace vell::test

@@ -1,0 +1,305 @@
+// The generation run against a fake calendar: ranges, files, progress and the order of settings.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "BuilderFakes.h"
+#include "VellWebObjects/dates/DateOperations.h"
+#include "VellWebObjects/errors/AutomationError.h"
+
+namespace vell::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class GenerateHTMLTest : public ::testing::Test {
+protected:
+    GenerateHTMLTest() : state(std::make_shared<FakeCalendarState>()) {
+        // Items on 3, 3, 7 and 20 March 1999.
+        state->SetItemDays({Day(3, 3), Day(3, 3), Day(3, 7), Day(3, 20)});
+    }
+
+    HTMLBuilder MakeBuilder(int16_t option, bool allDays) {
+        HTMLBuilder builder({FakeCalendarFactory(state), &messages, [this] { ++eventsProcessed; }});
+        builder.mctlProgressBar = &bar;
+        builder.msOutputDir = dir.Path().string();
+        builder.mnGenerateOption = option;
+        builder.mbGenerateAllDays = allDays;
+        builder.mdtShow = Day(3, 15);
+        return builder;
+    }
+
+    std::string Page(const std::string& name) const { return ReadFile(dir / name); }
+
+    std::shared_ptr<FakeCalendarState> state;
+    RecordingMessages messages;
+    RecordingProgressBar bar;
+    ScratchDir dir;
+    int eventsProcessed = 0;
+};
+
+std::vector<std::string> ValueSteps(int from, int to) {
+    std::vector<std::string> steps;
+    for (int v = from; v <= to; ++v) steps.push_back("Value " + std::to_string(v));
+    return steps;
+}
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(GenerateHTMLTest, EmptyOutputDirectoryShowsTheMessageAndTouchesNothing) {
+    for (int16_t option : {1, 2, 3}) {
+        HTMLBuilder builder = MakeBuilder(option, true);
+        builder.msOutputDir = "";
+        EXPECT_FALSE(builder.GenerateHTML());
+    }
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[0].text,
+              "Please go to PROPERTIES menu and select an output directory prior to generating HTML.");
+    EXPECT_EQ(messages.shown[0].caption, "Tidemark - HTML Calendar Builder");
+    EXPECT_EQ(state->created, 0);
+    EXPECT_TRUE(bar.history.empty());
+    EXPECT_TRUE(dir.FileNames().empty());
+}
+
+TEST_F(GenerateHTMLTest, SettingsReachTheCalendarInOrderWithTheScheduleLast) {
+    HTMLBuilder builder = MakeBuilder(3, false);
+    builder.msOutputPrefix = "cal";
+    builder.mdtStartDate = DATE(Day(3, 1).Serial() + 0.6);  // 2:24 PM
+    builder.mdtEndDate = DATE(Day(3, 31).Serial() + 0.25);
+    builder.msPreInclude = "<pre>";
+    builder.msPostInclude = "<post>";
+    builder.msSpreadsheetFile = "/data/s.csv";
+    ASSERT_TRUE(builder.GenerateHTML());
+    const std::vector<std::string> settings(state->log.begin(), state->log.begin() + 10);
+    EXPECT_THAT(settings, ElementsAre("SetHTMLPrefix(cal)", "SetGenerationStartDate(19990301 12:00 AM)",
+                                      "SetGenerationEndDate(19990331 12:00 AM)", "SetGenerateAllDays(False)",
+                                      "SetGenerationType(3.000000)", "SetPreCalHTML(<pre>)",
+                                      "SetPostCalHTML(<post>)", "SetAddBreaksAfter(True)",
+                                      "SetAddBreaksBefore(True)", "SetSpreadsheetFileName(/data/s.csv)"));
+    EXPECT_EQ(state->created, 1);
+    EXPECT_EQ(state->released, 1);
+}
+
+TEST_F(GenerateHTMLTest, SingleDayWritesThePageAndAnEqualDefaultPage) {
+    HTMLBuilder builder = MakeBuilder(1, false);
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990315.htm", "default.htm"));
+    EXPECT_EQ(Page("19990315.htm"), FakePage(Day(3, 15)));
+    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 15)));
+    EXPECT_THAT(bar.history, ElementsAre("Max 100", "Value 0", "Max 1", "Value 1"));
+    EXPECT_TRUE(state->Calls("IsThereRefPage").empty());
+    // After the page text and after the progress step.
+    EXPECT_EQ(eventsProcessed, 2);
+    EXPECT_EQ(builder.LastRun().pagesWritten, 1);
+    EXPECT_EQ(builder.LastRun().defaultPage, dir / "default.htm");
+}
+
+TEST_F(GenerateHTMLTest, SpreadsheetRangeWritesTheDaysWithItemsAndCapsTheBarAtMax) {
+    HTMLBuilder builder = MakeBuilder(2, false);
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "19990320.htm", "default.htm"));
+    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 3)));
+    EXPECT_EQ(Page("19990320.htm"), FakePage(Day(3, 20)));
+    // 18 days visited, Max 17 (20 - 3): Value reaches 17 on 19 March and stays there on the 20th.
+    EXPECT_EQ(bar.history, Concat({"Max 100", "Value 0", "Max 17"}, ValueSteps(1, 17)));
+    EXPECT_EQ(state->Calls("IsThereRefPage").size(), 18u);
+    EXPECT_EQ(state->Calls("GetHTML").size(), 3u);
+    EXPECT_EQ(eventsProcessed, 3 + 17);
+    EXPECT_EQ(builder.LastRun().pagesWritten, 3);
+}
+
+TEST_F(GenerateHTMLTest, SpreadsheetRangeWithAllDaysWritesEveryDay) {
+    HTMLBuilder builder = MakeBuilder(2, true);
+    ASSERT_TRUE(builder.GenerateHTML());
+    std::vector<std::string> expected;
+    for (unsigned d = 3; d <= 20; ++d) expected.push_back(FormatDate(Day(3, d), "yyyymmdd") + ".htm");
+    expected.push_back("default.htm");
+    EXPECT_EQ(dir.FileNames(), expected);
+    EXPECT_TRUE(state->Calls("IsThereRefPage").empty());
+    EXPECT_EQ(bar.Value(), 17);
+    EXPECT_EQ(builder.LastRun().pagesWritten, 18);
+}
+
+TEST_F(GenerateHTMLTest, UserRangeWithoutPagesFallsBackToThePreviewDay) {
+    state->SetItemDays({Day(2, 28), Day(4, 2), Day(4, 10)});
+    HTMLBuilder builder = MakeBuilder(3, false);
+    builder.mdtStartDate = Day(3, 1);
+    builder.mdtEndDate = Day(3, 31);
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990315.htm", "default.htm"));
+    EXPECT_EQ(state->Calls("IsThereRefPage").front(), "IsThereRefPage(19990301)");
+    EXPECT_EQ(state->Calls("IsThereRefPage").back(), "IsThereRefPage(19990331)");
+    // Max goes from 30 to 1 while Value has already reached 30.
+    EXPECT_EQ(bar.history, Concat(Concat({"Max 100", "Value 0", "Max 30"}, ValueSteps(1, 30)), {"Max 1"}));
+}
+
+TEST_F(GenerateHTMLTest, UserRangeOutsideTheScheduleFallsBackToThePreviewDay) {
+    HTMLBuilder builder = MakeBuilder(3, false);
+    builder.mdtStartDate = Day(5, 1);
+    builder.mdtEndDate = Day(5, 31);
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_THAT(state->Calls("IsThereRefPage"), ElementsAre("IsThereRefPage(19990315)"));
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990315.htm", "default.htm"));
+}
+
+TEST_F(GenerateHTMLTest, UserRangeStartingWithATimeOnTheLastScheduleDayWritesThatDay) {
+    // The main window keeps its load time in the start date until the user picks a day.
+    HTMLBuilder builder = MakeBuilder(3, false);
+    builder.mdtStartDate = DATE(Day(3, 20).Serial() + 0.6);
+    builder.mdtEndDate = DATE(Day(4, 30).Serial() + 0.6);
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990320.htm", "default.htm"));
+    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 20)));
+}
+
+TEST_F(GenerateHTMLTest, UserRangeWithAllDaysAndStartAfterEndWritesTheStartDay) {
+    HTMLBuilder builder = MakeBuilder(3, true);
+    builder.mdtStartDate = Day(6, 10);
+    builder.mdtEndDate = Day(6, 1);
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990610.htm", "default.htm"));
+    EXPECT_THAT(bar.history, ElementsAre("Max 100", "Value 0", "Max 1", "Value 1"));
+}
+
+TEST_F(GenerateHTMLTest, AnUnknownOptionWritesThePreviewDayAsARange) {
+    HTMLBuilder builder = MakeBuilder(0, false);
+    state->SetItemDays({Day(3, 15)});
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_THAT(state->Calls("IsThereRefPage"), ElementsAre("IsThereRefPage(19990315)"));
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990315.htm", "default.htm"));
+}
+
+TEST_F(GenerateHTMLTest, ARangeOf6000DaysStopsAfter5000Pages) {
+    HTMLBuilder builder = MakeBuilder(3, true);
+    builder.mdtStartDate = Day(1, 1, 2000);
+    builder.mdtEndDate = AddDays(Day(1, 1, 2000), 5999);
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_EQ(dir.FileNames().size(), 5001u);
+    EXPECT_EQ(builder.LastRun().pagesWritten, 5000);
+    EXPECT_TRUE(builder.LastRun().stoppedAtCap);
+    EXPECT_EQ(builder.LastRun().firstDayNotVisited, AddDays(Day(1, 1, 2000), 5000));
+    EXPECT_EQ(bar.history[2], "Max 5999");
+    EXPECT_EQ(bar.Value(), 5000);
+}
+
+TEST_F(GenerateHTMLTest, ARangeTooLongForA16BitCountStillRuns) {
+    HTMLBuilder builder = MakeBuilder(3, true);
+    builder.mdtStartDate = Day(1, 1, 1900);
+    builder.mdtEndDate = Day(1, 1, 2099);
+    builder.msOutputPrefix = "x";
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_EQ(bar.history[2], "Max 32767");
+    EXPECT_EQ(builder.LastRun().pagesWritten, 5000);
+}
+
+TEST_F(GenerateHTMLTest, OutputDirectoryWithOrWithoutTrailingSlashGivesTheSamePaths) {
+    for (const std::string suffix : {"", "/"}) {
+        ScratchDir out;
+        HTMLBuilder builder = MakeBuilder(1, false);
+        builder.msOutputDir = out.Path().string() + suffix;
+        ASSERT_TRUE(builder.GenerateHTML());
+        EXPECT_THAT(out.FileNames(), ElementsAre("19990315.htm", "default.htm")) << suffix;
+        EXPECT_EQ(builder.LastRun().defaultPage, out / "default.htm");
+    }
+}
+
+TEST_F(GenerateHTMLTest, ATrailingBackslashIsPartOfTheDirectoryName) {
+    std::filesystem::create_directory(dir / "out\\");
+    HTMLBuilder builder = MakeBuilder(1, false);
+    builder.msOutputDir = dir / "out\\";
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_EQ(ReadFile(dir / "out\\/default.htm"), FakePage(Day(3, 15)));
+}
+
+TEST_F(GenerateHTMLTest, PageNamesArePrefixDateAndHtm) {
+    struct Case {
+        std::string prefix;
+        std::string name;
+    };
+    for (const Case& c : {Case{"", "19990305.htm"}, Case{"cal", "cal19990305.htm"}, Case{"a b-", "a b-19990305.htm"}}) {
+        ScratchDir out;
+        HTMLBuilder builder = MakeBuilder(1, false);
+        builder.msOutputDir = out.Path().string();
+        builder.msOutputPrefix = c.prefix;
+        builder.mdtShow = DATE(Day(3, 5).Serial() + 0.75);
+        ASSERT_TRUE(builder.GenerateHTML());
+        EXPECT_THAT(out.FileNames(), ElementsAre(c.name, "default.htm"));
+        EXPECT_EQ(ReadFile(out / c.name), FakePage(Day(3, 5), c.prefix));
+    }
+}
+
+TEST_F(GenerateHTMLTest, AnExistingPageAndDefaultPageAreReplaced) {
+    const std::string old(5000, 'x');
+    WriteFile(dir / "19990307.htm", old);
+    WriteFile(dir / "default.htm", old);
+    HTMLBuilder builder = MakeBuilder(2, false);
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_EQ(Page("19990307.htm"), FakePage(Day(3, 7)));
+    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 3)));
+}
+
+TEST_F(GenerateHTMLTest, AReadOnlyPageStopsTheRunWithPermissionDenied) {
+    // Held by the file's mode, so it holds for root as well.
+    WriteFile(dir / "19990307.htm", "kept");
+    ASSERT_EQ(::chmod((dir / "19990307.htm").c_str(), 0444), 0);
+    HTMLBuilder builder = MakeBuilder(2, false);
+    try {
+        builder.GenerateHTML();
+        FAIL() << "no error";
+    } catch (const AutomationError& error) {
+        EXPECT_EQ(error.Number(), 70);
+        EXPECT_EQ(error.Description(), "Permission denied");
+    }
+    EXPECT_EQ(Page("19990307.htm"), "kept");
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "default.htm"));
+    EXPECT_EQ(state->released, 1);
+}
+
+TEST_F(GenerateHTMLTest, AMissingOutputDirectoryRaisesPathNotFound) {
+    HTMLBuilder builder = MakeBuilder(1, false);
+    builder.msOutputDir = dir / "missing/deeper";
+    try {
+        builder.GenerateHTML();
+        FAIL() << "no error";
+    } catch (const AutomationError& error) {
+        EXPECT_EQ(error.Number(), 76);
+        EXPECT_EQ(error.Description(), "Path not found");
+    }
+}
+
+TEST_F(GenerateHTMLTest, ACalendarFailureStopsTheRunAndLeavesNoStalePage) {
+    WriteFile(dir / "19990307.htm", "old");
+    state->failingDays.insert(Day(3, 7).DayNumber());
+    HTMLBuilder builder = MakeBuilder(2, false);
+    try {
+        builder.GenerateHTML();
+        FAIL() << "no error";
+    } catch (const AutomationError& error) {
+        EXPECT_EQ(error.Number(), 6);
+    }
+    // The pages already written stay; the old page of the failing day is gone.
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "default.htm"));
+}
+
+TEST_F(GenerateHTMLTest, RunsWithoutAProgressBar) {
+    HTMLBuilder builder = MakeBuilder(2, false);
+    builder.mctlProgressBar = nullptr;
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_EQ(dir.FileNames().size(), 4u);
+}
+
+TEST_F(GenerateHTMLTest, EachRunWritesDefaultFromItsOwnFirstPage) {
+    HTMLBuilder builder = MakeBuilder(1, false);
+    ASSERT_TRUE(builder.GenerateHTML());
+    builder.mdtShow = Day(3, 16);
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 16)));
+    EXPECT_EQ(state->created, 2);
+}
+
+}  // namespace
+}  // namespace vell::test

@@ -1,0 +1,112 @@
+// The preview file: the page of the preview day followed by the notes for the situation.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "BuilderFakes.h"
+#include "VellWebObjects/errors/AutomationError.h"
+
+namespace vell::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::string Fixture(const std::string& name) { return ReadFile(std::string(TIDEMARK_FIXTURES) + "/builder/" + name); }
+
+class RebuildFileTest : public ::testing::Test {
+protected:
+    RebuildFileTest() : state(std::make_shared<FakeCalendarState>()) { state->SetItemDays({Day(3, 3)}); }
+
+    HTMLBuilder MakeBuilder() {
+        HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}});
+        builder.msFileName = dir / "Vellpreview.htm";
+        builder.mdtShow = Day(3, 15);
+        return builder;
+    }
+
+    std::string Preview() const { return ReadFile(dir / "Vellpreview.htm"); }
+
+    std::shared_ptr<FakeCalendarState> state;
+    RecordingMessages messages;
+    ScratchDir dir;
+};
+
+TEST_F(RebuildFileTest, AnEmptyFileNameRaises2000BeforeAnythingElse) {
+    HTMLBuilder builder = MakeBuilder();
+    builder.msFileName = "";
+    try {
+        builder.RebuildFile();
+        FAIL() << "no error";
+    } catch (const AutomationError& error) {
+        EXPECT_EQ(error.Number(), 2000);
+        EXPECT_EQ(error.Description(), "Temp file not specified!");
+    }
+    EXPECT_EQ(state->created, 0);
+}
+
+TEST_F(RebuildFileTest, SettingsReachTheCalendarWithTheScheduleFirstAndBreaksOff) {
+    HTMLBuilder builder = MakeBuilder();
+    builder.msSpreadsheetFile = "/data/s.csv";
+    builder.msOutputPrefix = "cal";
+    builder.msPreInclude = "<pre>";
+    builder.msPostInclude = "<post>";
+    builder.mdtStartDate = DATE(Day(3, 1).Serial() + 0.5);
+    builder.mdtEndDate = Day(3, 9);
+    builder.mbGenerateAllDays = true;
+    builder.mnGenerateOption = 3;
+    builder.RebuildFile();
+    EXPECT_THAT(state->log,
+                ElementsAre("SetSpreadsheetFileName(/data/s.csv)", "SetHTMLPrefix(cal)",
+                            "SetGenerationStartDate(19990301 12:00 AM)", "SetGenerationEndDate(19990309 12:00 AM)",
+                            "SetGenerateAllDays(True)", "SetGenerationType(3.000000)", "SetAddBreaksAfter(False)",
+                            "SetAddBreaksBefore(False)", "GetHTML(19990315)"));
+    EXPECT_EQ(state->released, 1);
+}
+
+TEST_F(RebuildFileTest, NotesFollowThePageForEachSituation) {
+    struct Case {
+        std::string spreadsheet, outputDir, pre, post, notes;
+    };
+    const std::string started = Fixture("getting-started-notes.txt");
+    const std::string preview = Fixture("preview-notes.txt");
+    const std::string includes = Fixture("includes-note.txt");
+    const Case cases[] = {
+        {"", "", "", "", started},
+        {"", "", "<pre>", "<post>", started},
+        {"/data/s.csv", "", "", "", preview},
+        {"", "/web", "", "", preview},
+        {"/data/s.csv", "/web", "<pre>", "", preview + includes},
+        {"", "/web", "", "<post>", preview + includes},
+    };
+    for (const Case& c : cases) {
+        HTMLBuilder builder = MakeBuilder();
+        builder.msSpreadsheetFile = c.spreadsheet;
+        builder.msOutputDir = c.outputDir;
+        builder.msPreInclude = c.pre;
+        builder.msPostInclude = c.post;
+        builder.RebuildFile();
+        EXPECT_EQ(Preview(), FakePage(Day(3, 15)) + c.notes) << c.spreadsheet << "|" << c.outputDir << "|" << c.pre;
+    }
+}
+
+TEST_F(RebuildFileTest, AnExistingPreviewIsReplacedWithTheSameTextEachTime) {
+    WriteFile(dir / "Vellpreview.htm", std::string(4000, 'x'));
+    HTMLBuilder builder = MakeBuilder();
+    builder.msOutputDir = "/web";
+    builder.RebuildFile();
+    const std::string first = Preview();
+    EXPECT_EQ(first, FakePage(Day(3, 15)) + Fixture("preview-notes.txt"));
+    builder.RebuildFile();
+    EXPECT_EQ(Preview(), first);
+    EXPECT_THAT(dir.FileNames(), ElementsAre("Vellpreview.htm"));
+}
+
+TEST_F(RebuildFileTest, AFailingCalendarLeavesNoPreview) {
+    WriteFile(dir / "Vellpreview.htm", "old");
+    state->failingDays.insert(Day(3, 15).DayNumber());
+    HTMLBuilder builder = MakeBuilder();
+    EXPECT_THROW(builder.RebuildFile(), AutomationError);
+    EXPECT_TRUE(dir.FileNames().empty());
+}
+
+}  // namespace
+}  // namespace vell::test

@@ -1,0 +1,177 @@
+// The tidemark program run as a real process: options, exit statuses, messages and files.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "../builder/BuilderFakes.h"
+#include "TidemarkProcess.h"
+#include "VellWebObjects/dates/DateOperations.h"
+
+namespace vell::test {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+std::string Fixture(const std::string& name) { return std::string(TIDEMARK_FIXTURES) + "/builder/" + name; }
+
+class TidemarkCommandTest : public ::testing::Test {
+protected:
+    ProcessResult Generate(std::vector<std::string> extra, const std::string& schedule = Fixture("march-1999.csv")) {
+        std::vector<std::string> args{"generate", schedule, "--output", out.Path().string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunTidemark(args);
+    }
+    std::string Page(const std::string& name) const { return ReadFile(out / name); }
+
+    ScratchDir out;
+};
+
+TEST_F(TidemarkCommandTest, HelpNamesEveryOption) {
+    const ProcessResult generate = RunTidemark({"generate", "--help"});
+    EXPECT_EQ(generate.exitCode, 0);
+    for (const char* option : {"SCHEDULE.csv", "--output", "--prefix", "--range", "single|spreadsheet|user", "--date",
+                               "--from", "--to", "--all-days", "--pre", "--post", "--quiet"})
+        EXPECT_THAT(generate.out, HasSubstr(option));
+    const ProcessResult preview = RunTidemark({"preview", "--help"});
+    EXPECT_EQ(preview.exitCode, 0);
+    EXPECT_THAT(preview.out, AllOf(HasSubstr("--file"), HasSubstr("--output"), Not(HasSubstr("--quiet"))));
+}
+
+TEST_F(TidemarkCommandTest, UsageErrorsExitWith2AndWriteNothing) {
+    const std::string csv = Fixture("march-1999.csv");
+    const std::string dir = out.Path().string();
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"publish", csv},
+        {"generate", "--output", dir},
+        {"generate", csv},
+        {"generate", csv, "--output", dir, "--range", "weekly"},
+        {"generate", csv, "--output", dir, "--date", "someday"},
+        {"generate", csv, "--output", dir, "--from", "13/45/1999"},
+        {"generate", csv, "--output", dir, "--colour", "red"},
+        {"generate", csv, "--output", dir, "--pre", Fixture("no-such.html")},
+        {"preview", csv},
+    };
+    for (const auto& args : cases) {
+        const ProcessResult result = RunTidemark(args);
+        EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args) << result.err;
+        EXPECT_FALSE(result.err.empty());
+    }
+    EXPECT_TRUE(out.FileNames().empty());
+}
+
+TEST_F(TidemarkCommandTest, GeneratesTheDaysWithItemsAndReportsThePages) {
+    const ProcessResult result = Generate({});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(out.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "19990320.htm", "default.htm"));
+    EXPECT_EQ(Page("default.htm"), Page("19990303.htm"));
+    EXPECT_EQ(result.out, "3 pages written\nstart page: " + (out / "default.htm") + "\n");
+    // Not a terminal: no progress bar, and nothing else on standard error.
+    EXPECT_EQ(result.err, "");
+    // The default HTML of the main window makes each page a whole document.
+    EXPECT_THAT(Page("19990307.htm"),
+                AllOf(StartsWith("<P><!DOCTYPE HTML PUBLIC"), EndsWith("</BODY>\r\n</HTML>"),
+                      HasSubstr("Night shift handover")));
+}
+
+TEST_F(TidemarkCommandTest, RangeDateAndPrefixOptionsChooseThePages) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {{"--range", "single", "--date", "3/15/99 14:30"}, {"19990315.htm", "default.htm"}},
+        {{"--range", "SINGLE", "--date", "1999-03-16", "--prefix", "cal"}, {"cal19990316.htm", "default.htm"}},
+        {{"--range", "user", "--from", "3/5/1999", "--to", "3/21/1999"}, {"19990307.htm", "19990320.htm", "default.htm"}},
+        {{"--range", "user", "--from", "3/19/1999", "--to", "3/21/1999", "--all-days"},
+         {"19990319.htm", "19990320.htm", "19990321.htm", "default.htm"}},
+        {{"--range", "user", "--from", "5/1/1999", "--to", "5/9/1999", "--date", "4/1/1999"},
+         {"19990401.htm", "default.htm"}},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        std::vector<std::string> args{"generate", Fixture("march-1999.csv"), "--output", dir.Path().string() + "/"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProcessResult result = RunTidemark(args);
+        EXPECT_EQ(result.exitCode, 0) << ::testing::PrintToString(c.args) << result.err;
+        EXPECT_EQ(dir.FileNames(), c.files) << ::testing::PrintToString(c.args);
+    }
+}
+
+TEST_F(TidemarkCommandTest, PreAndPostFilesAreUsedByteForByte) {
+    const ProcessResult result = Generate({"--pre", Fixture("pre.html"), "--post", Fixture("post.html"), "--quiet"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(Page("19990303.htm"), AllOf(StartsWith("<P>" + ReadFile(Fixture("pre.html")) + "<BR CLEAR=LEFT>"),
+                                            EndsWith("<BR CLEAR=LEFT>" + ReadFile(Fixture("post.html")))));
+}
+
+TEST_F(TidemarkCommandTest, ScheduleProblemsArePrintedAndExitWith3) {
+    const ProcessResult unsorted = Generate({}, Fixture("unsorted.csv"));
+    EXPECT_EQ(unsorted.exitCode, 3);
+    EXPECT_THAT(unsorted.err, StartsWith("VellWebObjects: "));
+    EXPECT_THAT(unsorted.out, HasSubstr("start page: "));
+    EXPECT_FALSE(out.FileNames().empty());
+
+    ScratchDir other;
+    const std::string missing = Fixture("no-such-schedule.csv");
+    const ProcessResult result =
+        RunTidemark({"generate", missing, "--output", other.Path().string(), "--date", "3/15/1999"});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_THAT(result.err, HasSubstr("VellWebObjects: File: " + missing + " could not be opened."));
+    // Nothing loaded: the range is the day the object was created, and the fallback writes the --date page.
+    EXPECT_THAT(other.FileNames(), ElementsAre("19990315.htm", "default.htm"));
+}
+
+TEST_F(TidemarkCommandTest, FailedRunsExitWith1AndTheError) {
+    const ProcessResult missingDir = RunTidemark({"generate", Fixture("march-1999.csv"), "--output", out / "no/dir"});
+    EXPECT_EQ(missingDir.exitCode, 1);
+    EXPECT_EQ(missingDir.err, "error 76: Path not found\n");
+
+    WriteFile(out / "19990307.htm", "kept");
+    ASSERT_EQ(::chmod((out / "19990307.htm").c_str(), 0444), 0);
+    const ProcessResult readOnly = Generate({});
+    EXPECT_EQ(readOnly.exitCode, 1);
+    EXPECT_EQ(readOnly.err, "error 70: Permission denied\n");
+    EXPECT_EQ(Page("19990307.htm"), "kept");
+    EXPECT_EQ(readOnly.out, "");
+
+    const ProcessResult noDir = RunTidemark({"generate", Fixture("march-1999.csv"), "--output", ""});
+    EXPECT_EQ(noDir.exitCode, 1);
+    EXPECT_EQ(noDir.err,
+              "Tidemark - HTML Calendar Builder: Please go to PROPERTIES menu and select an output directory prior "
+              "to generating HTML.\n");
+}
+
+TEST_F(TidemarkCommandTest, ARunStoppedAtTheCapSaysWhichDaysGotNoPage) {
+    const ProcessResult result = Generate({"--range", "user", "--from", "1/1/2000", "--to", "6/1/2016", "--all-days"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::string firstMissing = FormatDate(AddDays(Day(1, 1, 2000), 5000), "m/d/yyyy");
+    EXPECT_THAT(result.err, HasSubstr("5000 days; days from " + firstMissing + " on got no page"));
+    EXPECT_THAT(result.out, StartsWith("5000 pages written\n"));
+    EXPECT_EQ(out.FileNames().size(), 5001u);
+}
+
+TEST_F(TidemarkCommandTest, PreviewWritesThePageAndTheNotes) {
+    const std::string file = out / "preview.htm";
+    const ProcessResult result = RunTidemark({"preview", Fixture("march-1999.csv"), "--file", file, "--date", "3/7/1999",
+                                              "--pre", Fixture("pre.html")});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "preview: " + file + "\n");
+    const std::string text = ReadFile(file);
+    EXPECT_THAT(text, AllOf(HasSubstr("Night shift handover"), Not(HasSubstr("Caf\xc3\xa9 schedule")),
+                            EndsWith(ReadFile(Fixture("preview-notes.txt")) + ReadFile(Fixture("includes-note.txt")))));
+    EXPECT_THAT(out.FileNames(), ElementsAre("preview.htm"));
+
+    const ProcessResult fresh = RunTidemark({"preview", "--file", file});
+    EXPECT_EQ(fresh.exitCode, 0) << fresh.err;
+    EXPECT_THAT(ReadFile(file), EndsWith(ReadFile(Fixture("getting-started-notes.txt"))));
+}
+
+}  // namespace
+}  // namespace vell::test
