@@ -7,7 +7,11 @@
 namespace vell {
 
 std::string DaywheelCore::GetDayTableHTML(DATE day) {
-    std::string out = "<table WIDTH=100 align=left BGCOLOR=\"";
+    const std::string monthColumn = GetMonthColumnHTML(day);  // built before the schedule table
+    const std::string scheduleTable = GetScheduleTableHTML(day);
+    std::string out;
+    out.reserve(monthColumn.size() + scheduleTable.size() + 512);
+    out += "<table WIDTH=100 align=left BGCOLOR=\"";
     out += settings.backGroundColor;
     out += "\"BORDER=0 cols=2 cellspacing=0 cellpadding=0> ";
     out += "<TR ALIGN=LEFT>";
@@ -21,10 +25,10 @@ std::string DaywheelCore::GetDayTableHTML(DATE day) {
     out += "</TD></TR>";
     out += "<TR ALIGN=LEFT valign=top>";
     out += "<TD ALIGN=LEFT>";
-    out += GetMonthColumnHTML(day);  // the month column comes before the schedule table
+    out += monthColumn;
     out += "</TD>";
     out += "<TD ALIGN=LEFT>";
-    out += GetScheduleTableHTML(day);
+    out += scheduleTable;
     out += "</TD>";
     out += "</TR>";
     out += "</TABLE>";
@@ -32,7 +36,10 @@ std::string DaywheelCore::GetDayTableHTML(DATE day) {
 }
 
 std::string DaywheelCore::GetScheduleTableHTML(DATE day) {
-    std::string out = "<TABLE WIDTH=";
+    const std::string rows = GetItemRowsHTML(day);
+    std::string out;
+    out.reserve(rows.size() + 512);
+    out += "<TABLE WIDTH=";
     out += std::to_string(570);
     out += " align=LEFT BORDER=0 cellspacing=0 cellpadding=0>";
     out += "<TR ALIGN=LEFT valign=top bgcolor=\"#000000\">";
@@ -41,7 +48,7 @@ std::string DaywheelCore::GetScheduleTableHTML(DATE day) {
     out += "</font></td>";
     out += "<TD ALIGN=LEFT><font face=arial size=\"-2\" color=\"#FFFFFF\">&nbsp;&nbsp;&nbsp;ITEM</font></td>";
     out += "</TR>";
-    out += GetItemRowsHTML(day);
+    out += rows;
     out += "</TABLE>";
     return out;
 }
@@ -49,7 +56,9 @@ std::string DaywheelCore::GetScheduleTableHTML(DATE day) {
 std::string DaywheelCore::GetItemRowsHTML(DATE day) {
     std::string out;
     int16_t r = 1;  // counts listed items only
-    for (const DayIndex::Entry& entry : days_.ItemsOn(*collection, day.DayNumber())) {
+    const auto entries = days_.ItemsOn(*collection, day.DayNumber());
+    out.reserve(entries.size() * 900);
+    for (const DayIndex::Entry& entry : entries) {
         const SchedObject& item = *collection->Item(entry.position + 1);
         out += "\r\n";
         out += "<TR valign=top bgcolor=\"";
@@ -80,7 +89,9 @@ std::string DaywheelCore::GetItemRowsHTML(DATE day) {
 }
 
 std::string DaywheelCore::GetTimeCellHTML(const std::string& upper, const std::string& lower) {
-    std::string out = "<TABLE align=LEFT ROWS=2 COLS=1 WIDTH=";
+    std::string out;
+    out.reserve(upper.size() + lower.size() + 192);
+    out += "<TABLE align=LEFT ROWS=2 COLS=1 WIDTH=";
     out += std::to_string(70);
     out += "><TR><TD ALIGN=LEFT><font face=arial size=\"-2\">";
     out += upper;
@@ -92,7 +103,9 @@ std::string DaywheelCore::GetTimeCellHTML(const std::string& upper, const std::s
 
 std::string DaywheelCore::GetItemCellHTML(const std::string& text) {
     const int16_t n = ToInt16(60 - CountCharacters(text));
-    std::string out = "\r\n";
+    std::string out;
+    out.reserve(text.size() + static_cast<size_t>(n > 0 ? n : 0) * 7 + 192);
+    out += "\r\n";
     out += "<TABLE ALIGN=LEFT COLPADDING=0 COLSPACING=0 WIDTH=";
     out += std::to_string(500);
     out += "><TR><TD>";

@@ -23,12 +23,19 @@ bool DaywheelCore::IsThereRefPage(DATE dtShow) {
 
 std::string DaywheelCore::GetHTML(DATE dtShow) {
     if (mbDirty) RebuildMonthIndex();
+    const std::string dayTable = GetDayTableHTML(DateOnly(dtShow));
     // Leading block, header, day table, trailing block; the user's HTML only with its breaks.
     std::string page;
-    if (settings.addBreaksBefore) page = "<P>" + settings.preCalHTML + "<BR CLEAR=LEFT><P>" + "\r\n";
+    page.reserve(dayTable.size() + settings.preCalHTML.size() + settings.postCalHTML.size() + 160);
+    if (settings.addBreaksBefore) {
+        page += "<P>";
+        page += settings.preCalHTML;
+        page += "<BR CLEAR=LEFT><P>";
+        page += "\r\n";
+    }
     page += kGeneratorComment;
     page += "\r\n";
-    page += GetDayTableHTML(DateOnly(dtShow));
+    page += dayTable;
     if (settings.addBreaksAfter) {
         page += "\r\n";
         page += "<P><BR CLEAR=LEFT><BR CLEAR=LEFT>";

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "VellWebObjects/calendar/CalendarSettings.h"
 #include "VellWebObjects/calendar/DayIndex.h"
@@ -47,7 +48,19 @@ public:
     std::string GetMonthLinkHTML(DATE entry) const;
 
 private:
+    // The month list's rows (year and link of each index entry), made once per index and prefix:
+    // every page of a run lists the same months, and formatting them is most of a page's cost.
+    struct MonthListRow {
+        int32_t month;  // MonthKey of the entry
+        std::string year;
+        std::string link;
+    };
+    const std::vector<MonthListRow>& MonthListRows() const;
+
     MonthIndex months_;
+    mutable std::vector<MonthListRow> monthListRows_;
+    mutable uint64_t monthListGeneration_ = 0;
+    mutable std::string monthListPrefix_;
     DayIndex days_;
 };
 

@@ -36,6 +36,7 @@ void MonthIndex::RebuildMonthIndex(const SchedObjectColl& items, const CalendarS
         rebuilt.AddItemMonths(items, settings);
         rebuilt.AddEmptyMonths(settings);
     }
+    rebuilt.generation_ = generation_ + 1;
     *this = std::move(rebuilt);
 }
 

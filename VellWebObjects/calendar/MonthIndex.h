@@ -19,6 +19,8 @@ public:
     /// Entries 1 to MonthCount() are mdtMonthPages[0] to mdtMonthPages[MonthCount() - 1].
     const std::vector<DATE>& MonthPages() const noexcept { return mdtMonthPages; }
     int16_t MonthCount() const noexcept { return mnMonthCount; }
+    /// Changes with every completed rebuild, so texts derived from the entries can be cached.
+    uint64_t Generation() const noexcept { return generation_; }
 
 private:
     void AddItemMonths(const SchedObjectColl& items, const CalendarSettings& settings);
@@ -27,6 +29,7 @@ private:
 
     std::vector<DATE> mdtMonthPages;
     int16_t mnMonthCount = 0;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace vell

@@ -1,6 +1,6 @@
 // FormatDate: a pattern is read left to right as pieces; the longest known piece wins.
-#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "VellWebObjects/dates/DateNames.h"
@@ -25,13 +25,33 @@ void AppendNumber(std::string& out, int value, int minDigits) {
 enum class Piece { Year4, MonthName, MonthAbbrev, MonthOrMinute2, MonthOrMinute1, WeekdayName, Day2, Day1,
                    WeekdayNumber, Hour12, AmPm };
 
-// Longest pieces first, so that "mmmm" is not read as "mm" twice.
-constexpr std::array<std::pair<std::string_view, Piece>, 11> kPieces = {{
-    {"yyyy", Piece::Year4},         {"mmmm", Piece::MonthName},      {"dddd", Piece::WeekdayName},
-    {"AMPM", Piece::AmPm},          {"mmm", Piece::MonthAbbrev},     {"mm", Piece::MonthOrMinute2},
-    {"dd", Piece::Day2},            {"hh", Piece::Hour12},           {"m", Piece::MonthOrMinute1},
-    {"d", Piece::Day1},             {"w", Piece::WeekdayNumber},
-}};
+struct PieceMatch {
+    Piece piece;
+    size_t length;
+};
+
+// The piece at the start of text, longest first so that "mmmm" is not read as "mm" twice;
+// dispatching on the first letter keeps this cheap, as pages format dates thousands of times.
+std::optional<PieceMatch> PieceAt(std::string_view text) {
+    const auto starts = [&](std::string_view piece) { return text.substr(0, piece.size()) == piece; };
+    switch (text.front()) {
+        case 'y': if (starts("yyyy")) return PieceMatch{Piece::Year4, 4}; break;
+        case 'm':
+            if (starts("mmmm")) return PieceMatch{Piece::MonthName, 4};
+            if (starts("mmm")) return PieceMatch{Piece::MonthAbbrev, 3};
+            if (starts("mm")) return PieceMatch{Piece::MonthOrMinute2, 2};
+            return PieceMatch{Piece::MonthOrMinute1, 1};
+        case 'd':
+            if (starts("dddd")) return PieceMatch{Piece::WeekdayName, 4};
+            if (starts("dd")) return PieceMatch{Piece::Day2, 2};
+            return PieceMatch{Piece::Day1, 1};
+        case 'w': return PieceMatch{Piece::WeekdayNumber, 1};
+        case 'h': if (starts("hh")) return PieceMatch{Piece::Hour12, 2}; break;
+        case 'A': if (starts("AMPM")) return PieceMatch{Piece::AmPm, 4}; break;
+        default: break;
+    }
+    return std::nullopt;
+}
 
 struct Fields {
     int year, month, day, weekday;  // weekday 0 = Sunday
@@ -53,16 +73,14 @@ std::string FormatDate(DATE date, std::string_view pattern) {
     out.reserve(pattern.size() + 16);
     bool afterHour = false;  // "mm" after an hour piece (separators between) means minutes
     for (size_t i = 0; i < pattern.size();) {
-        const auto* match = std::find_if(kPieces.begin(), kPieces.end(), [&](const auto& piece) {
-            return pattern.substr(i, piece.first.size()) == piece.first;
-        });
-        if (match == kPieces.end()) {
+        const std::optional<PieceMatch> match = PieceAt(pattern.substr(i));
+        if (!match) {
             out += pattern[i++];  // literal
             continue;
         }
-        i += match->first.size();
-        const bool wasAfterHour = std::exchange(afterHour, match->second == Piece::Hour12);
-        switch (match->second) {
+        i += match->length;
+        const bool wasAfterHour = std::exchange(afterHour, match->piece == Piece::Hour12);
+        switch (match->piece) {
             case Piece::Year4: AppendNumber(out, f.year, 4); break;
             case Piece::MonthName: out += names::kMonths[f.month - 1]; break;
             case Piece::MonthAbbrev: out += names::kMonths[f.month - 1].substr(0, 3); break;
