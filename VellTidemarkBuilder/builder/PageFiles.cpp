@@ -72,9 +72,21 @@ int WriteAll(int fd, std::string_view text) noexcept {
     return 0;
 }
 
-bool IsRegularFile(int fd) noexcept {
+bool IsRegularPath(const std::string& path) noexcept {
     struct stat info {};
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+int OpenForWriting(const std::string& path) {
+    // A run has just deleted the old page, so creating a new file is the usual case and needs no
+    // look at what was there; only an existing file is checked for write protection first.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        if (IsReadOnlyFile(path)) throw FileError(EACCES);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    }
+    if (fd < 0) throw FileError(errno);
+    return fd;
 }
 
 }  // namespace
@@ -91,16 +103,13 @@ void DeleteFileQuietly(const std::string& path) {
 }
 
 void WriteTextFile(const std::string& path, std::string_view text) {
-    if (IsReadOnlyFile(path)) throw FileError(EACCES);
-    FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.Get() < 0) throw FileError(errno);
+    FileHandle file(OpenForWriting(path));
     int error = WriteAll(file.Get(), text);
-    const bool regular = IsRegularFile(file.Get());
     const int closeError = file.Close();
     if (error == 0) error = closeError;
     if (error == 0) return;
     // A truncated page would look like a good one; devices (/dev/full) are never unlinked.
-    if (regular) ::unlink(path.c_str());
+    if (IsRegularPath(path)) ::unlink(path.c_str());
     throw FileError(error);
 }
 
