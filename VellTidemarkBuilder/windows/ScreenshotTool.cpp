@@ -1,0 +1,102 @@
+// VellTidemarkBuilderScreens OUTDIR [SCHEDULE.csv]: starts the program's windows on the current
+// display and saves a PNG of each into OUTDIR, for review by eye (scripts/screenshots.sh).
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include "VellTidemarkBuilder/windows/AppIcons.h"
+#include "VellTidemarkBuilder/windows/AppInfo.h"
+#include "VellTidemarkBuilder/windows/MainModule.h"
+#include "VellTidemarkBuilder/windows/Messages.h"
+#include "VellTidemarkBuilder/windows/WebEnginePreview.h"
+#include "VellTidemarkBuilder/windows/frmAbout.h"
+#include "VellTidemarkBuilder/windows/frmDateDlg.h"
+#include "VellTidemarkBuilder/windows/frmDir.h"
+#include "VellTidemarkBuilder/windows/frmOptions.h"
+#include "VellTidemarkBuilder/windows/frmSplash.h"
+#include "VellTidemarkBuilder/windows/frmStatus.h"
+#include "VellWebObjects/dates/DateOperations.h"
+
+using namespace vell::windows;
+
+namespace {
+
+void Wait(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The window as the screen shows it, frame excluded; the widget's own rendering as a fallback.
+void Save(QWidget& window, const QString& directory, const QString& name) {
+    window.show();
+    window.raise();
+    Wait(400);
+    QPixmap picture;
+    if (QScreen* screen = window.screen()) picture = screen->grabWindow(window.winId());
+    if (picture.isNull()) picture = window.grab();
+    picture.save(directory + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void SaveDialogs(frmMain& main, const QString& out) {
+    frmOptions options(&main);
+    options.msFileName = main.msSpreadsheetFile;
+    options.msOutputDir = main.msOutputDir;
+    options.msPreInclude = main.msPreInclude;
+    options.msPostInclude = main.msPostInclude;
+    options.mdtSelected = main.mdtSelected;
+    options.mdtStartDate = main.mdtStartDate;
+    options.mdtEndDate = main.mdtEndDate;
+    options.mnGenerateOption = 3;
+    Save(options, out, QStringLiteral("frmOptions"));
+    frmDir directory(&main);
+    Save(directory, out, QStringLiteral("frmDir"));
+    frmDateDlg date(&main);
+    date.MonthCtl->SetDate(main.mdtSelected);
+    Save(date, out, QStringLiteral("frmDateDlg"));
+    frmStatus status(&main);
+    status.prgBar->setRange(0, 17);
+    status.prgBar->setValue(7);
+    Save(status, out, QStringLiteral("frmStatus"));
+    frmAbout about(&main);
+    Save(about, out, QStringLiteral("frmAbout"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) return 2;
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    QApplication::setOrganizationName(QString::fromUtf8(kOrganisation));
+    QApplication::setApplicationName(ApplicationTitle());
+    QApplication::setWindowIcon(ApplicationIcon());
+    InstallQtHostServices();
+
+    frmSplash splash;
+    Save(splash, out, QStringLiteral("frmSplash"));
+    splash.close();
+
+    // "Select Date" answers 6 April 2024, a day of the sample schedule, without asking.
+#if TIDEMARK_USE_COMPONENT
+    MainServices services{vell::ComponentBuilderServices(), WebEnginePreviewFactory(),
+#else
+    MainServices services{vell::CoreBuilderServices(), WebEnginePreviewFactory(),
+#endif
+                          [](QWidget*, vell::DATE) { return vell::DATE(45388); }};
+    auto main = Main(std::move(services));
+    if (argc > 2) {
+        main->msSpreadsheetFile = argv[2];
+        main->tbToolBar_ButtonClick(QStringLiteral("DATE"));
+    }
+    Wait(3000);  // the web engine's first page
+    Save(*main, out, QStringLiteral("frmMain"));
+    SaveDialogs(*main, out);
+    main->close();
+    return 0;
+}

@@ -1,0 +1,216 @@
+#include "VellTidemarkBuilder/windows/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "VellTidemarkBuilder/windows/AppIcons.h"
+#include "VellTidemarkBuilder/builder/DefaultIncludes.h"
+#include "VellTidemarkBuilder/windows/MainModule.h"
+#include "VellTidemarkBuilder/windows/Messages.h"
+#include "VellTidemarkBuilder/windows/OptionMapping.h"
+#include "VellTidemarkBuilder/windows/StatusPanels.h"
+#include "VellTidemarkBuilder/windows/Twips.h"
+#include "VellTidemarkBuilder/windows/WindowGeometry.h"
+#include "VellTidemarkBuilder/windows/frmAbout.h"
+#include "VellTidemarkBuilder/windows/frmOptions.h"
+#include "VellTidemarkBuilder/windows/frmStatus.h"
+#include "VellTidemarkBuilder/windows/WindowFonts.h"
+#include "VellWebObjects/dates/DateOperations.h"
+
+namespace vell::windows {
+
+frmMain::frmMain(MainServices services) : services_(std::move(services)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tidemark"));
+    setWindowIcon(ApplicationIcon());
+    setFont(WindowFont());
+    imgMenu = MenuImages();
+    BuildMenus();
+    BuildToolBar();
+    sbStatusBar = new QStatusBar(this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    AddStatusPanels(*sbStatusBar);
+    setStatusBar(sbStatusBar);
+    setCentralWidget(new QWidget(this));  // keeps the bars in place; the view is placed by SizeControls
+    brwWebView = services_.createBrowser(this);
+    brwWebView->setObjectName(QStringLiteral("brwWebView"));
+}
+
+void frmMain::BuildMenus() {
+    auto entry = [this](QMenu* menu, const char* caption, const char* name, auto command) {
+        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, command);
+        return action;
+    };
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileProperties = entry(mnuFile, "Propert&ies...", "mnuFileProperties", &frmMain::Properties);
+    mnuDate = entry(mnuFile, "Select &Date...", "mnuDate", &frmMain::SelectDate);
+    mnuFile->addSeparator();
+    mnuGenHTML = entry(mnuFile, "&Generate HTML Files...", "mnuGenHTML", &frmMain::Generate);
+    mnuFile->addSeparator();
+    mnuFileExit = entry(mnuFile, "E&xit", "mnuFileExit", [this] { close(); });
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpAbout = entry(mnuHelp, "&About...", "mnuHelpAbout", &frmMain::About);
+}
+
+void frmMain::BuildToolBar() {
+    tbToolBar = addToolBar(QStringLiteral("Toolbar"));
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setMovable(false);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"PROP", "Edit Properties"}, {"DATE", "Select Date for Preview"}, {"GEN", "Generate HTML"}};
+    for (const auto& [key, tip] : buttons) {
+        QAction* action = tbToolBar->addAction(imgMenu.value(QString::fromLatin1(key)), QString::fromLatin1(tip));
+        action->setObjectName(QString::fromLatin1(key));
+        action->setData(QString::fromLatin1(key));
+        action->setToolTip(QString::fromLatin1(tip));
+    }
+    connect(tbToolBar, &QToolBar::actionTriggered, this,
+            [this](QAction* action) { tbToolBar_ButtonClick(action->data().toString()); });
+}
+
+void frmMain::Form_Load() {
+    const DATE now = CurrentDateTime();
+    mdtSelected = mdtStartDate = mdtEndDate = now;
+    mnGenerateOption = 2;
+    mbGenerateAllDays = false;
+    msPreInclude = kDefaultPreInclude;
+    msPostInclude = kDefaultPostInclude;
+    RestoreGeometry();
+    RefreshPreviewReportingErrors();
+}
+
+void frmMain::RestoreGeometry() {
+    const MainGeometry stored = LoadMainGeometry(*OpenUserSettings());
+    const double dpi = logicalDpiX();
+    move(TwipsToPixels(stored.left, dpi), TwipsToPixels(stored.top, dpi));
+    resize(TwipsToPixels(stored.width, dpi), TwipsToPixels(stored.height, dpi));
+}
+
+void frmMain::RefreshPreview() {
+    HTMLBuilder builder(services_.builder);
+    builder.msFileName = gsPreviewFile.toStdString();
+    builder.msOutputDir = msOutputDir;
+    builder.msOutputPrefix = msPrefix;
+    builder.msPostInclude = msPostInclude;
+    builder.msPreInclude = msPreInclude;
+    builder.msSpreadsheetFile = msSpreadsheetFile;
+    builder.mdtShow = mdtSelected;
+    builder.mdtStartDate = mdtStartDate;
+    builder.mdtEndDate = mdtEndDate;
+    builder.mnGenerateOption = mnGenerateOption;
+    builder.mbGenerateAllDays = mbGenerateAllDays;
+    builder.RebuildFile();
+    brwWebView->Navigate(gsPreviewFile);
+}
+
+void frmMain::RefreshPreviewReportingErrors() {
+    RunReportingErrors([this] { RefreshPreview(); });
+}
+
+void frmMain::SizeControls() {
+    // Inside the area the menu bar, toolbar and status bar leave, two twips in from every edge;
+    // a size that would be negative (minimised, very small window) is left as it was.
+    const double dpi = logicalDpiX();
+    const int margin = TwipsToPixels(2, dpi);
+    const int innerWidth = width();
+    const int innerHeight = height() - menuBar()->height();
+    QRect place = brwWebView->geometry();
+    place.moveLeft(margin);
+    if (innerWidth - 2 * margin >= 0) place.setWidth(innerWidth - 2 * margin);
+    place.moveTop(menuBar()->height() + tbToolBar->height() + margin);
+    const int height = innerHeight - sbStatusBar->height() - tbToolBar->height() - 2 * margin;
+    if (height >= 0) place.setHeight(height);
+    brwWebView->setGeometry(place);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    SizeControls();
+}
+
+void frmMain::tbToolBar_ButtonClick(const QString& key) {
+    switch (CommandForKey(key.toStdString())) {
+        case ToolbarCommand::Properties: Properties(); break;
+        case ToolbarCommand::Generate: Generate(); break;
+        case ToolbarCommand::SelectDate: SelectDate(); break;
+        case ToolbarCommand::None: break;
+    }
+}
+
+void frmMain::Properties() {
+    frmOptions dialog(this);
+    dialog.runDateDialog = services_.runDateDialog;
+    dialog.msFileName = msSpreadsheetFile;
+    dialog.msPrefix = msPrefix;
+    dialog.msOutputDir = msOutputDir;
+    dialog.msPreInclude = msPreInclude;
+    dialog.msPostInclude = msPostInclude;
+    dialog.mdtSelected = mdtSelected;
+    dialog.mdtStartDate = mdtStartDate;
+    dialog.mdtEndDate = mdtEndDate;
+    dialog.mnGenerateOption = mnGenerateOption;
+    dialog.mbGenerateAllDays = mbGenerateAllDays;
+    dialog.exec();
+    if (dialog.mbCancel) return;
+    msSpreadsheetFile = dialog.msFileName;
+    msPrefix = dialog.msPrefix;
+    msOutputDir = dialog.msOutputDir;
+    msPreInclude = dialog.msPreInclude;
+    msPostInclude = dialog.msPostInclude;
+    mdtSelected = dialog.mdtSelected;
+    mdtStartDate = dialog.mdtStartDate;
+    mdtEndDate = dialog.mdtEndDate;
+    mnGenerateOption = dialog.mnGenerateOption;
+    mbGenerateAllDays = dialog.mbGenerateAllDays;
+    RefreshPreviewReportingErrors();
+}
+
+void frmMain::SelectDate() {
+    mdtSelected = services_.runDateDialog(this, mdtSelected);
+    RefreshPreviewReportingErrors();
+}
+
+void frmMain::Generate() {
+    frmStatus progress(this);
+    progress.ParentForm = this;
+    RunReportingErrors([&progress] { progress.Form_Load(); });
+    progress.close();  // also after a failed run
+    brwWebView->Navigate(gsPreviewFile);
+}
+
+void frmMain::About() {
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    QMainWindow::closeEvent(event);
+}
+
+void frmMain::Form_Unload() {
+    // Windows left over (hidden dialogs, the splash) close first, the most recent first.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        QWidget* window = *it;
+        if (window != this && window->isWindow() && window->windowType() != Qt::Popup &&
+            window->windowType() != Qt::ToolTip)
+            window->close();
+    }
+    if (isMinimized()) return;  // a minimised window keeps the stored place
+    const double dpi = logicalDpiX();
+    SaveMainGeometry(*OpenUserSettings(),
+                     {static_cast<float>(PixelsToTwips(x(), dpi)), static_cast<float>(PixelsToTwips(y(), dpi)),
+                      static_cast<float>(PixelsToTwips(width(), dpi)), static_cast<float>(PixelsToTwips(height(), dpi))});
+}
+
+}  // namespace vell::windows

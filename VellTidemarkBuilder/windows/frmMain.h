@@ -1,0 +1,85 @@
+// frmMain: the main window. Holds the settings of the current run, shows the preview of one day
+// and runs the commands Properties, Select Date, Generate, About and Exit.
+#pragma once
+
+#include <QMainWindow>
+#include <QMap>
+#include <cstdint>
+#include <string>
+
+#include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "VellTidemarkBuilder/windows/PreviewBrowser.h"
+#include "VellTidemarkBuilder/windows/frmDateDlg.h"
+#include "VellWebObjects/dates/Date.h"
+
+class QAction;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+
+namespace vell::windows {
+
+/// What the main window needs from the program; tests fill it with fakes.
+struct MainServices {
+    BuilderServices builder;            // copied into every HTMLBuilder
+    PreviewBrowserFactory createBrowser;  // brwWebView
+    DateDialogRunner runDateDialog = &RunDateDialog;
+};
+
+class frmMain final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(MainServices services);
+
+    // The settings of the current run; other windows read and write them.
+    std::string msSpreadsheetFile;
+    std::string msPrefix;
+    std::string msOutputDir;
+    std::string msPreInclude;
+    std::string msPostInclude;
+    DATE mdtSelected;
+    DATE mdtStartDate;
+    DATE mdtEndDate;
+    int16_t mnGenerateOption = 2;
+    bool mbGenerateAllDays = false;
+
+    /// Load handling: defaults, stored geometry, first preview. The window stays hidden.
+    void Form_Load();
+    /// The toolbar's button click: "PROP", then "GEN", then "DATE"; any other key does nothing.
+    void tbToolBar_ButtonClick(const QString& key);
+
+    const BuilderServices& Builder() const { return services_.builder; }
+
+    QToolBar* tbToolBar;
+    PreviewBrowser* brwWebView;
+    QStatusBar* sbStatusBar;
+    QMap<QString, QIcon> imgMenu;
+    QMenu* mnuFile;
+    QMenu* mnuHelp;
+    QAction* mnuFileProperties;
+    QAction* mnuDate;
+    QAction* mnuGenHTML;
+    QAction* mnuFileExit;
+    QAction* mnuHelpAbout;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolBar();
+    void RefreshPreview();
+    void RefreshPreviewReportingErrors();
+    void SizeControls();
+    void RestoreGeometry();
+    void Form_Unload();
+    void Properties();
+    void SelectDate();
+    void Generate();
+    void About();
+
+    MainServices services_;
+};
+
+}  // namespace vell::windows

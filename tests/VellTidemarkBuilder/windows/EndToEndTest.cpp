@@ -1,0 +1,99 @@
+// The program from start-up to generated pages, with the real web engine view on an X display.
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+#include <cstdlib>
+
+#include "TestSupport.h"
+#include "VellTidemarkBuilder/windows/MainModule.h"
+#include "VellTidemarkBuilder/windows/WebEnginePreview.h"
+#include "VellWebObjects/dates/DateOperations.h"
+#include "platform/HostServices.h"
+
+using namespace vell::windows;
+
+namespace {
+
+QString PageText(QWebEngineView& view) {
+    QString text;
+    bool done = false;
+    view.page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
+                               [&](const QVariant& result) {
+                                   text = result.toString();
+                                   done = true;
+                               });
+    if (!QTest::qWaitFor([&done] { return done; }, 20000)) return {};
+    return text;
+}
+
+}  // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+    test::SettingsSandbox sandbox_;
+    QTemporaryDir temp_;
+
+private slots:
+    void startPreviewAndGenerate() {
+        test::MessageRecorder recorder;
+        vell::platform::InstallEventPump([] { QCoreApplication::processEvents(); });
+        qputenv("TMPDIR", temp_.path().toLocal8Bit());
+#if TIDEMARK_USE_COMPONENT
+        MainServices services{vell::ComponentBuilderServices(), WebEnginePreviewFactory()};
+#else
+        MainServices services{vell::CoreBuilderServices(), WebEnginePreviewFactory()};
+#endif
+        auto main = Main(std::move(services));
+        QCOMPARE(gsPreviewFile, temp_.path() + "/Vellpreview.htm");
+        QVERIFY(main->isVisible());
+        QWebEngineView* view = static_cast<WebEnginePreview*>(main->brwWebView)->View();
+        QSignalSpy loads(view, &QWebEngineView::loadFinished);
+        QVERIFY(loads.wait(30000));
+        QCOMPARE(loads.first().first().toBool(), true);
+        const QString heading =
+            QString::fromStdString(vell::FormatDate(vell::CurrentDateTime(), "dddd mmmm dd, yyyy"));
+        QVERIFY2(PageText(*view).contains(heading), qPrintable(heading));
+
+        const QString csv = temp_.path() + "/schedule.csv";
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("3/15/99,9:00 AM,10:30 AM,Staff meeting\r\n3/17/99,14:00,15:00,\"Review, budget\"\r\n");
+        file.close();
+        const QString out = temp_.path() + "/site";
+        QVERIFY(QDir().mkpath(out));
+        main->msSpreadsheetFile = csv.toStdString();
+        main->msOutputDir = out.toStdString();
+        main->mnGenerateOption = 2;
+        main->mbGenerateAllDays = false;
+        loads.clear();
+        main->mnuGenHTML->trigger();
+        QCOMPARE(recorder.messages.size(), std::size_t{1});
+        QCOMPARE(recorder.messages[0].text, "HTML successfully generated in directory: " + out);
+        QCOMPARE(QDir(out).entryList(QDir::Files),
+                 (QStringList{"19990315.htm", "19990317.htm", "default.htm"}));
+        QFile page(out + "/19990315.htm");
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray html = page.readAll();
+        QVERIFY(html.contains("Monday March 15, 1999"));
+        QVERIFY(html.contains("Staff meeting"));
+        QVERIFY(loads.wait(30000));  // the preview view reloaded
+        main->close();
+    }
+};
+
+int main(int argc, char** argv) {
+    // The web engine needs a real display: without one (no xvfb-run) there is nothing to test.
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb" && qgetenv("DISPLAY").isEmpty()) {
+        std::fprintf(stderr, "SKIP: no X display\n");
+        return 77;
+    }
+    QApplication app(argc, argv);
+    EndToEndTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "EndToEndTest.moc"

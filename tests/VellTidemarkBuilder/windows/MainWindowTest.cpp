@@ -1,0 +1,340 @@
+// The main window: load, commands, toolbar keys, unload with the stored geometry, and failures.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "VellTidemarkBuilder/builder/DefaultIncludes.h"
+#include "VellTidemarkBuilder/windows/MainModule.h"
+#include "VellTidemarkBuilder/windows/Twips.h"
+#include "VellTidemarkBuilder/windows/WindowGeometry.h"
+#include "VellTidemarkBuilder/windows/frmOptions.h"
+#include "VellWebObjects/dates/DateOperations.h"
+
+using namespace vell::windows;
+using vell::DATE;
+
+namespace {
+
+// One main window over fake calendars, a recording view and a scripted date dialog.
+struct Harness {
+    test::CalendarLog log;
+    std::vector<DATE> dateDialogStarts;
+    DATE dateDialogAnswer{36234};
+    test::RecordingBrowser* browser = nullptr;
+    std::unique_ptr<frmMain> main;
+
+    Harness() {
+        MainServices services{test::FakeBuilderServices(log), [this](QWidget* parent) {
+                                  browser = new test::RecordingBrowser(parent);
+                                  return static_cast<PreviewBrowser*>(browser);
+                              },
+                              [this](QWidget*, DATE start) {
+                                  dateDialogStarts.push_back(start);
+                                  return dateDialogAnswer;
+                              }};
+        main = std::make_unique<frmMain>(std::move(services));
+    }
+    QStringList& Navigations() { return browser->navigations; }
+};
+
+double Dpi(const QWidget& widget) { return widget.logicalDpiX(); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    test::SettingsSandbox sandbox_;
+    QTemporaryDir temp_;
+
+private slots:
+    void init() {
+        gsPreviewFile = temp_.path() + "/Vellpreview.htm";
+        QFile::remove(gsPreviewFile);
+        OpenUserSettings()->clear();
+    }
+
+    void loadSetsDefaultsAndShowsThePreview() {
+        Harness h;
+        const DATE before = vell::CurrentDateTime();
+        h.main->Form_Load();
+        QVERIFY(!h.main->isVisible());
+        QCOMPARE(h.main->msSpreadsheetFile, std::string());
+        QCOMPARE(h.main->msPrefix, std::string());
+        QCOMPARE(h.main->msOutputDir, std::string());
+        QCOMPARE(h.main->msPreInclude, std::string(vell::kDefaultPreInclude));
+        QCOMPARE(h.main->msPostInclude, std::string(vell::kDefaultPostInclude));
+        QCOMPARE(h.main->mnGenerateOption, int16_t{2});
+        QCOMPARE(h.main->mbGenerateAllDays, false);
+        QVERIFY(h.main->mdtSelected >= before && h.main->mdtSelected.Serial() - before.Serial() < 0.001);
+        QCOMPARE(h.main->mdtStartDate, h.main->mdtSelected);  // the load moment, time of day included
+        QCOMPARE(h.main->mdtEndDate, h.main->mdtSelected);
+        QCOMPARE(h.log.created, 1);
+        QVERIFY(QFile::exists(gsPreviewFile));
+        QCOMPARE(h.Navigations(), QStringList{gsPreviewFile});
+        QCOMPARE(h.main->windowTitle(), QStringLiteral("Tidemark"));
+    }
+
+    void menusAndToolbar() {
+        Harness h;
+        const auto menus = h.main->menuBar()->actions();
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
+        QStringList file;
+        for (QAction* entry : h.main->mnuFile->actions())
+            file << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName() + "=" + entry->text());
+        QCOMPARE(file, (QStringList{"mnuFileProperties=Propert&ies...", "mnuDate=Select &Date...", "-",
+                                    "mnuGenHTML=&Generate HTML Files...", "-", "mnuFileExit=E&xit"}));
+        QCOMPARE(h.main->mnuHelpAbout->text(), QStringLiteral("&About..."));
+        QStringList buttons;
+        for (QAction* button : h.main->tbToolBar->actions()) {
+            buttons << button->data().toString() + "=" + button->toolTip();
+            QVERIFY(!button->icon().isNull());
+        }
+        QCOMPARE(buttons, (QStringList{"PROP=Edit Properties", "DATE=Select Date for Preview", "GEN=Generate HTML"}));
+        QCOMPARE(h.main->imgMenu.keys(), (QList<QString>{"DATE", "GEN", "PROP"}));
+        QVERIFY(h.main->findChild<QWidget*>("sbStatus"));
+        QVERIFY(h.main->findChild<QWidget*>("sbDate") && h.main->findChild<QWidget*>("sbTime"));
+    }
+
+    void toolbarKeys_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("dateDialogs");
+        QTest::addColumn<int>("previews");
+        QTest::newRow("DATE") << "DATE" << 1 << 1;
+        QTest::newRow("lower case") << "date" << 0 << 0;
+        QTest::newRow("unknown") << "HELP" << 0 << 0;
+        QTest::newRow("empty") << "" << 0 << 0;
+    }
+    void toolbarKeys() {
+        QFETCH(QString, key);
+        QFETCH(int, dateDialogs);
+        QFETCH(int, previews);
+        Harness h;
+        h.main->Form_Load();
+        const int created = h.log.created;
+        h.main->tbToolBar_ButtonClick(key);
+        QCOMPARE(int(h.dateDialogStarts.size()), dateDialogs);
+        QCOMPARE(h.log.created - created, previews);
+    }
+
+    void toolbarButtonsRunTheirCommands() {
+        Harness h;
+        test::MessageRecorder recorder;
+        h.main->Form_Load();
+        h.main->tbToolBar->actions()[1]->trigger();  // DATE
+        QCOMPARE(h.dateDialogStarts.size(), std::size_t{1});
+        bool propertiesOpened = false;
+        test::WhenModal([&](QWidget* modal) {
+            propertiesOpened = qobject_cast<frmOptions*>(modal) != nullptr;
+            modal->findChild<QPushButton*>("btnCancel")->click();
+        });
+        h.main->tbToolBar->actions()[0]->trigger();  // PROP
+        QVERIFY(propertiesOpened);
+        h.main->tbToolBar->actions()[2]->trigger();  // GEN, without an output directory
+        QCOMPARE(recorder.messages.size(), std::size_t{1});
+        QCOMPARE(recorder.messages[0].text, QStringLiteral("Please go to PROPERTIES menu and select an output "
+                                                           "directory prior to generating HTML."));
+    }
+
+    void selectDateAlwaysRefreshes() {
+        Harness h;
+        h.main->Form_Load();
+        h.dateDialogAnswer = h.main->mdtSelected;  // the same date again
+        const DATE loaded = h.main->mdtSelected;
+        h.main->mnuDate->trigger();
+        QCOMPARE(h.dateDialogStarts, std::vector<DATE>{loaded});
+        QCOMPARE(h.log.created, 2);
+        QCOMPARE(h.Navigations().size(), 2);
+        h.dateDialogAnswer = DATE(36234);
+        h.main->mnuDate->trigger();
+        QCOMPARE(h.main->mdtSelected, DATE(36234));
+    }
+
+    void propertiesCancelChangesNothing() {
+        Harness h;
+        h.main->Form_Load();
+        const DATE start = h.main->mdtStartDate;
+        test::WhenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<frmOptions*>(modal);
+            dialog->runDateDialog = [](QWidget*, DATE) { return DATE(40000); };
+            dialog->btnStartDate->click();
+            dialog->txtPrefix->setText("changed");
+            dialog->btnCancel->click();
+        });
+        h.main->mnuFileProperties->trigger();
+        QCOMPARE(h.main->mdtStartDate, start);
+        QCOMPARE(h.main->msPrefix, std::string());
+        QCOMPARE(h.log.created, 1);  // no rebuild
+    }
+
+    void propertiesOkCopiesBackAndRefreshes() {
+        Harness h;
+        h.main->Form_Load();
+        test::WhenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<frmOptions*>(modal);
+            QCOMPARE(dialog->lbDateOut->text().size(), 10);  // the dates show as dates only
+            dialog->btnOk->click();
+        });
+        h.main->mnuFileProperties->trigger();
+        QCOMPARE(h.log.created, 2);  // confirmed: rebuilt even without changes
+        QCOMPARE(h.main->msPreInclude, std::string(vell::kDefaultPreInclude));
+
+        test::WhenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<frmOptions*>(modal);
+            dialog->txtPrefix->setText("  cal ");
+            dialog->rbGenerateOption[2]->click();
+            dialog->chbWithItems->setChecked(false);
+            dialog->btnOk->click();
+        });
+        h.main->mnuFileProperties->trigger();
+        QCOMPARE(h.main->msPrefix, std::string("cal"));
+        QCOMPARE(h.main->mnGenerateOption, int16_t{3});
+        QCOMPARE(h.main->mbGenerateAllDays, true);
+        QCOMPARE(h.log.created, 3);
+    }
+
+    void generateWritesPagesAndReloadsWithoutRebuild() {
+        Harness h;
+        test::MessageRecorder recorder;
+        h.main->Form_Load();
+        QTemporaryDir out;
+        h.main->msOutputDir = out.path().toStdString();
+        h.main->mnGenerateOption = 1;
+        h.main->msPrefix = "cal";
+        h.main->mdtSelected = DATE(36234);
+        QFile::remove(gsPreviewFile);
+        h.main->mnuGenHTML->trigger();
+        QVERIFY(QFile::exists(out.path() + "/cal19990315.htm"));
+        QVERIFY(QFile::exists(out.path() + "/default.htm"));
+        QCOMPARE(recorder.messages.size(), std::size_t{1});
+        QCOMPARE(recorder.messages[0].text, "HTML successfully generated in directory: " + out.path());
+        QCOMPARE(recorder.messages[0].caption, QStringLiteral("Tidemark - HTML Calendar Builder"));
+        QVERIFY(!QFile::exists(gsPreviewFile));  // not rebuilt ...
+        QCOMPARE(h.Navigations(), (QStringList{gsPreviewFile, gsPreviewFile}));  // ... but shown again
+        QVERIFY(!h.main->findChild<QWidget*>("frmStatus"));  // the progress window is gone
+    }
+
+    void failedGenerationIsReportedAndClosesTheProgressWindow() {
+        Harness h;
+        test::MessageRecorder recorder;
+        h.main->Form_Load();
+        h.main->show();
+        QTemporaryDir out;
+        h.main->msOutputDir = out.path().toStdString();
+        h.log.failGetHTML = std::make_pair(70, std::string("Permission denied"));
+        h.main->mnuGenHTML->trigger();
+        QCOMPARE(recorder.messages.size(), std::size_t{1});
+        QCOMPARE(recorder.messages[0].text, QStringLiteral("Error 70: Permission denied"));
+        QVERIFY(!h.main->findChild<QWidget*>("frmStatus"));
+        QVERIFY(h.main->isVisible() && h.main->isEnabled());
+        h.log.failGetHTML.reset();
+        h.main->mnuDate->trigger();  // still usable
+        QCOMPARE(h.log.pages, 2);    // the load's preview and this one
+    }
+
+    void failedPreviewIsReportedWithoutNavigation() {
+        Harness h;
+        test::MessageRecorder recorder;
+        h.log.failCreation = std::make_pair(429, std::string("ActiveX component can't create object"));
+        h.main->Form_Load();
+        QCOMPARE(recorder.messages.size(), std::size_t{1});
+        QCOMPARE(recorder.messages[0].text, QStringLiteral("Error 429: ActiveX component can't create object"));
+        QVERIFY(h.Navigations().isEmpty());
+    }
+
+    void geometryFirstStartAndRoundTrip() {
+        {
+            Harness h;
+            h.main->Form_Load();
+            const double dpi = Dpi(*h.main);
+            QCOMPARE(h.main->pos(), QPoint(TwipsToPixels(1000, dpi), TwipsToPixels(1000, dpi)));
+            QCOMPARE(h.main->size(), QSize(TwipsToPixels(6500, dpi), TwipsToPixels(6500, dpi)));
+            h.main->show();
+            h.main->move(120, 90);
+            h.main->resize(640, 480);
+            h.main->close();
+        }
+        auto settings = OpenUserSettings();
+        Harness h;
+        const double dpi = Dpi(*h.main);
+        QCOMPARE(LoadMainGeometry(*settings),
+                 (MainGeometry{float(PixelsToTwips(120, dpi)), float(PixelsToTwips(90, dpi)),
+                               float(PixelsToTwips(640, dpi)), float(PixelsToTwips(480, dpi))}));
+        h.main->Form_Load();
+        QCOMPARE(h.main->pos(), QPoint(120, 90));
+        QCOMPARE(h.main->size(), QSize(640, 480));
+    }
+
+    void minimisedCloseKeepsStoredGeometry() {
+        SaveMainGeometry(*OpenUserSettings(), {1500, 1600, 9000, 7000});
+        Harness h;
+        h.main->Form_Load();
+        h.main->show();
+        h.main->setWindowState(Qt::WindowMinimized);
+        QVERIFY(h.main->isMinimized());
+        h.main->close();
+        QCOMPARE(LoadMainGeometry(*OpenUserSettings()), (MainGeometry{1500, 1600, 9000, 7000}));
+    }
+
+    void nonNumericGeometryFallsBack() {
+        auto settings = OpenUserSettings();
+        settings->setValue("Settings/MainLeft", "left");
+        settings->setValue("Settings/MainTop", "3000");
+        settings->setValue("Settings/MainWidth", "wide");
+        settings->sync();
+        Harness h;
+        h.main->Form_Load();
+        const double dpi = Dpi(*h.main);
+        QCOMPARE(h.main->pos(), QPoint(TwipsToPixels(1000, dpi), TwipsToPixels(3000, dpi)));
+        QCOMPARE(h.main->width(), TwipsToPixels(6500, dpi));
+    }
+
+    void unloadClosesLeftOverWindows() {
+        Harness h;
+        h.main->Form_Load();
+        h.main->show();
+        auto* hidden = new QDialog(h.main.get());
+        hidden->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QDialog> leftOver(hidden);
+        auto* other = new QWidget;
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        other->show();
+        QPointer<QWidget> otherWindow(other);
+        h.main->mnuFileExit->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(leftOver.isNull());
+        QVERIFY(otherWindow.isNull());
+        QVERIFY(!h.main->isVisible());
+    }
+
+    void viewFillsTheSpaceBetweenTheBars() {
+        Harness h;
+        h.main->Form_Load();
+        h.main->show();
+        h.main->resize(600, 400);
+        QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+        const QRect view = h.browser->geometry();
+        QCOMPARE(view.left(), 0);
+        QCOMPARE(view.width(), h.main->width());
+        QCOMPARE(view.top(), h.main->menuBar()->height() + h.main->tbToolBar->height());
+        QCOMPARE(view.bottom() + 1, h.main->height() - h.main->sbStatusBar->height());
+        h.main->resize(1, 1);  // too small: sizes that would be negative are skipped quietly
+        QVERIFY(h.browser->width() >= 0 && h.browser->height() >= 0);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,99 @@
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "VellWebObjects/dates/DateOperations.h"
+#include "VellWebObjects/errors/AutomationError.h"
+#include "platform/HostServices.h"
+
+namespace vell::windows::test {
+
+MessageRecorder::MessageRecorder() {
+    vell::platform::InstallMessageBox([this](const std::string& text, const std::string& caption) {
+        messages.push_back({QString::fromStdString(text), QString::fromStdString(caption)});
+    });
+}
+
+MessageRecorder::~MessageRecorder() { vell::platform::InstallMessageBox({}); }
+
+namespace {
+
+class FakeCalendar final : public CalendarPort {
+public:
+    explicit FakeCalendar(CalendarLog& log) : log_(log) {}
+    void SetHTMLPrefix(const std::string&) override {}
+    void SetGenerationStartDate(DATE) override {}
+    void SetGenerationEndDate(DATE) override {}
+    void SetGenerateAllDays(bool) override {}
+    void SetGenerationType(DATE) override {}
+    void SetPreCalHTML(const std::string&) override {}
+    void SetPostCalHTML(const std::string&) override {}
+    void SetAddBreaksAfter(bool) override {}
+    void SetAddBreaksBefore(bool) override {}
+    void SetSpreadsheetFileName(const std::string&) override {}
+    DATE GetFirstDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }
+    DATE GetLastDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }
+    bool IsThereRefPage(DATE& day) override { return static_cast<unsigned>(day.Split().day.day()) <= 3; }
+    std::string GetHTML(DATE& day) override {
+        if (log_.failGetHTML) throw AutomationError(log_.failGetHTML->first, log_.failGetHTML->second);
+        ++log_.pages;
+        return "<H2>" + FormatDate(day, "dddd mmmm dd, yyyy") + "</H2>";
+    }
+
+private:
+    CalendarLog& log_;
+};
+
+// The builder's own messages go where the program sends them: the platform's message box.
+class PlatformMessages final : public MessageBoxService {
+public:
+    void ShowMessage(const std::string& text, const std::string& caption) override {
+        vell::platform::ShowMessageBox(text, caption);
+    }
+};
+
+}  // namespace
+
+BuilderServices FakeBuilderServices(CalendarLog& log) {
+    BuilderServices services;
+    services.createCalendar = [&log]() -> std::unique_ptr<CalendarPort> {
+        if (log.failCreation) throw AutomationError(log.failCreation->first, log.failCreation->second);
+        ++log.created;
+        return std::make_unique<FakeCalendar>(log);
+    };
+    static PlatformMessages messages;
+    services.messages = &messages;
+    services.processEvents = [] { QCoreApplication::processEvents(); };
+    return services;
+}
+
+SettingsSandbox::SettingsSandbox() {
+    QStandardPaths::setTestModeEnabled(true);
+    for (auto format : {QSettings::IniFormat, QSettings::NativeFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, dir_.path() + QStringLiteral("/user"));
+        QSettings::setPath(format, QSettings::SystemScope, dir_.path() + QStringLiteral("/system"));
+    }
+    qputenv("XDG_DATA_HOME", (dir_.path() + QStringLiteral("/data")).toLocal8Bit());
+}
+
+void WhenModal(std::function<void(QWidget* modal)> action) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        action(modal);
+        // A failed check inside the action returns early; the window must not stay open forever.
+        QTimer::singleShot(5000, modal, [modal] {
+            if (modal->isVisible()) modal->close();
+        });
+    });
+    timer->start();
+}
+
+}  // namespace vell::windows::test

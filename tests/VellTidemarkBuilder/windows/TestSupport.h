@@ -1,0 +1,68 @@
+// Test support for the windows: a recorder in the platform's message-box service, a fake calendar
+// object, a recording preview view, a sandboxed settings store, and scripting of modal windows.
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "VellTidemarkBuilder/windows/PreviewBrowser.h"
+
+namespace vell::windows::test {
+
+/// Every message box shown while it lives, instead of a modal window.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    struct Message {
+        QString text;
+        QString caption;
+    };
+    std::vector<Message> messages;
+};
+
+/// What the fake calendar objects did, and what they should fail with.
+struct CalendarLog {
+    int created = 0;
+    int pages = 0;
+    std::optional<std::pair<int, std::string>> failCreation;  // number, description
+    std::optional<std::pair<int, std::string>> failGetHTML;
+};
+
+/// Builder services over fake calendar objects: each page is "<H2>" + the day as
+/// "dddd mmmm dd, yyyy" + "</H2>"; days 1 to 3 of every month have items.
+BuilderServices FakeBuilderServices(CalendarLog& log);
+
+class RecordingBrowser final : public PreviewBrowser {
+    Q_OBJECT
+public:
+    using PreviewBrowser::PreviewBrowser;
+    void Navigate(const QString& path) override { navigations << path; }
+    QStringList navigations;
+};
+
+/// Points the user and system settings stores and the registry store into a temporary folder.
+class SettingsSandbox {
+public:
+    SettingsSandbox();
+    QString Path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+/// Runs action on the next modal window as soon as it is shown (polled from the event loop).
+void WhenModal(std::function<void(QWidget* modal)> action);
+
+}  // namespace vell::windows::test
