@@ -51,6 +51,7 @@ namespace {
 // Reads a number from a value of a numeric type; false for anything else.
 bool NumberOf(const VARIANT& v, double& out) noexcept {
     const bool ref = (v.vt & VT_BYREF) != 0;
+    if (ref && !v.byref) return false;  // a reference to nothing has no reading
     switch (v.vt & ~VT_BYREF) {
     case VT_EMPTY: out = 0; return !ref;
     case VT_I2: out = ref ? *static_cast<int16_t*>(v.byref) : v.int16Val; return true;
@@ -88,7 +89,10 @@ bool IsMissing(const VARIANT& v) noexcept {
     return d.vt == VT_ERROR && d.scode == DISP_E_PARAMNOTFOUND;
 }
 
-bool HoldsString(const VARIANT& v) noexcept { return BaseType(v) == VT_BSTR; }
+bool HoldsString(const VARIANT& v) noexcept {
+    const VARIANT& d = Deref(v);
+    return (d.vt & ~VT_BYREF) == VT_BSTR && (!(d.vt & VT_BYREF) || d.byref);
+}
 
 HRESULT ToDouble(const VARIANT& v, double& out) noexcept {
     const VARIANT& d = Deref(v);
@@ -130,7 +134,7 @@ HRESULT ToText(const VARIANT& v, std::string& out) noexcept {
         }
         if (BaseType(d) == VT_BOOL) {
             VARIANT_BOOL b = 0;
-            ToBool(d, b);
+            if (HRESULT hr = ToBool(d, b); Failed(hr)) return hr;
             out = b ? "True" : "False";
             return S_OK;
         }

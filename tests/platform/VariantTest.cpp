@@ -51,6 +51,14 @@ TEST(PlatformVariant, RejectsWhatHasNoReading) {
     EXPECT_EQ(ToDouble(*Variant::String("abc"), d), DISP_E_TYPEMISMATCH);
     EXPECT_EQ(ToDouble(*Variant::Missing(), d), DISP_E_TYPEMISMATCH);
     EXPECT_EQ(ToInt32(*Variant::Double(3e10), i), DISP_E_OVERFLOW);
+    // A reference to nothing is refused, not followed.
+    for (uint16_t vt : {VT_I2, VT_I4, VT_R8, VT_DATE, VT_BOOL, VT_BSTR}) {
+        Variant nothing = Variant::ByRef(vt, nullptr);
+        std::string t;
+        EXPECT_EQ(ToDouble(*nothing, d), DISP_E_TYPEMISMATCH) << vt;
+        EXPECT_EQ(ToText(*nothing, t), DISP_E_TYPEMISMATCH) << vt;
+        EXPECT_FALSE(HoldsString(*nothing)) << vt;
+    }
     EXPECT_TRUE(IsMissing(*Variant::Missing()));
     EXPECT_FALSE(IsMissing(*Variant::Int32(0)));
 }
