@@ -25,6 +25,7 @@ class ConsoleMessages {
 public:
     ConsoleMessages() {
         platform::InstallMessageBox([this](const std::string& text, const std::string& caption) {
+            if (bar_) bar_->BreakLine();  // a message must not run on from the bar's line
             std::cerr << caption << ": " << text << '\n';
             if (caption != kApplicationTitle) libraryMessageShown_ = true;
         });
@@ -34,9 +35,12 @@ public:
     ConsoleMessages& operator=(const ConsoleMessages&) = delete;
 
     bool LibraryMessageShown() const { return libraryMessageShown_; }
+    /// The bar being drawn on standard error, if any.
+    void SetProgressBar(TerminalProgressBar* bar) { bar_ = bar; }
 
 private:
     bool libraryMessageShown_ = false;
+    TerminalProgressBar* bar_ = nullptr;
 };
 
 /// The file's bytes, unchanged.
@@ -94,10 +98,15 @@ void ReportRun(const RunSummary& run) {
               << "start page: " << Absolute(run.defaultPage) << '\n';
 }
 
-int Generate(HTMLBuilder& builder, bool showProgress) {
+int Generate(HTMLBuilder& builder, ConsoleMessages& messages, bool showProgress) {
     std::unique_ptr<TerminalProgressBar> bar;
     if (showProgress) bar = std::make_unique<TerminalProgressBar>(stderr);
     builder.mctlProgressBar = bar.get();
+    messages.SetProgressBar(bar.get());
+    struct Unlink {
+        ConsoleMessages& messages;
+        ~Unlink() { messages.SetProgressBar(nullptr); }
+    } unlinkBar{messages};  // also when the run fails, before the bar goes
     const bool completed = builder.GenerateHTML();
     bar.reset();  // ends the bar's line before anything else is printed
     if (!completed) return kFailed;
@@ -114,7 +123,7 @@ int RunCommand(const RunRequest& request, BuilderServices services) {
     try {
         int status = kCompleted;
         if (request.command == Command::Generate) {
-            status = Generate(builder, !request.quiet && ::isatty(STDERR_FILENO));
+            status = Generate(builder, messages, !request.quiet && ::isatty(STDERR_FILENO));
         } else {
             builder.RebuildFile();
             std::cout << "preview: " << Absolute(request.previewFile) << '\n';

@@ -12,6 +12,14 @@ TerminalProgressBar::~TerminalProgressBar() {
     if (drawnFilled_ >= 0) std::fputc('\n', out_);
 }
 
+void TerminalProgressBar::BreakLine() {
+    if (drawnFilled_ < 0) return;
+    std::fputc('\n', out_);
+    std::fflush(out_);
+    drawnFilled_ = -1;
+    drawnPercent_ = -1;
+}
+
 void TerminalProgressBar::SetMax(int16_t value) {
     max_ = value;
     Draw();

@@ -20,6 +20,10 @@ public:
     void SetValue(int16_t value) override;
     int16_t Value() const override { return value_; }
 
+    /// Ends the bar's line so that other text starts on a line of its own; the next change
+    /// draws the bar again below it.
+    void BreakLine();
+
 private:
     void Draw();
 

@@ -41,5 +41,18 @@ TEST(TerminalProgressBarTest, DrawsTheLastStateAndEndsTheLine) {
     EXPECT_EQ(Drawn([](cli::TerminalProgressBar&) {}), "");
 }
 
+TEST(TerminalProgressBarTest, BreakLineEndsTheBarsLineOnceAndTheNextChangeRedraws) {
+    const std::string text = Drawn([](cli::TerminalProgressBar& bar) {
+        bar.BreakLine();  // nothing drawn yet: nothing to end
+        bar.SetMax(4);
+        bar.BreakLine();
+        bar.BreakLine();
+        bar.SetValue(2);
+        bar.BreakLine();
+    });
+    EXPECT_EQ(text, "\r[" + std::string(40, '.') + "]   0%\n\r[" + std::string(20, '#') + std::string(20, '.') +
+                        "]  50%\n");
+}
+
 }  // namespace
 }  // namespace vell::test

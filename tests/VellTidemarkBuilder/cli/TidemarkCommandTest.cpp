@@ -148,6 +148,25 @@ TEST_F(TidemarkCommandTest, FailedRunsExitWith1AndTheError) {
               "to generating HTML.\n");
 }
 
+TEST_F(TidemarkCommandTest, OnATerminalABarIsDrawnUnlessQuietAndMessagesStartTheirOwnLine) {
+    const std::string full = "\r[" + std::string(40, '#') + "] 100%\n";
+    const ProcessResult shown = RunTidemarkOnTerminal({"generate", Fixture("march-1999.csv"), "--output", out.Path()});
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_THAT(shown.err, AllOf(StartsWith("\r["), EndsWith(full)));
+
+    ScratchDir other;
+    const ProcessResult problems =
+        RunTidemarkOnTerminal({"generate", Fixture("unsorted.csv"), "--output", other.Path().string()});
+    EXPECT_EQ(problems.exitCode, 3);
+    // The schedule message breaks the bar's line instead of running on from it.
+    EXPECT_THAT(problems.err, AllOf(HasSubstr("]   0%\nVellWebObjects: "), EndsWith(full)));
+
+    const ProcessResult quiet =
+        RunTidemarkOnTerminal({"generate", Fixture("march-1999.csv"), "--output", out.Path(), "--quiet"});
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.err, "");
+}
+
 TEST_F(TidemarkCommandTest, ARunStoppedAtTheCapSaysWhichDaysGotNoPage) {
     const ProcessResult result = Generate({"--range", "user", "--from", "1/1/2000", "--to", "6/1/2016", "--all-days"});
     EXPECT_EQ(result.exitCode, 0) << result.err;

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "../builder/BuilderFakes.h"
@@ -32,10 +34,16 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
-}  // namespace
+/// Reads what is waiting on fd (non-blocking) into text.
+void Drain(int fd, std::string& text) {
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+}
 
-ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const Environment& overrides) {
+/// Runs the program with standard error on terminalPath when it is given; while waiting, reads the
+/// terminal's other side (terminalReader) so the program never blocks on a full terminal buffer.
+ProcessResult Run(const std::string& program, const std::vector<std::string>& args, const Environment& overrides,
+                  const std::string& terminalPath = {}, int terminalReader = -1) {
     ScratchDir capture;
     const std::string outPath = capture / "out";
     const std::string errPath = capture / "err";
@@ -51,17 +59,52 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (terminalPath.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, terminalPath.c_str(), O_RDWR | O_NOCTTY, 0);
     ProcessResult result;
+    std::string terminalText;
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
-        ::waitpid(pid, &status, 0);
+        while (::waitpid(pid, &status, terminalReader < 0 ? 0 : WNOHANG) == 0) {
+            pollfd ready{terminalReader, POLLIN, 0};
+            if (::poll(&ready, 1, 50) > 0) Drain(terminalReader, terminalText);
+        }
+        if (terminalReader >= 0) Drain(terminalReader, terminalText);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&actions);
     result.out = ReadFile(outPath);
-    result.err = ReadFile(errPath);
+    result.err = terminalPath.empty() ? ReadFile(errPath) : terminalText;
+    return result;
+}
+
+}  // namespace
+
+ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const Environment& overrides) {
+    return Run(program, args, overrides);
+}
+
+ProcessResult RunTidemarkOnTerminal(const std::vector<std::string>& args) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+        if (master >= 0) ::close(master);
+        return {};
+    }
+    const std::string terminalPath = ::ptsname(master);
+    // Held open here too, so the terminal keeps its buffered text after the program has exited.
+    const int terminal = ::open(terminalPath.c_str(), O_RDWR | O_NOCTTY);
+    termios mode{};
+    if (terminal >= 0 && ::tcgetattr(terminal, &mode) == 0) {
+        ::cfmakeraw(&mode);
+        ::tcsetattr(terminal, TCSANOW, &mode);
+    }
+    ProcessResult result = Run(TIDEMARK_EXE, args, {}, terminalPath, master);
+    if (terminal >= 0) ::close(terminal);
+    ::close(master);
     return result;
 }
 

@@ -21,5 +21,8 @@ using Environment = std::map<std::string, std::string>;
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const Environment& overrides = {});
 ProcessResult RunTidemark(const std::vector<std::string>& args, const Environment& overrides = {});
+/// As RunTidemark, but standard error is a pseudo-terminal in raw mode (no line-end translation);
+/// what the program wrote there comes back in err.
+ProcessResult RunTidemarkOnTerminal(const std::vector<std::string>& args);
 
 }  // namespace vell::test
