@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QWindow>
 
 #include "VellTidemarkBuilder/windows/PreviewPath.h"
 #include "VellTidemarkBuilder/windows/frmSplash.h"
@@ -14,6 +16,12 @@ std::unique_ptr<frmMain> Main(MainServices services) {
     gsPreviewFile = PreviewFilePath(QDir::tempPath());
     auto splash = std::make_unique<frmSplash>();
     splash->show();
+    // The window system maps a new window in its own time; the load below lets no events through,
+    // so wait (briefly) until the splash is on the screen and painted.
+    QElapsedTimer waited;
+    waited.start();
+    while (splash->windowHandle() && !splash->windowHandle()->isExposed() && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     splash->repaint();
     QCoreApplication::processEvents();
     auto main = std::make_unique<frmMain>(std::move(services));

@@ -11,6 +11,10 @@
 namespace vell::windows {
 
 void ShowQtMessageBox(const std::string& text, const std::string& caption) {
+    // A message during start-up (a preview that fails) must not open behind the splash window,
+    // which some window managers keep above all others: the splash goes first.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowType() == Qt::SplashScreen && window->isVisible()) window->hide();
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
@@ -19,7 +23,9 @@ void ShowQtMessageBox(const std::string& text, const std::string& caption) {
 
 void InstallQtHostServices() {
     vell::platform::InstallMessageBox(&ShowQtMessageBox);
-    vell::platform::InstallEventPump([] { QCoreApplication::processEvents(); });
+    // During a generation run the windows repaint, but the user's clicks and keys wait until the
+    // run has ended: the main window must not start a second run or a dialog in the middle of one.
+    vell::platform::InstallEventPump([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 }
 
 void ShowMessage(const QString& text) {

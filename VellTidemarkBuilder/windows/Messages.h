@@ -10,7 +10,8 @@ namespace vell::windows {
 
 /// The Qt message box for the platform service: modal, OK button only, no icon.
 void ShowQtMessageBox(const std::string& text, const std::string& caption);
-/// Installs the Qt message box and QCoreApplication::processEvents into the platform services.
+/// Installs the Qt message box and QCoreApplication::processEvents (user input excluded: it waits
+/// until the run that pumps events has ended) into the platform services.
 void InstallQtHostServices();
 
 /// A builder message: OK only, the application title as caption.

@@ -72,9 +72,7 @@ void frmAbout::BuildControls() {
     // The etched rule: white two pixels thick under a grey one.
     Line1[1] = RuleLine(this, "Line1(1)", {240, 2280, 5210, 30}, "#ffffff");
     Line1[0] = RuleLine(this, "Line1(0)", {240, 2280, 5225, 15}, "#808080");
-    lblDisclaimer = MakeControl<QLabel>(this, "lblDisclaimer", {240, 2400, 3876, 828}, Disclaimer());
-    lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDisclaimer = MakeWrappedLabel(this, "lblDisclaimer", {240, 2400, 3876, 828}, Disclaimer());
     cmdOK = MakeControl<QPushButton>(this, "cmdOK", {4260, 2400, 1260, 345}, QStringLiteral("OK"));
     cmdOK->setDefault(true);  // Enter presses it; Escape closes the dialog the same way
     cmdSysInfo = MakeControl<QPushButton>(this, "cmdSysInfo", {4260, 2880, 1245, 345}, QStringLiteral("&System Info..."));

@@ -12,6 +12,7 @@ namespace vell::windows {
 VellMonthCtl::VellMonthCtl(QWidget* parent) : QCalendarWidget(parent) {
     setObjectName(QStringLiteral("MonthCtl"));
     setGridVisible(true);
+    setFirstDayOfWeek(Qt::Sunday);  // US calendar, like the month grid of the pages
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // activated: Enter or a double-click on a day.
     connect(this, &QCalendarWidget::activated, this, &VellMonthCtl::confirmed);

@@ -2,11 +2,14 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 
 #include "VellTidemarkBuilder/windows/AppIcons.h"
@@ -60,6 +63,7 @@ frmDir::frmDir(QWidget* owner, const QStringList& drives)
     for (int column = 1; column < model_->columnCount(); ++column) DirControl->hideColumn(column);
     DirControl->header()->hide();
     PlaceControls();
+    CentreOnScreen(*this);
 
     DrvControl->addItems(drives);
     const QString current = QDir::currentPath();
@@ -70,6 +74,11 @@ frmDir::frmDir(QWidget* owner, const QStringList& drives)
     }
     OpenDirectory(current);
 
+    connect(model_, &QFileSystemModel::directoryLoaded, this, &frmDir::KeepOpenDirectoryInSight);
+    connect(model_, &QFileSystemModel::layoutChanged, this, &frmDir::KeepOpenDirectoryInSight);
+    for (QObject* part : {static_cast<QObject*>(DirControl), static_cast<QObject*>(DirControl->viewport()),
+                          static_cast<QObject*>(DirControl->verticalScrollBar())})
+        part->installEventFilter(this);
     connect(DrvControl, &QComboBox::currentIndexChanged, this, &frmDir::DrvControl_Change);
     connect(btnOK, &QPushButton::clicked, this, &frmDir::btnOK_Click);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -87,7 +96,33 @@ void frmDir::OpenDirectory(const QString& path) {
     const QModelIndex index = model_->index(path);
     DirControl->setCurrentIndex(index);
     DirControl->expand(index);
-    DirControl->scrollTo(index);
+    followOpenDirectory_ = true;
+    KeepOpenDirectoryInSight();
+}
+
+void frmDir::KeepOpenDirectoryInSight() {
+    // The model reads and sorts directories in the background, and every batch moves the rows;
+    // a view scrolls only once it is laid out. So scroll after each change has settled, until the
+    // user takes over the list.
+    QTimer::singleShot(0, this, [this] {
+        if (followOpenDirectory_)
+            DirControl->scrollTo(DirControl->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
+}
+
+bool frmDir::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+        case QEvent::KeyPress: followOpenDirectory_ = false; break;
+        default: break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmDir::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    KeepOpenDirectoryInSight();
 }
 
 void frmDir::DrvControl_Change() {

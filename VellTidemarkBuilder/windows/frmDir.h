@@ -29,13 +29,19 @@ public:
     QPushButton* const btnOK;
     QPushButton* const btnCancel;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void DrvControl_Change();
     void btnOK_Click();
     void OpenDirectory(const QString& path);
+    void KeepOpenDirectoryInSight();
     void PlaceControls();
 
     QFileSystemModel* const model_;
+    bool followOpenDirectory_ = false;  // scroll to the open directory until the user uses the list
 };
 
 }  // namespace vell::windows

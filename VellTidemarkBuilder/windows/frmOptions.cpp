@@ -49,6 +49,7 @@ frmOptions::frmOptions(QWidget* owner)
     FixSizeTwips(this, 9192, 5520);
     BuildControls();
     BuildFrame();
+    CentreOnScreen(*this);  // on the screen, not on the main window
     dlgFile = new QFileDialog(this);
     dlgFile->setObjectName(QStringLiteral("dlgFile"));
     dlgFile->setOption(QFileDialog::DontUseNativeDialog);

@@ -35,8 +35,8 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     lblCopyright = Text(fraMainFrame, "lblCopyright", {360, 1920, 5472, 252}, OwnershipLine(), ArialFont(8.4));
     lblCompany = Text(fraMainFrame, "lblCompany", {360, 2220, 4812, 252},
                       QStringLiteral("For Information, EMAIL: ") + ContactEmail(), ArialFont(8.4));
-    lblWarning = Text(fraMainFrame, "lblWarning", {360, 2640, 6552, 612}, Disclaimer(), ArialFont(7.8));
-    lblWarning->setWordWrap(true);
+    lblWarning = MakeWrappedLabel(fraMainFrame, "lblWarning", {360, 2640, 6552, 612}, Disclaimer());
+    lblWarning->setFont(ArialFont(7.8));
 
     // Load: title and version; the labels sized to their text keep their right or left edge.
     lbTitle->setText(ApplicationTitle());

@@ -1,11 +1,14 @@
 // The splash and About windows.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
 #include "TestSupport.h"
 #include "VellTidemarkBuilder/windows/frmAbout.h"
+#include "VellTidemarkBuilder/windows/Messages.h"
+#include "VellTidemarkBuilder/windows/Twips.h"
 #include "VellTidemarkBuilder/windows/frmSplash.h"
 #include "platform/Registry.h"
 
@@ -43,6 +46,47 @@ private slots:
         QCOMPARE(about.cmdSysInfo->text(), QStringLiteral("&System Info..."));
         QVERIFY(about.Text1->isReadOnly() && about.Text2->isReadOnly());
         QVERIFY(about.findChild<QWidget*>("Line1(0)") && about.findChild<QWidget*>("Line1(1)"));
+    }
+
+    void controlsStayInsideTheirWindow() {
+        frmSplash splash;
+        QVERIFY2(test::ControlsOutsideTheirParent(splash).isEmpty(), qPrintable(test::ControlsOutsideTheirParent(splash).join(", ")));
+        frmAbout about(nullptr);
+        QVERIFY2(test::ControlsOutsideTheirParent(about).isEmpty(), qPrintable(test::ControlsOutsideTheirParent(about).join(", ")));
+    }
+
+    void disclaimersWrapInsideTheirPlace() {
+        frmSplash splash;
+        const double dpi = splash.logicalDpiX();
+        QVERIFY(splash.lblWarning->wordWrap());
+        QCOMPARE(splash.lblWarning->width(), TwipsToPixels(6552, dpi));
+        frmAbout about(nullptr);
+        QVERIFY(about.lblDisclaimer->wordWrap());
+        QCOMPARE(about.lblDisclaimer->geometry(), TwipsRect(240, 2400, 3876, 828, dpi));
+        QVERIFY(about.lblDisclaimer->geometry().right() < about.cmdOK->geometry().left());  // not under OK
+    }
+
+    void messageDuringStartUpIsNotHiddenBehindTheSplash() {
+        frmSplash splash;
+        splash.show();
+        QString caption, text;
+        int buttons = 0;
+        bool splashVisible = true;
+        test::WhenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            caption = box->windowTitle();
+            text = box->text();
+            buttons = box->buttons().size();
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            splashVisible = splash.isVisible();
+            box->button(QMessageBox::Ok)->click();
+        });
+        ShowQtMessageBox("Error 429: ActiveX component can't create object", "Tidemark - HTML Calendar Builder");
+        QCOMPARE(caption, QStringLiteral("Tidemark - HTML Calendar Builder"));
+        QCOMPARE(text, QStringLiteral("Error 429: ActiveX component can't create object"));
+        QCOMPARE(buttons, 1);
+        QVERIFY(!splashVisible);
     }
 
     void keysClose_data() {

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
@@ -231,6 +232,7 @@ private slots:
             auto* dialog = qobject_cast<frmDateDlg*>(modal);
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Date Selection"));
+            QCOMPARE(dialog->MonthCtl->firstDayOfWeek(), Qt::Sunday);  // as on the pages' month grid
             shown = dialog->MonthCtl->selectedDate();
             QTest::keyClick(dialog->MonthCtl->findChild<QTableView*>(), Qt::Key_Right);  // one day later
             if (confirmWithEnter)
@@ -275,6 +277,45 @@ private slots:
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Output Directory"));
         QCOMPARE(chooser.btnOK->text(), QStringLiteral("&Ok"));
         QCOMPARE(chooser.btnCancel->text(), QStringLiteral("&Cancel"));
+    }
+
+    void directoryChooserKeepsTheOpenDirectoryInSight() {
+        // A directory deep below /tmp, which sorts near the end of the root's list.
+        QTemporaryDir dir;
+        const QString deep = dir.path() + "/a/b/c/d/e/f";
+        QVERIFY(QDir().mkpath(deep));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(deep);
+        frmDir chooser(nullptr, {"/"});
+        chooser.show();
+        QDir::setCurrent(before);
+        auto* model = qobject_cast<QFileSystemModel*>(chooser.DirControl->model());
+        QCOMPARE(model->filePath(chooser.DirControl->currentIndex()), QFileInfo(deep).canonicalFilePath());
+        // Once the model has read the root's other entries, which push the path down the list:
+        QTRY_VERIFY(model->rowCount(model->index("/")) > 8);
+        QTest::qWait(200);
+        QVERIFY(chooser.DirControl->viewport()->rect().contains(
+            chooser.DirControl->visualRect(chooser.DirControl->currentIndex())));
+    }
+
+    void dialogsAreCentredOnTheScreen() {
+        QWidget owner;
+        owner.setGeometry(10, 10, 200, 150);
+        owner.show();
+        const QPoint screenCentre = owner.screen()->availableGeometry().center();
+        frmOptions options(&owner);
+        options.show();
+        QVERIFY((options.frameGeometry().center() - screenCentre).manhattanLength() <= 8);
+        frmDir chooser(&owner);
+        chooser.show();
+        QVERIFY((chooser.frameGeometry().center() - screenCentre).manhattanLength() <= 8);
+    }
+
+    void controlsStayInsideTheirWindow() {
+        frmOptions options(nullptr);
+        QVERIFY2(test::ControlsOutsideTheirParent(options).isEmpty(), qPrintable(test::ControlsOutsideTheirParent(options).join(", ")));
+        frmDir chooser(nullptr, {"/"});
+        QVERIFY2(test::ControlsOutsideTheirParent(chooser).isEmpty(), qPrintable(test::ControlsOutsideTheirParent(chooser).join(", ")));
     }
 
     void failedDriveChangeEndsCancelled() {

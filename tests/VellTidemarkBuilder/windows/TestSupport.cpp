@@ -79,6 +79,23 @@ SettingsSandbox::SettingsSandbox() {
     qputenv("XDG_DATA_HOME", (dir_.path() + QStringLiteral("/data")).toLocal8Bit());
 }
 
+QStringList ControlsOutsideTheirParent(const QWidget& window) {
+    QStringList outside;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (control->window() != &window || name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) continue;
+        const QRect place = control->geometry();
+        if (!QRect(QPoint(0, 0), control->parentWidget()->size()).contains(place))
+            outside << QStringLiteral("%1 (%2,%3 %4 x %5)")
+                           .arg(name)
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height());
+    }
+    return outside;
+}
+
 void WhenModal(std::function<void(QWidget* modal)> action) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);

@@ -62,6 +62,10 @@ private:
     QTemporaryDir dir_;
 };
 
+/// The named controls of a window (its Part names; Qt's own "qt_" parts left out) that do not lie
+/// wholly inside their parent, as "name (x,y w x h)".
+QStringList ControlsOutsideTheirParent(const QWidget& window);
+
 /// Runs action on the next modal window as soon as it is shown (polled from the event loop).
 void WhenModal(std::function<void(QWidget* modal)> action);
 
