@@ -1,8 +1,9 @@
-// Items and collection forward to the core; a wrapper is made per hand-out and shares the core item.
+// Items and collection forward to the core; each core item has at most one living wrapper.
 #include "VellWebObjects/automation/ScheduleObjects.h"
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "VellWebObjects/automation/Guard.h"
 #include "VellWebObjects/automation/Invokers.h"
@@ -42,6 +43,20 @@ constexpr Member kCollMembers[] = {
 
 VARIANT_BOOL ToVariantBool(bool value) noexcept { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
+// The living wrapper of each core item. Objects belong to the apartment (thread) that made them,
+// so the table is per thread; a wrapper released after the thread's table is gone skips it.
+thread_local bool wrappersGone = false;
+
+struct WrapperTable {
+    std::unordered_map<const vell::SchedObject*, ItemObject*> byItem;
+    ~WrapperTable() { wrappersGone = true; }
+};
+
+WrapperTable& Wrappers() {
+    thread_local WrapperTable table;
+    return table;
+}
+
 }  // namespace
 
 template <>
@@ -56,7 +71,20 @@ const MemberTable& MembersOf<Coll>() noexcept {
     return table;
 }
 
-Item* ItemObject::Wrap(std::shared_ptr<vell::SchedObject> item) { return make<ItemObject>(std::move(item)).Detach(); }
+Item* ItemObject::Wrap(std::shared_ptr<vell::SchedObject> item) {
+    auto& byItem = Wrappers().byItem;
+    if (const auto found = byItem.find(item.get()); found != byItem.end()) {
+        found->second->AddRef();
+        return found->second;
+    }
+    ComPtr<ItemObject> wrapper = make<ItemObject>(std::move(item));
+    byItem.emplace(wrapper->Core().get(), wrapper.get());
+    return wrapper.Detach();
+}
+
+ItemObject::~ItemObject() {
+    if (!wrappersGone) Wrappers().byItem.erase(item_.get());
+}
 
 HRESULT ItemObject::IsDateOn(DATE* dtCompare, VARIANT_BOOL* result) noexcept {
     return Guard([&] { Require(result) = ToVariantBool(item_->IsDateOn(vell::DATE(Require(dtCompare)))); });

@@ -1,5 +1,5 @@
 // The automation objects over the schedule model: an item, the collection and its enumerator.
-// They share the core's items, so a wrapper handed out at any time reaches the same item.
+// An item has one wrapper at a time, so a client reaches the same object however it got the item.
 #pragma once
 
 #include <memory>
@@ -20,7 +20,8 @@ inline constexpr const char* kInterfaceOutName<VellWebObjects::SchedObjectColl> 
 class ItemObject final : public Dual<ItemObject, VellWebObjects::SchedObject> {
 public:
     explicit ItemObject(std::shared_ptr<vell::SchedObject> item) noexcept : item_(std::move(item)) {}
-    /// A new wrapper of item, returned with one reference the caller owns.
+    ~ItemObject();
+    /// The item's wrapper (the living one, or a new one), returned with a reference the caller owns.
     static VellWebObjects::SchedObject* Wrap(std::shared_ptr<vell::SchedObject> item);
 
     HRESULT IsDateOn(DATE* dtCompare, VARIANT_BOOL* result) noexcept override;

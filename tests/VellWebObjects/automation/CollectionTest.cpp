@@ -141,6 +141,32 @@ TEST_F(AutomationCollection, EnumeratorWalksItemsInOrderAndSupportsSkipResetClon
     for (uint32_t i = 0; i < fetched; ++i) VariantClear(&batch[i]);
 }
 
+TEST_F(AutomationCollection, AnItemIsOneObjectHoweverItIsReached) {
+    ComPtr<SchedObject> added = Add("one");
+    auto identity = [](IUnknown* object) {
+        ComPtr<IUnknown> unknown;
+        EXPECT_EQ(object->QueryInterface(IUnknown::iid, unknown.put_void()), S_OK);
+        return unknown.get();
+    };
+    ComPtr<SchedObject> byPosition;
+    ASSERT_EQ(items_->get_Item(Variant::Int32(1).get(), byPosition.put()), S_OK);
+    ComPtr<IUnknown> unknown;
+    ASSERT_EQ(items_->get_NewEnum(unknown.put()), S_OK);
+    Variant walked;
+    ASSERT_EQ(unknown.query<IEnumVARIANT>()->Next(1, walked.get(), nullptr), S_OK);
+    EXPECT_EQ(identity(byPosition.get()), identity(added.get()));
+    EXPECT_EQ(identity(walked->dispatchVal), identity(added.get()));
+
+    // Once every client has let go, the next hand-out is a fresh, working wrapper of the same item.
+    added = nullptr;
+    byPosition = nullptr;
+    walked = Variant();
+    unknown = nullptr;
+    ComPtr<SchedObject> later;
+    ASSERT_EQ(items_->get_Item(Variant::Int32(1).get(), later.put()), S_OK);
+    EXPECT_EQ(DescriptionOf(later.get()), "one");
+}
+
 TEST_F(AutomationCollection, NewCollectionEnumeratesNothing) {
     ComPtr<IUnknown> unknown;
     ASSERT_EQ(items_->get_NewEnum(unknown.put()), S_OK);
