@@ -131,7 +131,7 @@ int RunCommand(const RunRequest& request, BuilderServices services) {
         if (status == kCompleted && messages.LibraryMessageShown()) status = kScheduleProblems;
         return status;
     } catch (const AutomationError& error) {
-        std::cerr << "error " << error.Number() << ": " << error.Description() << '\n';
+        std::cerr << "error " << ErrorNumberText(error.Number()) << ": " << error.Description() << '\n';
         return kFailed;
     }
 }

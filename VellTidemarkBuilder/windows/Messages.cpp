@@ -33,7 +33,7 @@ void ShowMessage(const QString& text) {
 }
 
 QString ErrorText(int number, const QString& description) {
-    return QStringLiteral("Error %1: %2").arg(number).arg(description);
+    return QStringLiteral("Error %1: %2").arg(QString::fromStdString(vell::ErrorNumberText(number))).arg(description);
 }
 
 bool RunReportingErrors(const std::function<void()>& operation) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -42,5 +43,14 @@ private:
     int32_t number_;
     std::string description_;
 };
+
+/// The number as people read it: automation numbers in decimal ("53"), result codes from the
+/// component layer, which are negative as numbers, in hexadecimal ("0x80040111").
+inline std::string ErrorNumberText(int32_t number) {
+    if (number >= 0) return std::to_string(number);
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(number));
+    return text;
+}
 
 }  // namespace vell
