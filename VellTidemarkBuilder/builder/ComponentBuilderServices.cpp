@@ -2,10 +2,9 @@
 // called through _VellDaywheel's function table (early binding).
 #include <memory>
 
-#include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "VellTidemarkBuilder/builder/HostBuilderServices.h"
 #include "VellWebObjects/automation/include/VellWebObjects_i.h"
 #include "platform/Creation.h"
-#include "platform/HostServices.h"
 #include "platform/Strings.h"
 
 namespace vell {
@@ -16,13 +15,6 @@ using platform::CheckResult;
 using platform::VARIANT_BOOL;
 
 VARIANT_BOOL ToVariantBool(bool value) { return value ? platform::VARIANT_TRUE : platform::VARIANT_FALSE; }
-
-class PlatformMessages final : public MessageBoxService {
-public:
-    void ShowMessage(const std::string& text, const std::string& caption) override {
-        platform::ShowMessageBox(text, caption);
-    }
-};
 
 /// Every failure result becomes an AutomationError with the server's number and description.
 class ComponentCalendar final : public CalendarPort {
@@ -74,12 +66,7 @@ private:
 }  // namespace
 
 BuilderServices ComponentBuilderServices() {
-    static PlatformMessages messages;
-    BuilderServices services;
-    services.createCalendar = [] { return std::make_unique<ComponentCalendar>(); };
-    services.messages = &messages;
-    services.processEvents = [] { platform::ProcessPendingEvents(); };
-    return services;
+    return HostBuilderServices([] { return std::make_unique<ComponentCalendar>(); });
 }
 
 }  // namespace vell

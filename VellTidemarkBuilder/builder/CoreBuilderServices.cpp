@@ -1,29 +1,15 @@
 // Builder services over the core calendar object, without the component layer.
 #include <memory>
 
-#include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "VellTidemarkBuilder/builder/HostBuilderServices.h"
 #include "VellWebObjects/calendar/VellDaywheel.h"
-#include "platform/HostServices.h"
 
 namespace vell {
 namespace {
 
-/// Forwards to whatever message box the host program installed.
-class PlatformMessages final : public MessageBoxService {
-public:
-    void ShowMessage(const std::string& text, const std::string& caption) override {
-        platform::ShowMessageBox(text, caption);
-    }
-};
-
-PlatformMessages& SharedMessages() {
-    static PlatformMessages messages;
-    return messages;
-}
-
 class CoreCalendar final : public CalendarPort {
 public:
-    CoreCalendar() : calendar_(SharedMessages()) {}
+    CoreCalendar() : calendar_(HostMessageBox::Instance()) {}
 
     void SetHTMLPrefix(const std::string& value) override { calendar_.SetHTMLPrefix(value); }
     void SetGenerationStartDate(DATE value) override { calendar_.SetGenerationStartDate(value); }
@@ -47,11 +33,7 @@ private:
 }  // namespace
 
 BuilderServices CoreBuilderServices() {
-    BuilderServices services;
-    services.createCalendar = [] { return std::make_unique<CoreCalendar>(); };
-    services.messages = &SharedMessages();
-    services.processEvents = [] { platform::ProcessPendingEvents(); };
-    return services;
+    return HostBuilderServices([] { return std::make_unique<CoreCalendar>(); });
 }
 
 }  // namespace vell
