@@ -95,7 +95,7 @@ void frmMain::RestoreGeometry() {
     resize(TwipsToPixels(stored.width, dpi), TwipsToPixels(stored.height, dpi));
 }
 
-void frmMain::RefreshPreview() {
+HTMLBuilder frmMain::NewBuilder() const {
     HTMLBuilder builder(services_.builder);
     builder.msFileName = gsPreviewFile.toStdString();
     builder.msOutputDir = msOutputDir;
@@ -108,6 +108,11 @@ void frmMain::RefreshPreview() {
     builder.mdtEndDate = mdtEndDate;
     builder.mnGenerateOption = mnGenerateOption;
     builder.mbGenerateAllDays = mbGenerateAllDays;
+    return builder;
+}
+
+void frmMain::RefreshPreview() {
+    HTMLBuilder builder = NewBuilder();
     builder.RebuildFile();
     brwWebView->Navigate(gsPreviewFile);
 }

@@ -48,7 +48,8 @@ public:
     /// The toolbar's button click: "PROP", then "GEN", then "DATE"; any other key does nothing.
     void tbToolBar_ButtonClick(const QString& key);
 
-    const BuilderServices& Builder() const { return services_.builder; }
+    /// A generation driver holding the current settings and the preview file's path.
+    HTMLBuilder NewBuilder() const;
 
     QToolBar* tbToolBar;
     PreviewBrowser* brwWebView;

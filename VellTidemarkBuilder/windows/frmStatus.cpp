@@ -7,7 +7,6 @@
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
 #include "VellTidemarkBuilder/windows/AppIcons.h"
 #include "VellTidemarkBuilder/windows/Controls.h"
-#include "VellTidemarkBuilder/windows/MainModule.h"
 #include "VellTidemarkBuilder/windows/Messages.h"
 #include "VellTidemarkBuilder/windows/ProgressBarAdapter.h"
 #include "VellTidemarkBuilder/windows/frmMain.h"
@@ -47,19 +46,8 @@ void frmStatus::Form_Load() {
     show();
     QCoreApplication::processEvents();
     ProgressBarAdapter progress(*prgBar);
-    HTMLBuilder builder(ParentForm->Builder());
+    HTMLBuilder builder = ParentForm->NewBuilder();
     builder.mctlProgressBar = &progress;
-    builder.msFileName = gsPreviewFile.toStdString();
-    builder.msOutputDir = ParentForm->msOutputDir;
-    builder.msOutputPrefix = ParentForm->msPrefix;
-    builder.msPostInclude = ParentForm->msPostInclude;
-    builder.msPreInclude = ParentForm->msPreInclude;
-    builder.mdtShow = ParentForm->mdtSelected;
-    builder.mdtStartDate = ParentForm->mdtStartDate;
-    builder.mdtEndDate = ParentForm->mdtEndDate;
-    builder.mnGenerateOption = ParentForm->mnGenerateOption;
-    builder.mbGenerateAllDays = ParentForm->mbGenerateAllDays;
-    builder.msSpreadsheetFile = ParentForm->msSpreadsheetFile;
     bool generated = false;
     {
         WaitCursor hourglass(*this);
