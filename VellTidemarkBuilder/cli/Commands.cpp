@@ -1,5 +1,5 @@
-// Fills an HTMLBuilder as the main window does at its load, overridden by the options, runs one
-// method and turns its outcome into messages and an exit status.
+// Fills an HTMLBuilder with the request's settings, runs one method and turns its outcome into
+// messages and an exit status.
 #include "VellTidemarkBuilder/cli/Commands.h"
 
 #include <filesystem>
@@ -9,7 +9,6 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "VellTidemarkBuilder/builder/DefaultIncludes.h"
 #include "VellTidemarkBuilder/cli/TerminalProgressBar.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/errors/AutomationError.h"
@@ -64,22 +63,15 @@ bool ReadInclude(const std::optional<std::string>& file, const char* option, std
     return true;
 }
 
-/// The settings of the main window's load (dates = now), then what the options say.
+/// The request's settings with the include files read in; false when a file cannot be read.
 bool FillBuilder(const RunRequest& request, HTMLBuilder& builder) {
-    const DATE now = CurrentDateTime();
-    builder.msSpreadsheetFile = request.schedule;
-    builder.msOutputDir = request.outputDir;
-    builder.msOutputPrefix = request.prefix;
-    builder.msPreInclude = kDefaultPreInclude;
-    builder.msPostInclude = kDefaultPostInclude;
-    builder.mdtShow = request.date.value_or(now);
-    builder.mdtStartDate = request.from.value_or(now);
-    builder.mdtEndDate = request.to.value_or(now);
-    builder.mnGenerateOption = request.generateOption;
-    builder.mbGenerateAllDays = request.allDays;
+    RunSettings settings = request.settings;
+    if (!ReadInclude(request.preFile, "--pre", settings.msPreInclude) ||
+        !ReadInclude(request.postFile, "--post", settings.msPostInclude))
+        return false;
     builder.msFileName = request.previewFile;
-    return ReadInclude(request.preFile, "--pre", builder.msPreInclude) &&
-           ReadInclude(request.postFile, "--post", builder.msPostInclude);
+    settings.ApplyTo(builder);
+    return true;
 }
 
 std::string Absolute(const std::string& path) {
