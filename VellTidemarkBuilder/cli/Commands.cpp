@@ -1,9 +1,10 @@
-// Fills an HTMLBuilder with the request's settings, runs one method and turns its outcome into
-// messages and an exit status.
+// Fills an HTMLBuilder with the request's settings, runs one method and turns its outcome, or any
+// exception, into messages and an exit status.
 #include "VellTidemarkBuilder/cli/Commands.h"
 
 #include <filesystem>
 #include <fstream>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -26,7 +27,7 @@ public:
         platform::InstallMessageBox([this](const std::string& text, const std::string& caption) {
             if (bar_) bar_->BreakLine();  // a message must not run on from the bar's line
             std::cerr << caption << ": " << text << '\n';
-            if (caption != kApplicationTitle) libraryMessageShown_ = true;
+            if (caption == kLibraryCaption) libraryMessageShown_ = true;
         });
     }
     ~ConsoleMessages() { platform::InstallMessageBox({}); }
@@ -106,26 +107,36 @@ int Generate(HTMLBuilder& builder, ConsoleMessages& messages, bool showProgress)
     return kCompleted;
 }
 
-}  // namespace
-
-int RunCommand(const RunRequest& request, BuilderServices services) {
+/// Runs the request; every failure reaches the caller as an exception.
+int RunOrThrow(const RunRequest& request, BuilderServices services) {
     ConsoleMessages messages;
     HTMLBuilder builder(std::move(services));
     if (!FillBuilder(request, builder)) return kUsage;
+    int status = kCompleted;
+    if (request.command == Command::Generate) {
+        status = Generate(builder, messages, !request.quiet && ::isatty(STDERR_FILENO));
+    } else {
+        builder.RebuildFile();
+        std::cout << "preview: " << Absolute(request.previewFile) << '\n';
+    }
+    if (status == kCompleted && messages.LibraryMessageShown()) status = kScheduleProblems;
+    return status;
+}
+
+}  // namespace
+
+int RunCommand(const RunRequest& request, BuilderServices services) {
+    // Nothing may escape the command: whatever a run throws ends it as a failed run.
     try {
-        int status = kCompleted;
-        if (request.command == Command::Generate) {
-            status = Generate(builder, messages, !request.quiet && ::isatty(STDERR_FILENO));
-        } else {
-            builder.RebuildFile();
-            std::cout << "preview: " << Absolute(request.previewFile) << '\n';
-        }
-        if (status == kCompleted && messages.LibraryMessageShown()) status = kScheduleProblems;
-        return status;
+        return RunOrThrow(request, std::move(services));
     } catch (const AutomationError& error) {
         std::cerr << "error " << ErrorNumberText(error.Number()) << ": " << error.Description() << '\n';
-        return kFailed;
+    } catch (const std::exception& error) {
+        std::cerr << "error: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "error: unknown exception\n";
     }
+    return kFailed;
 }
 
 }  // namespace vell::cli
