@@ -7,14 +7,12 @@
 #include <utility>
 
 #include "VellTidemarkBuilder/builder/PageFiles.h"
+#include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
 namespace vell {
 namespace {
 
-constexpr int16_t kSingleDay = 1;
-constexpr int16_t kSpreadsheetRange = 2;
-constexpr int16_t kUserRange = 3;
 constexpr int kMaxDaysPerRun = 5000;
 
 constexpr const char* kNoOutputDirMessage =
@@ -51,7 +49,7 @@ bool HTMLBuilder::GenerateHTML() {
 
     std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
     ConfigureForRun(*calendar);
-    if (mnGenerateOption == kSingleDay) {
+    if (mnGenerateOption == SINGLE_DAY) {
         mnDayCount = 1;
         SetProgressMax(1);
         WritePageFile(*calendar, mdtShow, directory);
@@ -85,9 +83,9 @@ void HTMLBuilder::ConfigureForRun(CalendarPort& calendar) const {
 
 HTMLBuilder::DayRange HTMLBuilder::RunRange(CalendarPort& calendar) const {
     DayRange range{mdtShow, mdtShow};
-    if (mnGenerateOption == kSpreadsheetRange) {
+    if (mnGenerateOption == SPREADSHEET_RANGE) {
         range = {calendar.GetFirstDateOnSpreadsheet(), calendar.GetLastDateOnSpreadsheet()};
-    } else if (mnGenerateOption == kUserRange) {
+    } else if (mnGenerateOption == USER_RANGE) {
         if (mbGenerateAllDays) return {mdtStartDate, mdtEndDate};
         // Compared by day, as the calendar object receives them: a start that still carries the
         // time of day of the window's load would otherwise lie after a last schedule day at 00:00.

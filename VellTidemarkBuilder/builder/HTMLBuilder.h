@@ -27,6 +27,9 @@ BuilderServices ComponentBuilderServices();
 /// Calendar objects of the core library directly (no component layer); messages through the
 /// platform's message-box service.
 BuilderServices CoreBuilderServices();
+/// The services of the programs: one of the two above, chosen once when the project is configured
+/// (TIDEMARK_CALENDAR_SERVICES).
+BuilderServices DefaultBuilderServices();
 
 /// What the last GenerateHTML did, for callers that report on a run (the command line).
 struct RunSummary {

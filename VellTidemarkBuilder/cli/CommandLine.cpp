@@ -30,24 +30,29 @@ struct DateTexts {
 };
 
 void AddRangeOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
-    const std::map<std::string, int16_t> ranges{{"single", 1}, {"spreadsheet", 2}, {"user", 3}};
-    command.add_option("--prefix", request.prefix, "Text put in front of the date in every page file name");
-    command.add_option("--range", request.generateOption, "Days of the run (default: spreadsheet)")
+    const std::map<std::string, int16_t> ranges{
+        {"single", SINGLE_DAY}, {"spreadsheet", SPREADSHEET_RANGE}, {"user", USER_RANGE}};
+    RunSettings& settings = request.settings;
+    command.add_option("--prefix", settings.msPrefix, "Text put in front of the date in every page file name");
+    command.add_option("--range", settings.mnGenerateOption, "Days of the run (default: spreadsheet)")
         ->transform(CLI::CheckedTransformer(ranges, CLI::ignore_case).description(""))
         ->type_name("single|spreadsheet|user");
     command.add_option("--date", dates.date, "The preview day and the day of a single-day run (default: now)")
         ->type_name("DATE");
     command.add_option("--from", dates.from, "First day of a user range (default: now)")->type_name("DATE");
     command.add_option("--to", dates.to, "Last day of a user range (default: now)")->type_name("DATE");
-    command.add_flag("--all-days", request.allDays, "A page for every day of the range, not only days with items");
+    command.add_flag("--all-days", settings.mbGenerateAllDays,
+                     "A page for every day of the range, not only days with items");
     command.add_option("--pre", request.preFile, "File whose HTML goes before each calendar")->type_name("FILE");
     command.add_option("--post", request.postFile, "File whose HTML goes after each calendar")->type_name("FILE");
 }
 
-void ReadDate(const std::string& option, const std::string& text, std::optional<DATE>& target) {
+/// An option left out keeps the date of the defaults.
+void ReadDate(const std::string& option, const std::string& text, DATE& target) {
     if (text.empty()) return;
-    target = ParseDateTime(text);
-    if (!target) throw CLI::ValidationError(option, "not a date: " + text + " (try 3/15/1999 or \"3/15/99 14:30\")");
+    const std::optional<DATE> date = ParseDateTime(text);
+    if (!date) throw CLI::ValidationError(option, "not a date: " + text + " (try 3/15/1999 or \"3/15/99 14:30\")");
+    target = *date;
 }
 
 }  // namespace
@@ -59,17 +64,17 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
     app.require_subcommand(1);
 
     CLI::App* generate = app.add_subcommand("generate", "Write the day pages and default.htm into a directory");
-    generate->add_option("SCHEDULE.csv", request.schedule, "The CSV schedule file")->required();
-    generate->add_option("--output", request.outputDir, "Directory that receives the pages")
+    generate->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
+    generate->add_option("--output", request.settings.msOutputDir, "Directory that receives the pages")
         ->required()
         ->type_name("DIR");
     AddRangeOptions(*generate, request, dates);
     generate->add_flag("--quiet", request.quiet, "No progress bar");
 
     CLI::App* preview = app.add_subcommand("preview", "Write the preview page of one day");
-    preview->add_option("SCHEDULE.csv", request.schedule, "The CSV schedule file");
+    preview->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file");
     preview->add_option("--file", request.previewFile, "The preview file to write")->required()->type_name("OUT.htm");
-    preview->add_option("--output", request.outputDir, "Output directory (changes the notes only)")
+    preview->add_option("--output", request.settings.msOutputDir, "Output directory (changes the notes only)")
         ->type_name("DIR");
     AddRangeOptions(*preview, request, dates);
     app.footer(kSynopsis);  // after the subcommands, which would inherit it
@@ -77,9 +82,9 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
     try {
         app.parse(argc, argv);
         request.command = preview->parsed() ? Command::Preview : Command::Generate;
-        ReadDate("--date", dates.date, request.date);
-        ReadDate("--from", dates.from, request.from);
-        ReadDate("--to", dates.to, request.to);
+        ReadDate("--date", dates.date, request.settings.mdtSelected);
+        ReadDate("--from", dates.from, request.settings.mdtStartDate);
+        ReadDate("--to", dates.to, request.settings.mdtEndDate);
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         exitCode = code == 0 ? 0 : kUsageError;

@@ -1,15 +1,15 @@
-// Fills an HTMLBuilder as the main window does at its load, overridden by the options, runs one
-// method and turns its outcome into messages and an exit status.
+// Fills an HTMLBuilder with the request's settings, runs one method and turns its outcome, or any
+// exception, into messages and an exit status.
 #include "VellTidemarkBuilder/cli/Commands.h"
 
 #include <filesystem>
 #include <fstream>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <unistd.h>
 
-#include "VellTidemarkBuilder/builder/DefaultIncludes.h"
 #include "VellTidemarkBuilder/cli/TerminalProgressBar.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/errors/AutomationError.h"
@@ -27,7 +27,7 @@ public:
         platform::InstallMessageBox([this](const std::string& text, const std::string& caption) {
             if (bar_) bar_->BreakLine();  // a message must not run on from the bar's line
             std::cerr << caption << ": " << text << '\n';
-            if (caption != kApplicationTitle) libraryMessageShown_ = true;
+            if (caption == kLibraryCaption) libraryMessageShown_ = true;
         });
     }
     ~ConsoleMessages() { platform::InstallMessageBox({}); }
@@ -64,22 +64,15 @@ bool ReadInclude(const std::optional<std::string>& file, const char* option, std
     return true;
 }
 
-/// The settings of the main window's load (dates = now), then what the options say.
+/// The request's settings with the include files read in; false when a file cannot be read.
 bool FillBuilder(const RunRequest& request, HTMLBuilder& builder) {
-    const DATE now = CurrentDateTime();
-    builder.msSpreadsheetFile = request.schedule;
-    builder.msOutputDir = request.outputDir;
-    builder.msOutputPrefix = request.prefix;
-    builder.msPreInclude = kDefaultPreInclude;
-    builder.msPostInclude = kDefaultPostInclude;
-    builder.mdtShow = request.date.value_or(now);
-    builder.mdtStartDate = request.from.value_or(now);
-    builder.mdtEndDate = request.to.value_or(now);
-    builder.mnGenerateOption = request.generateOption;
-    builder.mbGenerateAllDays = request.allDays;
+    RunSettings settings = request.settings;
+    if (!ReadInclude(request.preFile, "--pre", settings.msPreInclude) ||
+        !ReadInclude(request.postFile, "--post", settings.msPostInclude))
+        return false;
     builder.msFileName = request.previewFile;
-    return ReadInclude(request.preFile, "--pre", builder.msPreInclude) &&
-           ReadInclude(request.postFile, "--post", builder.msPostInclude);
+    settings.ApplyTo(builder);
+    return true;
 }
 
 std::string Absolute(const std::string& path) {
@@ -114,26 +107,36 @@ int Generate(HTMLBuilder& builder, ConsoleMessages& messages, bool showProgress)
     return kCompleted;
 }
 
-}  // namespace
-
-int RunCommand(const RunRequest& request, BuilderServices services) {
+/// Runs the request; every failure reaches the caller as an exception.
+int RunOrThrow(const RunRequest& request, BuilderServices services) {
     ConsoleMessages messages;
     HTMLBuilder builder(std::move(services));
     if (!FillBuilder(request, builder)) return kUsage;
+    int status = kCompleted;
+    if (request.command == Command::Generate) {
+        status = Generate(builder, messages, !request.quiet && ::isatty(STDERR_FILENO));
+    } else {
+        builder.RebuildFile();
+        std::cout << "preview: " << Absolute(request.previewFile) << '\n';
+    }
+    if (status == kCompleted && messages.LibraryMessageShown()) status = kScheduleProblems;
+    return status;
+}
+
+}  // namespace
+
+int RunCommand(const RunRequest& request, BuilderServices services) {
+    // Nothing may escape the command: whatever a run throws ends it as a failed run.
     try {
-        int status = kCompleted;
-        if (request.command == Command::Generate) {
-            status = Generate(builder, messages, !request.quiet && ::isatty(STDERR_FILENO));
-        } else {
-            builder.RebuildFile();
-            std::cout << "preview: " << Absolute(request.previewFile) << '\n';
-        }
-        if (status == kCompleted && messages.LibraryMessageShown()) status = kScheduleProblems;
-        return status;
+        return RunOrThrow(request, std::move(services));
     } catch (const AutomationError& error) {
         std::cerr << "error " << ErrorNumberText(error.Number()) << ": " << error.Description() << '\n';
-        return kFailed;
+    } catch (const std::exception& error) {
+        std::cerr << "error: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "error: unknown exception\n";
     }
+    return kFailed;
 }
 
 }  // namespace vell::cli

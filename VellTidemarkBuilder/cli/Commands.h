@@ -13,8 +13,9 @@ enum ExitStatus : int {
     kScheduleProblems = 3,  // completed, but the schedule file had problems
 };
 
-/// Runs the request with the given services; prints the outcome and reports errors as
-/// "error N: description" on standard error.
+/// Runs the request with the given services; prints the outcome. Never throws: a library error
+/// is reported as "error N: description", any other exception as "error: its text", on standard
+/// error, and the run counts as failed.
 int RunCommand(const RunRequest& request, BuilderServices services);
 
 }  // namespace vell::cli

@@ -1,11 +1,10 @@
 // RunRequest: what one tidemark command asks for, after its options have been read.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
-#include "VellWebObjects/dates/Date.h"
+#include "VellTidemarkBuilder/builder/RunSettings.h"
 
 namespace vell::cli {
 
@@ -13,16 +12,9 @@ enum class Command { Generate, Preview };
 
 struct RunRequest {
     Command command = Command::Generate;
-    std::string schedule;
-    std::string outputDir;
-    std::string prefix;
-    int16_t generateOption = 2;  // the range of the schedule, as at the main window's load
-    std::optional<DATE> date;    // the preview day and the day of a single-day run
-    std::optional<DATE> from;
-    std::optional<DATE> to;
-    bool allDays = false;
-    std::optional<std::string> preFile;
-    std::optional<std::string> postFile;
+    RunSettings settings = RunSettings::Defaults();  // as at the main window's load, then the options
+    std::optional<std::string> preFile;   // its bytes replace settings.msPreInclude
+    std::optional<std::string> postFile;  // its bytes replace settings.msPostInclude
     std::string previewFile;
     bool quiet = false;
 };

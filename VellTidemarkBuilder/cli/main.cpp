@@ -1,5 +1,4 @@
 // tidemark: generates calendar pages, or one preview page, from a CSV schedule without a window.
-#include "VellTidemarkBuilder/cli/CliServices.h"
 #include "VellTidemarkBuilder/cli/Commands.h"
 #include "VellTidemarkBuilder/cli/RunRequest.h"
 
@@ -7,5 +6,5 @@ int main(int argc, char** argv) {
     int exitCode = vell::cli::kUsage;
     const std::optional<vell::cli::RunRequest> request = vell::cli::ParseCommandLine(argc, argv, exitCode);
     if (!request) return exitCode;
-    return vell::cli::RunCommand(*request, vell::cli::CliServices());
+    return vell::cli::RunCommand(*request, vell::DefaultBuilderServices());
 }

@@ -1,17 +1,19 @@
 #include "VellTidemarkBuilder/windows/OptionMapping.h"
 
+#include "VellWebObjects/calendar/GenerateOptions.h"
+
 namespace vell::windows {
 
 int OptionIndexFor(int16_t generateOption) {
-    if (generateOption == 1) return 0;
-    if (generateOption == 3) return 2;
+    if (generateOption == SINGLE_DAY) return 0;
+    if (generateOption == USER_RANGE) return 2;
     return 1;
 }
 
 int16_t GenerateOptionFor(int optionIndex) {
-    if (optionIndex == 0) return 1;
-    if (optionIndex == 1) return 2;
-    return 3;
+    if (optionIndex == 0) return SINGLE_DAY;
+    if (optionIndex == 1) return SPREADSHEET_RANGE;
+    return USER_RANGE;
 }
 
 OptionEnabling EnablingFor(int optionIndex) {

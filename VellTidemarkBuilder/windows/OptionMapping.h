@@ -7,9 +7,9 @@
 namespace vell::windows {
 
 /// The option button (0 single day, 1 spreadsheet range, 2 user range) for a generate option;
-/// 1 selects 0, 3 selects 2, and every other value selects 1.
+/// SINGLE_DAY selects 0, USER_RANGE selects 2, and every other value selects 1.
 int OptionIndexFor(int16_t generateOption);
-/// The generate option (1, 2 or 3) stored for a selected option button.
+/// The generate option (a GENERATEOPTIONS value) stored for a selected option button.
 int16_t GenerateOptionFor(int optionIndex);
 
 /// Which controls the selected option button enables.

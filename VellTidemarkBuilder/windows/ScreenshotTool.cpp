@@ -44,19 +44,13 @@ void Save(QWidget& window, const QString& directory, const QString& name) {
 
 void SaveDialogs(frmMain& main, const QString& out) {
     frmOptions options(&main);
-    options.msFileName = main.msSpreadsheetFile;
-    options.msOutputDir = main.msOutputDir;
-    options.msPreInclude = main.msPreInclude;
-    options.msPostInclude = main.msPostInclude;
-    options.mdtSelected = main.mdtSelected;
-    options.mdtStartDate = main.mdtStartDate;
-    options.mdtEndDate = main.mdtEndDate;
-    options.mnGenerateOption = 3;
+    options.settings = main.settings;
+    options.settings.mnGenerateOption = vell::USER_RANGE;
     Save(options, out, QStringLiteral("frmOptions"));
     frmDir directory(&main);
     Save(directory, out, QStringLiteral("frmDir"));
     frmDateDlg date(&main);
-    date.MonthCtl->SetDate(main.mdtSelected);
+    date.MonthCtl->SetDate(main.settings.mdtSelected);
     Save(date, out, QStringLiteral("frmDateDlg"));
     frmStatus status(&main);
     status.prgBar->setRange(0, 17);
@@ -83,15 +77,11 @@ int main(int argc, char** argv) {
     splash.close();
 
     // "Select Date" answers 6 April 2024, a day of the sample schedule, without asking.
-#if TIDEMARK_USE_COMPONENT
-    MainServices services{vell::ComponentBuilderServices(), WebEnginePreviewFactory(),
-#else
-    MainServices services{vell::CoreBuilderServices(), WebEnginePreviewFactory(),
-#endif
+    MainServices services{vell::DefaultBuilderServices(), WebEnginePreviewFactory(),
                           [](QWidget*, vell::DATE) { return vell::DATE(45388); }};
     auto main = Main(std::move(services));
     if (argc > 2) {
-        main->msSpreadsheetFile = argv[2];
+        main->settings.msSpreadsheetFile = argv[2];
         main->tbToolBar_ButtonClick(QStringLiteral("DATE"));
     }
     Wait(3000);  // the web engine's first page

@@ -9,7 +9,6 @@
 #include <QToolBar>
 
 #include "VellTidemarkBuilder/windows/AppIcons.h"
-#include "VellTidemarkBuilder/builder/DefaultIncludes.h"
 #include "VellTidemarkBuilder/windows/MainModule.h"
 #include "VellTidemarkBuilder/windows/Messages.h"
 #include "VellTidemarkBuilder/windows/OptionMapping.h"
@@ -78,12 +77,7 @@ void frmMain::BuildToolBar() {
 }
 
 void frmMain::Form_Load() {
-    const DATE now = CurrentDateTime();
-    mdtSelected = mdtStartDate = mdtEndDate = now;
-    mnGenerateOption = 2;
-    mbGenerateAllDays = false;
-    msPreInclude = kDefaultPreInclude;
-    msPostInclude = kDefaultPostInclude;
+    settings = RunSettings::Defaults();
     RestoreGeometry();
     RefreshPreviewReportingErrors();
 }
@@ -98,16 +92,7 @@ void frmMain::RestoreGeometry() {
 HTMLBuilder frmMain::NewBuilder() const {
     HTMLBuilder builder(services_.builder);
     builder.msFileName = gsPreviewFile.toStdString();
-    builder.msOutputDir = msOutputDir;
-    builder.msOutputPrefix = msPrefix;
-    builder.msPostInclude = msPostInclude;
-    builder.msPreInclude = msPreInclude;
-    builder.msSpreadsheetFile = msSpreadsheetFile;
-    builder.mdtShow = mdtSelected;
-    builder.mdtStartDate = mdtStartDate;
-    builder.mdtEndDate = mdtEndDate;
-    builder.mnGenerateOption = mnGenerateOption;
-    builder.mbGenerateAllDays = mbGenerateAllDays;
+    settings.ApplyTo(builder);
     return builder;
 }
 
@@ -154,33 +139,15 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
 void frmMain::Properties() {
     frmOptions dialog(this);
     dialog.runDateDialog = services_.runDateDialog;
-    dialog.msFileName = msSpreadsheetFile;
-    dialog.msPrefix = msPrefix;
-    dialog.msOutputDir = msOutputDir;
-    dialog.msPreInclude = msPreInclude;
-    dialog.msPostInclude = msPostInclude;
-    dialog.mdtSelected = mdtSelected;
-    dialog.mdtStartDate = mdtStartDate;
-    dialog.mdtEndDate = mdtEndDate;
-    dialog.mnGenerateOption = mnGenerateOption;
-    dialog.mbGenerateAllDays = mbGenerateAllDays;
+    dialog.settings = settings;
     dialog.exec();
     if (dialog.mbCancel) return;
-    msSpreadsheetFile = dialog.msFileName;
-    msPrefix = dialog.msPrefix;
-    msOutputDir = dialog.msOutputDir;
-    msPreInclude = dialog.msPreInclude;
-    msPostInclude = dialog.msPostInclude;
-    mdtSelected = dialog.mdtSelected;
-    mdtStartDate = dialog.mdtStartDate;
-    mdtEndDate = dialog.mdtEndDate;
-    mnGenerateOption = dialog.mnGenerateOption;
-    mbGenerateAllDays = dialog.mbGenerateAllDays;
+    settings = dialog.settings;
     RefreshPreviewReportingErrors();
 }
 
 void frmMain::SelectDate() {
-    mdtSelected = services_.runDateDialog(this, mdtSelected);
+    settings.mdtSelected = services_.runDateDialog(this, settings.mdtSelected);
     RefreshPreviewReportingErrors();
 }
 

@@ -4,13 +4,11 @@
 
 #include <QMainWindow>
 #include <QMap>
-#include <cstdint>
-#include <string>
 
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "VellTidemarkBuilder/builder/RunSettings.h"
 #include "VellTidemarkBuilder/windows/PreviewBrowser.h"
 #include "VellTidemarkBuilder/windows/frmDateDlg.h"
-#include "VellWebObjects/dates/Date.h"
 
 class QAction;
 class QMenu;
@@ -31,17 +29,8 @@ class frmMain final : public QMainWindow {
 public:
     explicit frmMain(MainServices services);
 
-    // The settings of the current run; other windows read and write them.
-    std::string msSpreadsheetFile;
-    std::string msPrefix;
-    std::string msOutputDir;
-    std::string msPreInclude;
-    std::string msPostInclude;
-    DATE mdtSelected;
-    DATE mdtStartDate;
-    DATE mdtEndDate;
-    int16_t mnGenerateOption = 2;
-    bool mbGenerateAllDays = false;
+    /// The settings of the current run; other windows read and write them.
+    RunSettings settings;
 
     /// Load handling: defaults, stored geometry, first preview. The window stays hidden.
     void Form_Load();

@@ -58,9 +58,9 @@ frmOptions::frmOptions(QWidget* owner)
 
     connect(btnFileSelect, &QPushButton::clicked, this, &frmOptions::btnFileSelect_Click);
     connect(btnOutputDir, &QPushButton::clicked, this, &frmOptions::btnOutputDir_Click);
-    connect(btnDate, &QPushButton::clicked, this, [this] { PickDate(mdtSelected, lbDateOut, false); });
-    connect(btnStartDate, &QPushButton::clicked, this, [this] { PickDate(mdtStartDate, lbStartDate, true); });
-    connect(btnEndDate, &QPushButton::clicked, this, [this] { PickDate(mdtEndDate, lbEndDate, true); });
+    connect(btnDate, &QPushButton::clicked, this, [this] { PickDate(settings.mdtSelected, lbDateOut, false); });
+    connect(btnStartDate, &QPushButton::clicked, this, [this] { PickDate(settings.mdtStartDate, lbStartDate, true); });
+    connect(btnEndDate, &QPushButton::clicked, this, [this] { PickDate(settings.mdtEndDate, lbEndDate, true); });
     connect(options_, &QButtonGroup::idClicked, this, &frmOptions::rbGenerateOption_Click);
     connect(btnOk, &QPushButton::clicked, this, &frmOptions::btnOk_Click);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -144,18 +144,18 @@ void frmOptions::keyPressEvent(QKeyEvent* event) {
 
 void frmOptions::Form_Load() {
     mbCancel = true;
-    txtSpreadsheetFile->setText(QString::fromStdString(msFileName));
-    txtPreInclude->setPlainText(QString::fromStdString(ToTextBox(msPreInclude)));
-    txtPostInclude->setPlainText(QString::fromStdString(ToTextBox(msPostInclude)));
-    txtOutputDir->setText(QString::fromStdString(msOutputDir));
-    txtPrefix->setText(QString::fromStdString(msPrefix));
-    lbDateOut->setText(DateText(mdtSelected));
-    lbStartDate->setText(DateText(mdtStartDate));
-    lbEndDate->setText(DateText(mdtEndDate));
-    const int index = OptionIndexFor(mnGenerateOption);
+    txtSpreadsheetFile->setText(QString::fromStdString(settings.msSpreadsheetFile));
+    txtPreInclude->setPlainText(QString::fromStdString(ToTextBox(settings.msPreInclude)));
+    txtPostInclude->setPlainText(QString::fromStdString(ToTextBox(settings.msPostInclude)));
+    txtOutputDir->setText(QString::fromStdString(settings.msOutputDir));
+    txtPrefix->setText(QString::fromStdString(settings.msPrefix));
+    lbDateOut->setText(DateText(settings.mdtSelected));
+    lbStartDate->setText(DateText(settings.mdtStartDate));
+    lbEndDate->setText(DateText(settings.mdtEndDate));
+    const int index = OptionIndexFor(settings.mnGenerateOption);
     rbGenerateOption[index]->setChecked(true);
     rbGenerateOption_Click(index);
-    chbWithItems->setChecked(!mbGenerateAllDays);
+    chbWithItems->setChecked(!settings.mbGenerateAllDays);
 }
 
 void frmOptions::rbGenerateOption_Click(int index) {
@@ -189,13 +189,13 @@ void frmOptions::btnOutputDir_Click() {
 
 void frmOptions::btnOk_Click() {
     mbCancel = false;
-    msFileName = TrimSpaces(txtSpreadsheetFile->text().toStdString());
-    msPreInclude = TrimSpaces(FromTextBox(txtPreInclude->toPlainText().toStdString()));
-    msPostInclude = TrimSpaces(FromTextBox(txtPostInclude->toPlainText().toStdString()));
-    msOutputDir = TrimSpaces(txtOutputDir->text().toStdString());
-    msPrefix = TrimSpaces(txtPrefix->text().toStdString());
-    mnGenerateOption = GenerateOptionFor(options_->checkedId());
-    mbGenerateAllDays = !chbWithItems->isChecked();
+    settings.msSpreadsheetFile = TrimSpaces(txtSpreadsheetFile->text().toStdString());
+    settings.msPreInclude = TrimSpaces(FromTextBox(txtPreInclude->toPlainText().toStdString()));
+    settings.msPostInclude = TrimSpaces(FromTextBox(txtPostInclude->toPlainText().toStdString()));
+    settings.msOutputDir = TrimSpaces(txtOutputDir->text().toStdString());
+    settings.msPrefix = TrimSpaces(txtPrefix->text().toStdString());
+    settings.mnGenerateOption = GenerateOptionFor(options_->checkedId());
+    settings.mbGenerateAllDays = !chbWithItems->isChecked();
     accept();
 }
 

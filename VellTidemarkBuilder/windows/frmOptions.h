@@ -3,9 +3,8 @@
 #pragma once
 
 #include <QDialog>
-#include <cstdint>
-#include <string>
 
+#include "VellTidemarkBuilder/builder/RunSettings.h"
 #include "VellTidemarkBuilder/windows/frmDateDlg.h"
 #include "VellWebObjects/dates/Date.h"
 
@@ -27,16 +26,8 @@ public:
     explicit frmOptions(QWidget* owner);
 
     bool mbCancel = true;
-    std::string msFileName;
-    std::string msPrefix;
-    std::string msOutputDir;
-    std::string msPreInclude;
-    std::string msPostInclude;
-    DATE mdtSelected;
-    DATE mdtStartDate;
-    DATE mdtEndDate;
-    int16_t mnGenerateOption = 0;
-    bool mbGenerateAllDays = false;
+    /// The settings shown and edited; txtSpreadsheetFile holds settings.msSpreadsheetFile.
+    RunSettings settings;
 
     /// Runs the date dialog for the three date buttons.
     DateDialogRunner runDateDialog = &RunDateDialog;

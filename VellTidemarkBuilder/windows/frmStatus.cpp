@@ -55,7 +55,7 @@ void frmStatus::Form_Load() {
     }
     if (generated)
         ShowMessage(QStringLiteral("HTML successfully generated in directory: ") +
-                    QString::fromStdString(ParentForm->msOutputDir));
+                    QString::fromStdString(ParentForm->settings.msOutputDir));
     hide();
 }
 

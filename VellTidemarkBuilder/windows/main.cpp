@@ -18,10 +18,6 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ApplicationIcon());
     InstallQtHostServices();
 
-#if TIDEMARK_USE_COMPONENT
-    auto window = Main({vell::ComponentBuilderServices(), WebEnginePreviewFactory()});
-#else
-    auto window = Main({vell::CoreBuilderServices(), WebEnginePreviewFactory()});
-#endif
+    auto window = Main({vell::DefaultBuilderServices(), WebEnginePreviewFactory()});
     return QApplication::exec();
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "VellWebObjects/calendar/VellDaywheel.h"
+#include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/dates/Date.h"
 
 namespace vell {

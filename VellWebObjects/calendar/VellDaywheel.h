@@ -4,14 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/MessageBoxService.h"
 #include "VellWebObjects/schedule/SchedObjectColl.h"
 
 namespace vell {
-
-/// GENERATEOPTIONS: the kind of range of a run, held by GenerationType as the DATE of that serial.
-enum GENERATEOPTIONS : int16_t { SINGLE_DAY = 1, SPREADSHEET_RANGE = 2, USER_RANGE = 3 };
 
 class VellDaywheel {
 public:

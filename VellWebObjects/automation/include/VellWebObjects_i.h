@@ -15,6 +15,7 @@
 // Properties are put_X then get_X; results come last, through a pointer.
 #pragma once
 
+#include "VellWebObjects/calendar/GenerateOptions.h"
 #include "platform/Abi.h"
 
 namespace VellWebObjects {
@@ -36,7 +37,8 @@ inline constexpr const char* kProgId_VellDaywheel = "VellWebObjects.VellDaywheel
 inline constexpr GUID GUID_GENERATEOPTIONS{0xD710DCF3, 0xD7DC, 0x11D2, {0xA5, 0x73, 0x32, 0x98, 0x2E, 0x00, 0x00, 0x00}};
 
 /// The kind of range of a run; GenerationType holds it as the DATE of that serial number.
-enum GENERATEOPTIONS : int32_t { SINGLE_DAY = 1, SPREADSHEET_RANGE = 2, USER_RANGE = 3 };
+using vell::GENERATEOPTIONS;
+using enum vell::GENERATEOPTIONS;
 
 /// One schedule item.
 struct SchedObject : IDispatch {

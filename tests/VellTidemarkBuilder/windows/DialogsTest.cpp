@@ -33,16 +33,16 @@ const DATE kEnd(36250.5);        // 03/31/1999 12:00
 
 // A Properties dialog filled the way the main window fills it, then loaded by being shown.
 void Fill(frmOptions& dialog, int16_t option, bool allDays) {
-    dialog.msFileName = "/data/schedule.csv";
-    dialog.msPrefix = "cal";
-    dialog.msOutputDir = "/srv/www";
-    dialog.msPreInclude = "<HTML>\r\n<BODY>\r\n";
-    dialog.msPostInclude = "</BODY>\r\n</HTML>";
-    dialog.mdtSelected = kSelected;
-    dialog.mdtStartDate = kStart;
-    dialog.mdtEndDate = kEnd;
-    dialog.mnGenerateOption = option;
-    dialog.mbGenerateAllDays = allDays;
+    dialog.settings.msSpreadsheetFile = "/data/schedule.csv";
+    dialog.settings.msPrefix = "cal";
+    dialog.settings.msOutputDir = "/srv/www";
+    dialog.settings.msPreInclude = "<HTML>\r\n<BODY>\r\n";
+    dialog.settings.msPostInclude = "</BODY>\r\n</HTML>";
+    dialog.settings.mdtSelected = kSelected;
+    dialog.settings.mdtStartDate = kStart;
+    dialog.settings.mdtEndDate = kEnd;
+    dialog.settings.mnGenerateOption = option;
+    dialog.settings.mbGenerateAllDays = allDays;
     dialog.show();
 }
 
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(dialog.chbWithItems->isEnabled(), withItems);
         QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
         QVERIFY(!dialog.mbCancel);
-        QCOMPARE(int(dialog.mnGenerateOption), stored);
+        QCOMPARE(int(dialog.settings.mnGenerateOption), stored);
         QVERIFY(!dialog.isVisible());
     }
 
@@ -122,8 +122,8 @@ private slots:
         QVERIFY(dialog.chbWithItems->isChecked());  // disabling keeps the tick
         QCOMPARE(dialog.lbStartDate->text(), QStringLiteral("03/01/1999"));
         dialog.btnOk->click();
-        QCOMPARE(int(dialog.mnGenerateOption), 1);
-        QCOMPARE(dialog.mbGenerateAllDays, false);  // the disabled box's tick still counts
+        QCOMPARE(int(dialog.settings.mnGenerateOption), 1);
+        QCOMPARE(dialog.settings.mbGenerateAllDays, false);  // the disabled box's tick still counts
     }
 
     void okStoresTrimmedTexts_data() {
@@ -140,9 +140,9 @@ private slots:
         Fill(dialog, 2, false);
         for (QLineEdit* box : {dialog.txtSpreadsheetFile, dialog.txtPrefix, dialog.txtOutputDir}) box->setText(typed);
         dialog.btnOk->click();
-        QCOMPARE(QString::fromStdString(dialog.msFileName), stored);
-        QCOMPARE(QString::fromStdString(dialog.msPrefix), stored);
-        QCOMPARE(QString::fromStdString(dialog.msOutputDir), stored);
+        QCOMPARE(QString::fromStdString(dialog.settings.msSpreadsheetFile), stored);
+        QCOMPARE(QString::fromStdString(dialog.settings.msPrefix), stored);
+        QCOMPARE(QString::fromStdString(dialog.settings.msOutputDir), stored);
     }
 
     void okKeepsLineBreaksOfTheHtml() {
@@ -151,19 +151,19 @@ private slots:
         dialog.txtPreInclude->setPlainText("  <H1>Title</H1>\n<BR>\n");
         dialog.txtPostInclude->setPlainText("   ");
         dialog.btnOk->click();
-        QCOMPARE(dialog.msPreInclude, std::string("<H1>Title</H1>\r\n<BR>\r\n"));
-        QCOMPARE(dialog.msPostInclude, std::string());
+        QCOMPARE(dialog.settings.msPreInclude, std::string("<H1>Title</H1>\r\n<BR>\r\n"));
+        QCOMPARE(dialog.settings.msPostInclude, std::string());
     }
 
     void okWithoutChangesGivesBackWhatCameIn() {
         frmOptions dialog(nullptr);
         Fill(dialog, 3, true);
         dialog.btnOk->click();
-        QCOMPARE(dialog.msPreInclude, std::string("<HTML>\r\n<BODY>\r\n"));
-        QCOMPARE(dialog.msPostInclude, std::string("</BODY>\r\n</HTML>"));
-        QCOMPARE(dialog.mdtSelected, kSelected);
-        QCOMPARE(dialog.mdtStartDate, kStart);
-        QCOMPARE(dialog.mbGenerateAllDays, true);
+        QCOMPARE(dialog.settings.msPreInclude, std::string("<HTML>\r\n<BODY>\r\n"));
+        QCOMPARE(dialog.settings.msPostInclude, std::string("</BODY>\r\n</HTML>"));
+        QCOMPARE(dialog.settings.mdtSelected, kSelected);
+        QCOMPARE(dialog.settings.mdtStartDate, kStart);
+        QCOMPARE(dialog.settings.mbGenerateAllDays, true);
     }
 
     void cancelLeavesCancelled() {
@@ -173,7 +173,7 @@ private slots:
         QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
         QVERIFY(dialog.mbCancel);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.msPrefix, std::string("cal"));
+        QCOMPARE(dialog.settings.msPrefix, std::string("cal"));
     }
 
     void enterAndEscapePressNoButton() {
@@ -213,9 +213,9 @@ private slots:
         QCOMPARE(calls[0].first, static_cast<QWidget*>(&dialog));
         QCOMPARE(calls[0].second, start);
         QCOMPARE(dialog.findChild<QLabel*>(label)->text(), QStringLiteral("05/20/1999"));
-        const DATE stored = button == "btnDate"        ? dialog.mdtSelected
-                            : button == "btnStartDate" ? dialog.mdtStartDate
-                                                       : dialog.mdtEndDate;
+        const DATE stored = button == "btnDate"        ? dialog.settings.mdtSelected
+                            : button == "btnStartDate" ? dialog.settings.mdtStartDate
+                                                       : dialog.settings.mdtEndDate;
         QCOMPARE(stored, kept);
     }
 

@@ -42,11 +42,7 @@ private slots:
         test::MessageRecorder recorder;
         vell::platform::InstallEventPump([] { QCoreApplication::processEvents(); });
         qputenv("TMPDIR", temp_.path().toLocal8Bit());
-#if TIDEMARK_USE_COMPONENT
-        MainServices services{vell::ComponentBuilderServices(), WebEnginePreviewFactory()};
-#else
-        MainServices services{vell::CoreBuilderServices(), WebEnginePreviewFactory()};
-#endif
+        MainServices services{vell::DefaultBuilderServices(), WebEnginePreviewFactory()};
         auto main = Main(std::move(services));
         QCOMPARE(gsPreviewFile, temp_.path() + "/Vellpreview.htm");
         QVERIFY(main->isVisible());
@@ -65,10 +61,10 @@ private slots:
         file.close();
         const QString out = temp_.path() + "/site";
         QVERIFY(QDir().mkpath(out));
-        main->msSpreadsheetFile = csv.toStdString();
-        main->msOutputDir = out.toStdString();
-        main->mnGenerateOption = 2;
-        main->mbGenerateAllDays = false;
+        main->settings.msSpreadsheetFile = csv.toStdString();
+        main->settings.msOutputDir = out.toStdString();
+        main->settings.mnGenerateOption = 2;
+        main->settings.mbGenerateAllDays = false;
         loads.clear();
         main->mnuGenHTML->trigger();
         QCOMPARE(recorder.messages.size(), std::size_t{1});

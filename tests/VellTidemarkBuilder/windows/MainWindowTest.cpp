@@ -70,16 +70,17 @@ private slots:
         const DATE before = vell::CurrentDateTime();
         h.main->Form_Load();
         QVERIFY(!h.main->isVisible());
-        QCOMPARE(h.main->msSpreadsheetFile, std::string());
-        QCOMPARE(h.main->msPrefix, std::string());
-        QCOMPARE(h.main->msOutputDir, std::string());
-        QCOMPARE(h.main->msPreInclude, std::string(vell::kDefaultPreInclude));
-        QCOMPARE(h.main->msPostInclude, std::string(vell::kDefaultPostInclude));
-        QCOMPARE(h.main->mnGenerateOption, int16_t{2});
-        QCOMPARE(h.main->mbGenerateAllDays, false);
-        QVERIFY(h.main->mdtSelected >= before && h.main->mdtSelected.Serial() - before.Serial() < 0.001);
-        QCOMPARE(h.main->mdtStartDate, h.main->mdtSelected);  // the load moment, time of day included
-        QCOMPARE(h.main->mdtEndDate, h.main->mdtSelected);
+        QCOMPARE(h.main->settings.msSpreadsheetFile, std::string());
+        QCOMPARE(h.main->settings.msPrefix, std::string());
+        QCOMPARE(h.main->settings.msOutputDir, std::string());
+        QCOMPARE(h.main->settings.msPreInclude, std::string(vell::kDefaultPreInclude));
+        QCOMPARE(h.main->settings.msPostInclude, std::string(vell::kDefaultPostInclude));
+        QCOMPARE(h.main->settings.mnGenerateOption, int16_t{2});
+        QCOMPARE(h.main->settings.mbGenerateAllDays, false);
+        QVERIFY(h.main->settings.mdtSelected >= before &&
+                h.main->settings.mdtSelected.Serial() - before.Serial() < 0.001);
+        QCOMPARE(h.main->settings.mdtStartDate, h.main->settings.mdtSelected);  // the load moment, time of day included
+        QCOMPARE(h.main->settings.mdtEndDate, h.main->settings.mdtSelected);
         QCOMPARE(h.log.created, 1);
         QVERIFY(QFile::exists(gsPreviewFile));
         QCOMPARE(h.Navigations(), QStringList{gsPreviewFile});
@@ -152,21 +153,21 @@ private slots:
     void selectDateAlwaysRefreshes() {
         Harness h;
         h.main->Form_Load();
-        h.dateDialogAnswer = h.main->mdtSelected;  // the same date again
-        const DATE loaded = h.main->mdtSelected;
+        h.dateDialogAnswer = h.main->settings.mdtSelected;  // the same date again
+        const DATE loaded = h.main->settings.mdtSelected;
         h.main->mnuDate->trigger();
         QCOMPARE(h.dateDialogStarts, std::vector<DATE>{loaded});
         QCOMPARE(h.log.created, 2);
         QCOMPARE(h.Navigations().size(), 2);
         h.dateDialogAnswer = DATE(36234);
         h.main->mnuDate->trigger();
-        QCOMPARE(h.main->mdtSelected, DATE(36234));
+        QCOMPARE(h.main->settings.mdtSelected, DATE(36234));
     }
 
     void propertiesCancelChangesNothing() {
         Harness h;
         h.main->Form_Load();
-        const DATE start = h.main->mdtStartDate;
+        const DATE start = h.main->settings.mdtStartDate;
         test::WhenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<frmOptions*>(modal);
             dialog->runDateDialog = [](QWidget*, DATE) { return DATE(40000); };
@@ -175,8 +176,8 @@ private slots:
             dialog->btnCancel->click();
         });
         h.main->mnuFileProperties->trigger();
-        QCOMPARE(h.main->mdtStartDate, start);
-        QCOMPARE(h.main->msPrefix, std::string());
+        QCOMPARE(h.main->settings.mdtStartDate, start);
+        QCOMPARE(h.main->settings.msPrefix, std::string());
         QCOMPARE(h.log.created, 1);  // no rebuild
     }
 
@@ -190,7 +191,7 @@ private slots:
         });
         h.main->mnuFileProperties->trigger();
         QCOMPARE(h.log.created, 2);  // confirmed: rebuilt even without changes
-        QCOMPARE(h.main->msPreInclude, std::string(vell::kDefaultPreInclude));
+        QCOMPARE(h.main->settings.msPreInclude, std::string(vell::kDefaultPreInclude));
 
         test::WhenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<frmOptions*>(modal);
@@ -200,9 +201,9 @@ private slots:
             dialog->btnOk->click();
         });
         h.main->mnuFileProperties->trigger();
-        QCOMPARE(h.main->msPrefix, std::string("cal"));
-        QCOMPARE(h.main->mnGenerateOption, int16_t{3});
-        QCOMPARE(h.main->mbGenerateAllDays, true);
+        QCOMPARE(h.main->settings.msPrefix, std::string("cal"));
+        QCOMPARE(h.main->settings.mnGenerateOption, int16_t{3});
+        QCOMPARE(h.main->settings.mbGenerateAllDays, true);
         QCOMPARE(h.log.created, 3);
     }
 
@@ -211,10 +212,10 @@ private slots:
         test::MessageRecorder recorder;
         h.main->Form_Load();
         QTemporaryDir out;
-        h.main->msOutputDir = out.path().toStdString();
-        h.main->mnGenerateOption = 1;
-        h.main->msPrefix = "cal";
-        h.main->mdtSelected = DATE(36234);
+        h.main->settings.msOutputDir = out.path().toStdString();
+        h.main->settings.mnGenerateOption = 1;
+        h.main->settings.msPrefix = "cal";
+        h.main->settings.mdtSelected = DATE(36234);
         QFile::remove(gsPreviewFile);
         h.main->mnuGenHTML->trigger();
         QVERIFY(QFile::exists(out.path() + "/cal19990315.htm"));
@@ -233,7 +234,7 @@ private slots:
         h.main->Form_Load();
         h.main->show();
         QTemporaryDir out;
-        h.main->msOutputDir = out.path().toStdString();
+        h.main->settings.msOutputDir = out.path().toStdString();
         h.log.failGetHTML = std::make_pair(70, std::string("Permission denied"));
         h.main->mnuGenHTML->trigger();
         QCOMPARE(recorder.messages.size(), std::size_t{1});

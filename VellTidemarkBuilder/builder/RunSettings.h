@@ -1,0 +1,36 @@
+// RunSettings: the settings of a run as the user edits them, held by the main window, edited by the
+// properties dialog and filled from the options of the command line. A new setting is added here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "VellTidemarkBuilder/builder/DefaultIncludes.h"
+#include "VellWebObjects/calendar/GenerateOptions.h"
+#include "VellWebObjects/dates/Date.h"
+
+namespace vell {
+
+class HTMLBuilder;
+
+struct RunSettings {
+    std::string msSpreadsheetFile;
+    std::string msPrefix;  // the builder's msOutputPrefix
+    std::string msOutputDir;
+    std::string msPreInclude = kDefaultPreInclude;
+    std::string msPostInclude = kDefaultPostInclude;
+    DATE mdtSelected;  // the preview day and the day of a single-day run: the builder's mdtShow
+    DATE mdtStartDate;
+    DATE mdtEndDate;
+    int16_t mnGenerateOption = SPREADSHEET_RANGE;
+    bool mbGenerateAllDays = false;
+
+    /// The settings a fresh main window starts with: the values above, every date the current moment.
+    static RunSettings Defaults();
+
+    /// Assigns the settings to the builder's values of the same meaning, in the order the main
+    /// window has always assigned them; the builder's preview file and progress bar are left alone.
+    void ApplyTo(HTMLBuilder& builder) const;
+};
+
+}  // namespace vell
