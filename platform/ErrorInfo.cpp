@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 
 namespace vell::platform {
 

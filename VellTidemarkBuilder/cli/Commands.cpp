@@ -12,7 +12,7 @@
 #include "VellTidemarkBuilder/builder/DefaultIncludes.h"
 #include "VellTidemarkBuilder/cli/TerminalProgressBar.h"
 #include "VellWebObjects/dates/DateOperations.h"
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
 #include "platform/HostServices.h"
 

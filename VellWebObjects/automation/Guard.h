@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 #include "VellWebObjects/automation/PlatformNames.h"
 
 namespace vell::automation {
