@@ -41,6 +41,15 @@ std::optional<ErrorInfo> TakeErrorInfo() noexcept { return std::exchange(tError,
 
 const std::optional<ErrorInfo>& PeekErrorInfo() noexcept { return tError; }
 
+HRESULT ReportFailure(HRESULT hr, const char* source, const std::string& description) noexcept {
+    try {
+        SetErrorInfo(ErrorInfo{hr, source, description});
+    } catch (...) {
+        SetErrorInfo(std::nullopt);
+    }
+    return hr;
+}
+
 std::string DescribeResult(HRESULT hr) {
     for (const KnownResult& known : kKnownResults)
         if (known.hr == hr) return known.text;
