@@ -17,6 +17,7 @@ using LCID = uint32_t;
 
 inline constexpr VARIANT_BOOL VARIANT_TRUE = -1;
 inline constexpr VARIANT_BOOL VARIANT_FALSE = 0;
+constexpr VARIANT_BOOL ToVariantBool(bool value) noexcept { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
 constexpr HRESULT MakeResult(uint32_t bits) noexcept { return static_cast<HRESULT>(bits); }
 inline constexpr HRESULT S_OK = 0;

@@ -38,6 +38,13 @@ public:
     }
     /// Gives up the reference without releasing it.
     [[nodiscard]] I* Detach() noexcept { return std::exchange(p_, nullptr); }
+    /// Hands a new reference to *out (an out parameter), keeping this one.
+    template <typename U>
+        requires std::is_convertible_v<I*, U*>
+    void CopyTo(U** out) const noexcept {
+        *out = p_;
+        if (p_) p_->AddRef();
+    }
 
     I* get() const noexcept { return p_; }
     I* operator->() const noexcept { return p_; }

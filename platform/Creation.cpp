@@ -31,14 +31,7 @@ std::map<std::string, LoadedModule>& Modules() {
     return modules;
 }
 
-HRESULT Fail(HRESULT hr, std::string description) noexcept {
-    try {
-        SetErrorInfo(ErrorInfo{hr, "VellPlatform", std::move(description)});
-    } catch (...) {
-        SetErrorInfo(std::nullopt);
-    }
-    return hr;
-}
+constexpr const char* kErrorSource = "VellPlatform";
 
 // Loads the module (or finds it loaded); sets error information and returns null on failure.
 const LoadedModule* LoadModule(const std::string& path) {
@@ -48,14 +41,16 @@ const LoadedModule* LoadModule(const std::string& path) {
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
-        Fail(CLASS_E_CLASSNOTAVAILABLE, "Cannot load module " + path + ": " + (why ? why : "unknown reason"));
+        ReportFailure(CLASS_E_CLASSNOTAVAILABLE, kErrorSource,
+                      "Cannot load module " + path + ": " + (why ? why : "unknown reason"));
         return nullptr;
     }
     LoadedModule module{handle, reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject")),
                         reinterpret_cast<DllCanUnloadNowFn>(dlsym(handle, "DllCanUnloadNow"))};
     if (!module.getClassObject) {
         dlclose(handle);
-        Fail(CLASS_E_CLASSNOTAVAILABLE, "Module " + path + " does not export DllGetClassObject");
+        ReportFailure(CLASS_E_CLASSNOTAVAILABLE, kErrorSource,
+                      "Module " + path + " does not export DllGetClassObject");
         return nullptr;
     }
     return &Modules().emplace(path, module).first->second;
@@ -75,7 +70,7 @@ HRESULT CreateFromModule(const std::string& path, const GUID& clsid, const GUID&
     ComPtr<IClassFactory> factory;
     HRESULT hr = module->getClassObject(&clsid, &IClassFactory::iid, factory.put_void());
     if (Failed(hr))
-        return Fail(hr, "Module " + path + " does not provide class " + GuidToString(clsid));
+        return ReportFailure(hr, kErrorSource, "Module " + path + " does not provide class " + GuidToString(clsid));
     SetErrorInfo(std::nullopt);
     return factory->CreateInstance(nullptr, iid, out);
 }
@@ -101,10 +96,11 @@ HRESULT CreateInstance(const GUID& clsid, const GUID& iid, void** out) noexcept 
             HRESULT hr = CreateFromModule(beside.string(), clsid, iid, out);
             if (hr != CLASS_E_CLASSNOTAVAILABLE) return hr;
         }
-        return Fail(CLASS_E_CLASSNOTAVAILABLE, "Class " + GuidToString(clsid) +
-                                                   " is not registered and no module beside the program provides it");
+        return ReportFailure(CLASS_E_CLASSNOTAVAILABLE, kErrorSource,
+                             "Class " + GuidToString(clsid) +
+                                 " is not registered and no module beside the program provides it");
     } catch (const std::exception& e) {
-        return Fail(E_FAIL, e.what());
+        return ReportFailure(E_FAIL, kErrorSource, e.what());
     }
 }
 
@@ -114,12 +110,13 @@ HRESULT ClassIdFromProgId(std::string_view progId, GUID* clsid) noexcept {
         std::optional<std::string> text = GetRegistryValue("ProgID/" + std::string(progId) + "/CLSID");
         std::optional<GUID> guid = text ? GuidFromString(*text) : std::nullopt;
         if (!guid)
-            return Fail(CLASS_E_CLASSNOTAVAILABLE, "Programmatic identifier " + std::string(progId) + " is not registered");
+            return ReportFailure(CLASS_E_CLASSNOTAVAILABLE, kErrorSource,
+                                 "Programmatic identifier " + std::string(progId) + " is not registered");
         *clsid = *guid;
         return S_OK;
     } catch (const std::exception& e) {
-        return Fail(CLASS_E_CLASSNOTAVAILABLE, "Programmatic identifier " + std::string(progId) +
-                                                   " cannot be looked up: " + e.what());
+        return ReportFailure(CLASS_E_CLASSNOTAVAILABLE, kErrorSource,
+                             "Programmatic identifier " + std::string(progId) + " cannot be looked up: " + e.what());
     }
 }
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 
 namespace vell::platform {
 
@@ -40,6 +40,15 @@ void SetErrorInfo(std::optional<ErrorInfo> info) noexcept { tError = std::move(i
 std::optional<ErrorInfo> TakeErrorInfo() noexcept { return std::exchange(tError, std::nullopt); }
 
 const std::optional<ErrorInfo>& PeekErrorInfo() noexcept { return tError; }
+
+HRESULT ReportFailure(HRESULT hr, const char* source, const std::string& description) noexcept {
+    try {
+        SetErrorInfo(ErrorInfo{hr, source, description});
+    } catch (...) {
+        SetErrorInfo(std::nullopt);
+    }
+    return hr;
+}
 
 std::string DescribeResult(HRESULT hr) {
     for (const KnownResult& known : kKnownResults)

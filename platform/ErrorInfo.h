@@ -21,6 +21,9 @@ void SetErrorInfo(std::optional<ErrorInfo> info) noexcept;
 std::optional<ErrorInfo> TakeErrorInfo() noexcept;
 /// The thread's error information, left in place.
 const std::optional<ErrorInfo>& PeekErrorInfo() noexcept;
+/// Records a failure as the thread's error information and returns hr, for servers and the
+/// platform alike; without memory for the description, the result code alone has to do.
+HRESULT ReportFailure(HRESULT hr, const char* source, const std::string& description) noexcept;
 
 /// A short text for a result code when no server described it ("Class not available", ...).
 std::string DescribeResult(HRESULT hr);

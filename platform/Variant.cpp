@@ -115,13 +115,13 @@ HRESULT ToBool(const VARIANT& v, VARIANT_BOOL& out) noexcept {
     if (HoldsString(d)) {
         std::string_view text = StringOf(d);
         if (text == "True" || text == "False" || text == "true" || text == "false") {
-            out = (text[0] == 'T' || text[0] == 't') ? VARIANT_TRUE : VARIANT_FALSE;
+            out = ToVariantBool(text[0] == 'T' || text[0] == 't');
             return S_OK;
         }
     }
     double value = 0;
     if (HRESULT hr = ToDouble(d, value); Failed(hr)) return hr;
-    out = value != 0 ? VARIANT_TRUE : VARIANT_FALSE;
+    out = ToVariantBool(value != 0);
     return S_OK;
 }
 
@@ -173,7 +173,7 @@ Variant Variant::Date(DATE value) noexcept {
 Variant Variant::Bool(bool value) noexcept {
     Variant v;
     v->vt = VT_BOOL;
-    v->boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+    v->boolVal = ToVariantBool(value);
     return v;
 }
 

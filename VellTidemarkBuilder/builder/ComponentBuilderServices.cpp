@@ -12,9 +12,8 @@ namespace {
 
 using platform::Bstr;
 using platform::CheckResult;
+using platform::ToVariantBool;
 using platform::VARIANT_BOOL;
-
-VARIANT_BOOL ToVariantBool(bool value) { return value ? platform::VARIANT_TRUE : platform::VARIANT_FALSE; }
 
 /// Every failure result becomes an AutomationError with the server's number and description.
 class ComponentCalendar final : public CalendarPort {

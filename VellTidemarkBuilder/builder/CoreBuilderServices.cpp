@@ -9,7 +9,7 @@ namespace {
 
 class CoreCalendar final : public CalendarPort {
 public:
-    CoreCalendar() : calendar_(HostMessageBox::Instance()) {}
+    CoreCalendar() : calendar_(automation::HostMessageBox()) {}
 
     void SetHTMLPrefix(const std::string& value) override { calendar_.SetHTMLPrefix(value); }
     void SetGenerationStartDate(DATE value) override { calendar_.SetGenerationStartDate(value); }

@@ -3,7 +3,7 @@
 
 #include "VellTidemarkBuilder/builder/PageFiles.h"
 #include "VellWebObjects/dates/DateOperations.h"
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 
 namespace vell {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "VellTidemarkBuilder/cli/TerminalProgressBar.h"
 #include "VellWebObjects/dates/DateOperations.h"
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
 #include "platform/HostServices.h"
 

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 #include "VellTidemarkBuilder/windows/AppInfo.h"
 #include "platform/HostServices.h"
 

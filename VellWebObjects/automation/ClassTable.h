@@ -20,7 +20,7 @@ std::span<const ClassEntry> Classes() noexcept;
 const ClassEntry* FindClass(const GUID& clsid) noexcept;
 
 /// Makes the objects of one class; its locks keep the module loaded.
-class ClassFactory final : public implements<ClassFactory, IClassFactory> {
+class ClassFactory : public implements<ClassFactory, IClassFactory> {
 public:
     explicit ClassFactory(const ClassEntry& entry) noexcept : entry_(entry) {}
     HRESULT CreateInstance(IUnknown* outer, const GUID& iid, void** out) noexcept override;

@@ -2,8 +2,8 @@
 #include "VellWebObjects/automation/DaywheelObject.h"
 
 #include "VellWebObjects/automation/Guard.h"
+#include "VellWebObjects/automation/HostMessageBox.h"
 #include "VellWebObjects/automation/Invokers.h"
-#include "platform/HostServices.h"
 
 namespace vell::automation {
 
@@ -64,21 +64,6 @@ constexpr Member kWheelMembers[] = {
     Method<&Wheel::IsThereRefPage>(kRefPage, {"dtShow"}),
 };
 
-/// The schedule reader's notices go to the host's message box, captioned by the library.
-class HostMessages final : public vell::MessageBoxService {
-public:
-    void ShowMessage(const std::string& text, const std::string& caption) override {
-        platform::ShowMessageBox(text, caption);
-    }
-};
-
-vell::MessageBoxService& Messages() {
-    static HostMessages messages;
-    return messages;
-}
-
-VARIANT_BOOL ToVariantBool(bool value) noexcept { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
 }  // namespace
 
 template <>
@@ -88,7 +73,7 @@ const MemberTable& MembersOf<Wheel>() noexcept {
 }
 
 DaywheelObject::DaywheelObject()
-    : core_(std::make_unique<vell::VellDaywheel>(Messages())),
+    : core_(std::make_unique<vell::VellDaywheel>(HostMessageBox())),
       collection_(make<CollectionObject>(core_->ScheduleCollection())) {}
 
 HRESULT DaywheelObject::SetString(StringSetter set, BSTR value) noexcept {
@@ -149,7 +134,7 @@ HRESULT DaywheelObject::get_SpreadsheetFileName(BSTR* r) noexcept { return GetSt
 // clang-format on
 
 HRESULT DaywheelObject::get_ScheduleCollection(VellWebObjects::SchedObjectColl** result) noexcept {
-    return Guard([&] { Require(result) = ComPtr<CollectionObject>(collection_).Detach(); });
+    return Guard([&] { collection_.CopyTo(&Require(result)); });
 }
 
 HRESULT DaywheelObject::GetHTML(DATE* dtShow, BSTR* result) noexcept {

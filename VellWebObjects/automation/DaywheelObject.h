@@ -13,7 +13,7 @@ namespace vell::automation {
 template <>
 inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel> = "_VellDaywheel**";
 
-class DaywheelObject final : public Dual<DaywheelObject, VellWebObjects::_VellDaywheel> {
+class DaywheelObject : public Dual<DaywheelObject, VellWebObjects::_VellDaywheel> {
 public:
     DaywheelObject();
 

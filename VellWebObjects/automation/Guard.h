@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 #include "VellWebObjects/automation/PlatformNames.h"
 
 namespace vell::automation {
@@ -18,24 +18,21 @@ struct ResultError {
     const char* description;
 };
 
-/// Records the failure as the thread's error information and returns hr.
-HRESULT ReportFailure(HRESULT hr, const std::string& description) noexcept;
-
 template <typename F>
 HRESULT Guard(F&& body) noexcept {
     try {
         body();
         return S_OK;
     } catch (const AutomationError& e) {
-        return ReportFailure(ResultFromErrorNumber(e.Number()), e.Description());
+        return ReportFailure(ResultFromErrorNumber(e.Number()), kErrorSource, e.Description());
     } catch (const ResultError& e) {
-        return ReportFailure(e.result, e.description);
+        return ReportFailure(e.result, kErrorSource, e.description);
     } catch (const std::bad_alloc&) {
-        return ReportFailure(E_OUTOFMEMORY, "Out of memory");
+        return ReportFailure(E_OUTOFMEMORY, kErrorSource, "Out of memory");
     } catch (const std::exception& e) {
-        return ReportFailure(E_FAIL, e.what());
+        return ReportFailure(E_FAIL, kErrorSource, e.what());
     } catch (...) {
-        return ReportFailure(E_FAIL, "Unexpected failure");
+        return ReportFailure(E_FAIL, kErrorSource, "Unexpected failure");
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <type_traits>
 #include <utility>
 
 #include "VellWebObjects/automation/PlatformNames.h"
@@ -13,12 +14,16 @@ namespace vell::automation {
 /// Live objects (class factories included) and server locks of this module.
 class ModuleLifetime {
 public:
-    static void ObjectCreated() noexcept { objects_.fetch_add(1); }
-    static void ObjectDestroyed() noexcept { objects_.fetch_sub(1); }
-    static void Lock() noexcept { locks_.fetch_add(1); }
-    static void Unlock() noexcept { locks_.fetch_sub(1); }
-    static long LiveObjects() noexcept { return objects_.load(); }
-    static bool CanUnload() noexcept { return objects_.load() == 0 && locks_.load() == 0; }
+    // Counts publish nothing when they rise; a fall releases the object's work to whoever
+    // then finds the module unused.
+    static void ObjectCreated() noexcept { objects_.fetch_add(1, std::memory_order_relaxed); }
+    static void ObjectDestroyed() noexcept { objects_.fetch_sub(1, std::memory_order_release); }
+    static void Lock() noexcept { locks_.fetch_add(1, std::memory_order_relaxed); }
+    static void Unlock() noexcept { locks_.fetch_sub(1, std::memory_order_release); }
+    static long LiveObjects() noexcept { return objects_.load(std::memory_order_acquire); }
+    static bool CanUnload() noexcept {
+        return objects_.load(std::memory_order_acquire) == 0 && locks_.load(std::memory_order_acquire) == 0;
+    }
 
 private:
     static inline std::atomic<long> objects_{0};
@@ -35,10 +40,12 @@ public:
         AddRef();
         return S_OK;
     }
-    uint32_t AddRef() noexcept override { return refs_.fetch_add(1) + 1; }
+    // A new reference comes from one already held, so it needs no ordering; the last release
+    // has to see every write made through the other references before the object goes.
+    uint32_t AddRef() noexcept override { return refs_.fetch_add(1, std::memory_order_relaxed) + 1; }
     uint32_t Release() noexcept override {
-        uint32_t left = refs_.fetch_sub(1) - 1;
-        if (left == 0) delete static_cast<Derived*>(this);
+        uint32_t left = refs_.fetch_sub(1, std::memory_order_acq_rel) - 1;
+        if (left == 0) DeleteFromHeap();
         return left;
     }
 
@@ -50,6 +57,10 @@ protected:
     ~implements() { ModuleLifetime::ObjectDestroyed(); }
 
 private:
+    /// Only make<T>'s heap object implements this: until then a class is abstract, so neither a
+    /// stack object nor a bare new compiles, and the last Release deletes exactly what make made.
+    virtual void DeleteFromHeap() noexcept = 0;
+
     // Whether iid names I or one of the interfaces it extends.
     template <typename I>
     static constexpr bool Names(const GUID& iid) noexcept {
@@ -67,10 +78,26 @@ private:
     std::atomic<uint32_t> refs_{1};
 };
 
+namespace detail {
+
+/// The object make<T> allocates: T completed with its deletion, and final, so nothing else is.
+template <typename T>
+class Heap final : public T {
+public:
+    template <typename... Args>
+    explicit Heap(Args&&... args) : T(std::forward<Args>(args)...) {}
+
+private:
+    void DeleteFromHeap() noexcept override { delete this; }
+};
+
+}  // namespace detail
+
 /// Creates an object holding its first reference.
 template <typename T, typename... Args>
 ComPtr<T> make(Args&&... args) {
-    return ComPtr<T>::Attach(new T(std::forward<Args>(args)...));
+    static_assert(!std::is_final_v<T>, "make<T> completes T in a class derived from it; T must not be final");
+    return ComPtr<T>::Attach(new detail::Heap<T>(std::forward<Args>(args)...));
 }
 
 }  // namespace vell::automation

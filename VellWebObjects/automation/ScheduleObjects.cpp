@@ -41,8 +41,6 @@ constexpr Member kCollMembers[] = {
     Get<&Coll::get_NewEnum>(kNewEnum),
 };
 
-VARIANT_BOOL ToVariantBool(bool value) noexcept { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
 // The living wrapper of each core item. Objects belong to the apartment (thread) that made them,
 // so the table is per thread; a wrapper released after the thread's table is gone skips it.
 thread_local bool wrappersGone = false;

@@ -17,7 +17,7 @@ template <>
 inline constexpr const char* kInterfaceOutName<VellWebObjects::SchedObjectColl> = "SchedObjectColl**";
 
 /// One schedule item; keeps the core item alive while a client holds it.
-class ItemObject final : public Dual<ItemObject, VellWebObjects::SchedObject> {
+class ItemObject : public Dual<ItemObject, VellWebObjects::SchedObject> {
 public:
     explicit ItemObject(std::shared_ptr<vell::SchedObject> item) noexcept : item_(std::move(item)) {}
     ~ItemObject();
@@ -38,7 +38,7 @@ private:
     std::shared_ptr<vell::SchedObject> item_;
 };
 
-class CollectionObject final : public Dual<CollectionObject, VellWebObjects::SchedObjectColl> {
+class CollectionObject : public Dual<CollectionObject, VellWebObjects::SchedObjectColl> {
 public:
     explicit CollectionObject(std::shared_ptr<vell::SchedObjectColl> items) noexcept : items_(std::move(items)) {}
 
@@ -56,7 +56,7 @@ private:
 };
 
 /// Yields the items of the collection as it was when the enumerator was made, in position order.
-class ItemEnumerator final : public implements<ItemEnumerator, IEnumVARIANT> {
+class ItemEnumerator : public implements<ItemEnumerator, IEnumVARIANT> {
 public:
     using Snapshot = std::vector<std::shared_ptr<vell::SchedObject>>;
     ItemEnumerator(std::shared_ptr<const Snapshot> items, size_t next) noexcept

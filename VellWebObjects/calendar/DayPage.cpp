@@ -2,7 +2,7 @@
 #include "VellWebObjects/calendar/DaywheelCore.h"
 #include "VellWebObjects/calendar/PageText.h"
 #include "VellWebObjects/dates/DateOperations.h"
-#include "VellWebObjects/errors/Int16.h"
+#include "errors/Int16.h"
 
 namespace vell {
 

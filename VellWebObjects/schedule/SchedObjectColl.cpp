@@ -1,6 +1,6 @@
 #include "VellWebObjects/schedule/SchedObjectColl.h"
 
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 
 namespace vell {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 
 namespace vell {
 

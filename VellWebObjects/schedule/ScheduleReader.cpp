@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "VellWebObjects/dates/DateOperations.h"
-#include "VellWebObjects/errors/Int16.h"
+#include "errors/Int16.h"
 #include "VellWebObjects/schedule/FieldSplitter.h"
 #include "VellWebObjects/schedule/ScheduleFile.h"
 #include "VellWebObjects/schedule/TextDecoding.h"

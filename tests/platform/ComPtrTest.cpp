@@ -57,3 +57,18 @@ TEST(PlatformComPtr, CopyMoveAttachDetachAndQueryBalanceReferences) {
     }
     EXPECT_EQ(object.refs, 1);
 }
+
+TEST(PlatformComPtr, CopyToHandsOutANewReferenceAndKeepsItsOwn) {
+    Counted object;
+    ComPtr<IDispatch> held(&object);
+    IUnknown* copy = nullptr;
+    held.CopyTo(&copy);
+    EXPECT_EQ(copy, static_cast<IUnknown*>(&object));
+    EXPECT_EQ(object.refs, 3);
+    EXPECT_EQ(held.get(), &object);
+    copy->Release();
+    IDispatch* none = &object;
+    ComPtr<IDispatch>().CopyTo(&none);
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(object.refs, 2);
+}

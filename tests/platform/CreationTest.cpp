@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 #include "platform/Creation.h"
 #include "platform/Registry.h"
 #include "tests/platform/TempStore.h"

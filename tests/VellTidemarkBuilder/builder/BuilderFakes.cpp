@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "VellWebObjects/dates/DateOperations.h"
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 
 namespace vell::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "BuilderFakes.h"
 #include "VellWebObjects/dates/DateOperations.h"
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 
 namespace vell::test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "BuilderFakes.h"
 #include "VellTidemarkBuilder/builder/PageFiles.h"
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 
 namespace vell::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFakes.h"
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 
 namespace vell::test {
 namespace {

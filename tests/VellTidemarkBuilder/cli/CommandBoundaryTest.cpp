@@ -8,7 +8,7 @@
 
 #include "../builder/BuilderFakes.h"
 #include "VellTidemarkBuilder/cli/Commands.h"
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 
 namespace vell::test {
 namespace {

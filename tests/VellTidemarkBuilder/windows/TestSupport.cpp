@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "VellWebObjects/dates/DateOperations.h"
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 #include "platform/HostServices.h"
 
 namespace vell::windows::test {

@@ -7,7 +7,7 @@
 #include "CalendarTestSupport.h"
 #include "VellWebObjects/calendar/MonthIndex.h"
 #include "VellWebObjects/calendar/VellDaywheel.h"
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 
 namespace vell::testing {
 namespace {

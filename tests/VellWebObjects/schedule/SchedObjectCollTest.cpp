@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 #include "VellWebObjects/schedule/SchedObjectColl.h"
 
 namespace vell {

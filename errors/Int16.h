@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "VellWebObjects/errors/AutomationError.h"
+#include "errors/AutomationError.h"
 
 namespace vell {
 

@@ -1,8 +1,8 @@
 // How error numbers are written for people: automation numbers in decimal, result codes in hex.
 #include <gtest/gtest.h>
 
-#include "VellWebObjects/errors/AutomationError.h"
-#include "VellWebObjects/errors/Int16.h"
+#include "errors/AutomationError.h"
+#include "errors/Int16.h"
 
 namespace vell {
 namespace {
