@@ -2,15 +2,14 @@
 
 namespace vell {
 
-std::string GetSpacesHTML(int16_t n) {
+void AppendPiece(std::string& out, Spaces piece) {
     constexpr std::string_view kSpace = " &nbsp;";
+    for (int i = 0; i < piece.count; ++i) out.append(kSpace);
+}
+
+std::string GetSpacesHTML(int16_t n) {
     std::string out;
-    if (n < 1) return out;
-    out.reserve(kSpace.size() * static_cast<size_t>(n));
-    for (int16_t i = 1; i <= n; ++i) {
-        out += kSpace;
-        if (i == n) break;  // keeps the counter inside 16 bits when n is 32,767
-    }
+    AppendPiece(out, Spaces{n});
     return out;
 }
 

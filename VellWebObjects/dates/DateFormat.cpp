@@ -68,9 +68,13 @@ Fields FieldsOf(DATE date) {
 }  // namespace
 
 std::string FormatDate(DATE date, std::string_view pattern) {
-    const Fields f = FieldsOf(date);
     std::string out;
-    out.reserve(pattern.size() + 16);
+    AppendDate(out, date, pattern);
+    return out;
+}
+
+void AppendDate(std::string& out, DATE date, std::string_view pattern) {
+    const Fields f = FieldsOf(date);
     bool afterHour = false;  // "mm" after an hour piece (separators between) means minutes
     for (size_t i = 0; i < pattern.size();) {
         const std::optional<PieceMatch> match = PieceAt(pattern.substr(i));
@@ -94,7 +98,6 @@ std::string FormatDate(DATE date, std::string_view pattern) {
             case Piece::AmPm: out += f.hour < 12 ? "AM" : "PM"; break;
         }
     }
-    return out;
 }
 
 }  // namespace vell
