@@ -14,8 +14,9 @@ public:
     using Release = void (*)(void*);
 
     PageHTML() noexcept = default;
-    /// Takes over a string (the core object's page, a test's text).
-    PageHTML(std::string text) : PageHTML(new std::string(std::move(text))) {}  // NOLINT: implicit on purpose
+    /// Takes over a string (the core object's page, a test's text); implicit, so that a calendar
+    /// that builds a std::string returns it as it is.
+    PageHTML(std::string text) : PageHTML(new std::string(std::move(text))) {}
     /// Adopts text that lives in owner's storage; release(owner) frees it when the page goes.
     PageHTML(std::string_view text, void* owner, Release release) noexcept : owner_(owner, release), text_(text) {}
 
