@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "VellTidemarkBuilder/builder/PageHTML.h"
 #include "VellWebObjects/dates/Date.h"
 
 namespace vell {
@@ -27,7 +28,7 @@ public:
     virtual DATE GetFirstDateOnSpreadsheet() = 0;
     virtual DATE GetLastDateOnSpreadsheet() = 0;
     virtual bool IsThereRefPage(DATE& dtShow) = 0;
-    virtual std::string GetHTML(DATE& dtShow) = 0;
+    virtual PageHTML GetHTML(DATE& dtShow) = 0;
 };
 
 using CalendarFactory = std::function<std::unique_ptr<CalendarPort>()>;

@@ -11,6 +11,7 @@ namespace vell {
 namespace {
 
 using platform::Bstr;
+using platform::BSTR;
 using platform::CheckResult;
 using platform::ToVariantBool;
 using platform::VARIANT_BOOL;
@@ -50,12 +51,14 @@ public:
         dtShow = DATE(day);
         return result != platform::VARIANT_FALSE;
     }
-    std::string GetHTML(DATE& dtShow) override {
+    PageHTML GetHTML(DATE& dtShow) override {
         platform::DATE day = dtShow.Serial();
         Bstr page;
         CheckResult(wheel_->GetHTML(&day, page.put()));
         dtShow = DATE(day);
-        return page.str();
+        // The server's string is kept as it came, not copied: pages are the bulk of a run's text.
+        const std::string_view text = page.view();
+        return PageHTML(text, page.Detach(), [](void* s) noexcept { SysFreeString(static_cast<BSTR>(s)); });
     }
 
 private:

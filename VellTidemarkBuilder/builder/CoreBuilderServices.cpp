@@ -24,7 +24,7 @@ public:
     DATE GetFirstDateOnSpreadsheet() override { return calendar_.GetFirstDateOnSpreadsheet(); }
     DATE GetLastDateOnSpreadsheet() override { return calendar_.GetLastDateOnSpreadsheet(); }
     bool IsThereRefPage(DATE& dtShow) override { return calendar_.IsThereRefPage(dtShow); }
-    std::string GetHTML(DATE& dtShow) override { return calendar_.GetHTML(dtShow); }
+    PageHTML GetHTML(DATE& dtShow) override { return calendar_.GetHTML(dtShow); }
 
 private:
     VellDaywheel calendar_;

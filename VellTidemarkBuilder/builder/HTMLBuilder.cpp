@@ -123,13 +123,13 @@ void HTMLBuilder::WritePageFile(CalendarPort& calendar, DATE day, const std::str
     const std::string path = directory + msOutputPrefix + FormatDate(day, "yyyymmdd") + ".htm";
     // Deleted before the text is asked for: a failing GetHTML leaves no stale page of that name.
     RemoveOldFile(path);
-    msHTML = calendar.GetHTML(day);
+    const PageHTML page = calendar.GetHTML(day);
     ProcessEvents();
-    WriteTextFile(path, msHTML);
+    WriteTextFile(path, page.view());
     if (!mbDefaultWritten) {
         const std::string defaultPath = directory + "default.htm";
         RemoveOldFile(defaultPath);
-        WriteTextFile(defaultPath, msHTML);
+        WriteTextFile(defaultPath, page.view());
         lastRun_.defaultPage = defaultPath;
     }
     StepProgress();

@@ -55,7 +55,7 @@ void HTMLBuilder::RebuildFile() {
     calendar->SetAddBreaksBefore(false);
 
     DATE day = mdtShow;
-    msHTML = calendar->GetHTML(day);
+    msHTML = calendar->GetHTML(day).view();
     if (msSpreadsheetFile.empty() && msOutputDir.empty()) {
         for (const char* note : kGettingStartedNotes) msHTML += note;
     } else {

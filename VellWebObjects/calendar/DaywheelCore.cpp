@@ -1,5 +1,7 @@
 #include "VellWebObjects/calendar/DaywheelCore.h"
 
+#include <algorithm>
+
 #include "VellWebObjects/calendar/PageText.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/Int16.h"
@@ -23,25 +25,15 @@ bool DaywheelCore::IsThereRefPage(DATE dtShow) {
 
 std::string DaywheelCore::GetHTML(DATE dtShow) {
     if (mbDirty) RebuildMonthIndex();
-    const std::string dayTable = GetDayTableHTML(DateOnly(dtShow));
     // Leading block, header, day table, trailing block; the user's HTML only with its breaks.
     std::string page;
-    page.reserve(dayTable.size() + settings.preCalHTML.size() + settings.postCalHTML.size() + 160);
-    if (settings.addBreaksBefore) {
-        page += "<P>";
-        page += settings.preCalHTML;
-        page += "<BR CLEAR=LEFT><P>";
-        page += "\r\n";
-    }
-    page += kGeneratorComment;
-    page += "\r\n";
-    page += dayTable;
-    if (settings.addBreaksAfter) {
-        page += "\r\n";
-        page += "<P><BR CLEAR=LEFT><BR CLEAR=LEFT>";
-        page += settings.postCalHTML;
-    }
+    page.reserve(largestPage_);  // the pages of a run are much alike in length
+    if (settings.addBreaksBefore) Append(page, "<P>", settings.preCalHTML, "<BR CLEAR=LEFT><P>\r\n");
+    Append(page, kGeneratorComment, "\r\n");
+    AppendDayTable(page, DateOnly(dtShow));
+    if (settings.addBreaksAfter) Append(page, "\r\n<P><BR CLEAR=LEFT><BR CLEAR=LEFT>", settings.postCalHTML);
     mbDirty = false;  // only once the whole page is built
+    largestPage_ = std::max(largestPage_, page.size());
     return page;
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "VellWebObjects/calendar/CalendarSettings.h"
@@ -31,19 +32,27 @@ public:
     std::string GetHTML(DATE dtShow);
     void RebuildMonthIndex();
 
+    // The page is written into one text: each Append* adds its fragment to the end of out, in
+    // page order. The Get* forms return one fragment on its own.
+
     // Day page (DayPage.cpp)
-    std::string GetDayTableHTML(DATE day);
-    std::string GetScheduleTableHTML(DATE day);
+    void AppendDayTable(std::string& out, DATE day);
+    void AppendScheduleTable(std::string& out, DATE day);
+    void AppendItemRows(std::string& out, DATE day);
+    static void AppendItemCell(std::string& out, std::string_view text);
     std::string GetItemRowsHTML(DATE day);
-    static std::string GetTimeCellHTML(const std::string& upper, const std::string& lower);
-    static std::string GetItemCellHTML(const std::string& text);
+    static std::string GetItemCellHTML(std::string_view text);
 
     // Month grid (MonthGrid.cpp)
-    std::string GetMonthColumnHTML(DATE day);
+    void AppendMonthColumn(std::string& out, DATE day);
+    void AppendWeekRows(std::string& out, DATE day);
+    void AppendDayCell(std::string& out, DATE cell, DATE day);
     std::string GetWeekRowsHTML(DATE day);
     std::string GetDayCellHTML(DATE cell, DATE day);
 
     // Month list (MonthList.cpp)
+    void AppendMonthList(std::string& out, DATE day) const;
+    void AppendMonthLink(std::string& out, DATE entry) const;
     std::string GetMonthListHTML(DATE day) const;
     std::string GetMonthLinkHTML(DATE entry) const;
 
@@ -62,6 +71,7 @@ private:
     mutable uint64_t monthListGeneration_ = 0;
     mutable std::string monthListPrefix_;
     DayIndex days_;
+    size_t largestPage_ = 0;  // reserved for the next page, so that it is written without regrowing
 };
 
 }  // namespace vell

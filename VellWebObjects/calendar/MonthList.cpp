@@ -1,34 +1,24 @@
 // The month list beneath the grid: the other months that have pages, grouped under their years.
 #include "VellWebObjects/calendar/DaywheelCore.h"
 #include "VellWebObjects/calendar/PageText.h"
-#include "VellWebObjects/dates/DateOperations.h"
 
 namespace vell {
 
-std::string DaywheelCore::GetMonthListHTML(DATE day) const {
-    const int16_t count = months_.MonthCount();
-    if (settings.IsGenerationType(SINGLE_DAY) || count < 1) return {};
-    const std::vector<MonthListRow>& rows = MonthListRows();
-    std::string out = "<table align=left COLS=1 WIDTH=";
-    out.reserve(out.size() + rows.size() * 160 + 128);
-    out += std::to_string(130);
-    out += " BORDER=0 BGCOLOR=\"";
-    out += settings.backGroundColor;
-    out += "\" cellspacing=0 cellpadding=0>";
+void DaywheelCore::AppendMonthList(std::string& out, DATE day) const {
+    if (settings.IsGenerationType(SINGLE_DAY) || months_.MonthCount() < 1) return;
+    Append(out, "<table align=left COLS=1 WIDTH=130 BORDER=0 BGCOLOR=\"", settings.backGroundColor,
+           "\" cellspacing=0 cellpadding=0>");
     const int32_t pageMonth = MonthKey(day);
     std::string_view lastYear;
-    for (const MonthListRow& row : rows) {
+    for (const MonthListRow& row : MonthListRows()) {
         if (row.month == pageMonth) continue;  // the grid above shows this month
         if (row.year != lastYear) {
-            out += "<TR><TD><font face=arial size=\"-1\"><b>";
-            out += row.year;
-            out += "</B></FONT></TD></TR>";
+            Append(out, "<TR><TD><font face=arial size=\"-1\"><b>", row.year, "</B></FONT></TD></TR>");
             lastYear = row.year;
         }
-        out += row.link;
+        Append(out, row.link);
     }
-    out += "</TABLE>";
-    return out;
+    Append(out, "</TABLE>");
 }
 
 const std::vector<DaywheelCore::MonthListRow>& DaywheelCore::MonthListRows() const {
@@ -45,17 +35,20 @@ const std::vector<DaywheelCore::MonthListRow>& DaywheelCore::MonthListRows() con
     return monthListRows_;
 }
 
+void DaywheelCore::AppendMonthLink(std::string& out, DATE entry) const {
+    Append(out, "<TR><TD>", Spaces{3}, "<a href=\"", settings.htmlPrefix, DateText{entry, "yyyymmdd"},
+           ".htm\"><font face=arial size=\"-1\">", DateText{entry, "mmmm"}, "</FONT></A></TD></TR>");
+}
+
+std::string DaywheelCore::GetMonthListHTML(DATE day) const {
+    std::string out;
+    AppendMonthList(out, day);
+    return out;
+}
+
 std::string DaywheelCore::GetMonthLinkHTML(DATE entry) const {
     std::string out;
-    out.reserve(settings.htmlPrefix.size() + 128);
-    out += "<TR><TD>";
-    out += GetSpacesHTML(3);
-    out += "<a href=\"";
-    out += settings.htmlPrefix;
-    out += FormatDate(entry, "yyyymmdd");
-    out += ".htm\"><font face=arial size=\"-1\">";
-    out += FormatDate(entry, "mmmm");
-    out += "</FONT></A></TD></TR>";
+    AppendMonthLink(out, entry);
     return out;
 }
 

@@ -1,16 +1,27 @@
 #include "VellWebObjects/calendar/PageText.h"
 
+#include <algorithm>
+
 namespace vell {
+namespace {
+constexpr std::string_view kSpace = " &nbsp;";
+}  // namespace
+
+void AppendPiece(std::string& out, Spaces piece) {
+    // Whole runs of spaces at a time: an item cell pads its text with up to sixty of them.
+    constexpr int kRun = 64;
+    static const std::string run = [] {
+        std::string text;
+        for (int i = 0; i < kRun; ++i) text += kSpace;
+        return text;
+    }();
+    for (int left = piece.count; left > 0; left -= kRun)
+        out.append(run, 0, kSpace.size() * static_cast<size_t>(std::min(left, kRun)));
+}
 
 std::string GetSpacesHTML(int16_t n) {
-    constexpr std::string_view kSpace = " &nbsp;";
     std::string out;
-    if (n < 1) return out;
-    out.reserve(kSpace.size() * static_cast<size_t>(n));
-    for (int16_t i = 1; i <= n; ++i) {
-        out += kSpace;
-        if (i == n) break;  // keeps the counter inside 16 bits when n is 32,767
-    }
+    AppendPiece(out, Spaces{n});
     return out;
 }
 

@@ -11,15 +11,17 @@ namespace vell {
 namespace {
 using namespace std::chrono;
 
+// Digits are written backwards into a small buffer and added in one piece: pages format dates
+// tens of thousands of times a run.
 void AppendNumber(std::string& out, int value, int minDigits) {
-    std::array<char, 12> digits{};
-    int count = 0;
+    std::array<char, 16> digits{};
+    auto first = digits.end();
     do {
-        digits[count++] = static_cast<char>('0' + value % 10);
+        *--first = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value > 0);
-    for (int pad = count; pad < minDigits; ++pad) out += '0';
-    while (count > 0) out += digits[--count];
+    while (digits.end() - first < minDigits && first != digits.begin()) *--first = '0';
+    out.append(first, digits.end());
 }
 
 enum class Piece { Year4, MonthName, MonthAbbrev, MonthOrMinute2, MonthOrMinute1, WeekdayName, Day2, Day1,
@@ -68,9 +70,13 @@ Fields FieldsOf(DATE date) {
 }  // namespace
 
 std::string FormatDate(DATE date, std::string_view pattern) {
-    const Fields f = FieldsOf(date);
     std::string out;
-    out.reserve(pattern.size() + 16);
+    AppendDate(out, date, pattern);
+    return out;
+}
+
+void AppendDate(std::string& out, DATE date, std::string_view pattern) {
+    const Fields f = FieldsOf(date);
     bool afterHour = false;  // "mm" after an hour piece (separators between) means minutes
     for (size_t i = 0; i < pattern.size();) {
         const std::optional<PieceMatch> match = PieceAt(pattern.substr(i));
@@ -94,7 +100,6 @@ std::string FormatDate(DATE date, std::string_view pattern) {
             case Piece::AmPm: out += f.hour < 12 ? "AM" : "PM"; break;
         }
     }
-    return out;
 }
 
 }  // namespace vell

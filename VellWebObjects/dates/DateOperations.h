@@ -13,6 +13,8 @@ namespace vell {
 /// "mm"/"m" (month, or minutes right after an hour piece), "dddd" (Sunday), "dd"/"d", "w"
 /// (1 = Sunday to 7 = Saturday), "hh" (12-hour clock), "AMPM"; anything else is literal.
 std::string FormatDate(DATE date, std::string_view pattern);
+/// FormatDate's text added to the end of out, for pages that build one text piece by piece.
+void AppendDate(std::string& out, DATE date, std::string_view pattern);
 
 /// Reads a date with an optional time of day: "3/15/99", "03/15/1999 14:30", "3/15/99 9:00 am",
 /// "1999-03-15 09:30:00", "March 1, 1999". Month first; no day-first guessing.

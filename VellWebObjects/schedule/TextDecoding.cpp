@@ -62,13 +62,14 @@ size_t SequenceLength(std::string_view bytes, size_t i) {
 std::string NormaliseLineEnds(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            out += text[i];
-            continue;
-        }
+    // Whole stretches between carriage returns at a time: a schedule can run to megabytes.
+    while (!text.empty()) {
+        const size_t cr = text.find('\r');
+        out.append(text.substr(0, cr));
+        if (cr == std::string_view::npos) break;
         out += '\n';
-        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;  // CR LF is one line end
+        const bool crlf = cr + 1 < text.size() && text[cr + 1] == '\n';  // CR LF is one line end
+        text.remove_prefix(cr + (crlf ? 2 : 1));
     }
     return out;
 }

@@ -41,7 +41,7 @@ public:
         Log("IsThereRefPage", Text(dtShow));
         return state_->itemDays.count(dtShow.DayNumber()) > 0;
     }
-    std::string GetHTML(DATE& dtShow) override {
+    PageHTML GetHTML(DATE& dtShow) override {
         Log("GetHTML", Text(dtShow));
         if (state_->failingDays.count(dtShow.DayNumber())) throw AutomationError::Overflow();
         return FakePage(dtShow, prefix_);

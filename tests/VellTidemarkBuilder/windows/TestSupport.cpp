@@ -37,7 +37,7 @@ public:
     DATE GetFirstDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }
     DATE GetLastDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }
     bool IsThereRefPage(DATE& day) override { return static_cast<unsigned>(day.Split().day.day()) <= 3; }
-    std::string GetHTML(DATE& day) override {
+    PageHTML GetHTML(DATE& day) override {
         if (log_.failGetHTML) throw AutomationError(log_.failGetHTML->first, log_.failGetHTML->second);
         ++log_.pages;
         return "<H2>" + FormatDate(day, "dddd mmmm dd, yyyy") + "</H2>";
