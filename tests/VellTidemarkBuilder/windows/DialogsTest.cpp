@@ -21,6 +21,7 @@
 #include "VellTidemarkBuilder/windows/frmOptions.h"
 
 using namespace vell::windows;
+namespace test = vell::test;
 using vell::DATE;
 
 Q_DECLARE_METATYPE(DATE)
@@ -319,13 +320,13 @@ private slots:
     }
 
     void failedDriveChangeEndsCancelled() {
-        test::MessageRecorder recorder;
+        test::RecordingMessageBox recorder;
         frmDir chooser(nullptr, {"/", "/no-such-volume"});
         chooser.show();
         chooser.DrvControl->setCurrentIndex(1);
-        QCOMPARE(recorder.messages.size(), std::size_t{1});
-        QCOMPARE(recorder.messages[0].text, QStringLiteral("Error opening drive: /no-such-volume"));
-        QCOMPARE(recorder.messages[0].caption, QStringLiteral("Tidemark - HTML Calendar Builder"));
+        QCOMPARE(recorder.shown.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(recorder.shown[0].text), QStringLiteral("Error opening drive: /no-such-volume"));
+        QCOMPARE(QString::fromStdString(recorder.shown[0].caption), QStringLiteral("Tidemark - HTML Calendar Builder"));
         QVERIFY(!chooser.isVisible());
         QVERIFY(chooser.mbCancel);
     }
@@ -338,7 +339,7 @@ private slots:
     }
     void outputDirectoryButton() {
         QFETCH(QString, how);
-        test::MessageRecorder recorder;
+        test::RecordingMessageBox recorder;
         QTemporaryDir dir;
         frmOptions dialog(nullptr);
         Fill(dialog, 2, false);

@@ -12,7 +12,7 @@
 #include "VellWebObjects/calendar/VellDaywheel.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
-namespace vell::testing {
+namespace vell::test {
 namespace {
 
 std::string Spaces(int n) {
@@ -225,7 +225,7 @@ public:
         ASSERT_EQ(calendar.GetHTML(shown), model.GetHTML(shown)) << FormatDate(shown, "yyyymmdd hh:mm");
     }
 
-    RecordedMessages messages;
+    RecordingMessages messages;
     VellDaywheel calendar{messages};
     LiteralCalendar model{calendar};
 
@@ -304,4 +304,4 @@ TEST(LiteralModel, PagesAndRefPagesMatchThePlainAlgorithms) {
 }
 
 }  // namespace
-}  // namespace vell::testing
+}  // namespace vell::test
