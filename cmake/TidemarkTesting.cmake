@@ -1,21 +1,35 @@
-# tidemark_add_test(NAME SOURCES src... [LIBS lib...] [ENV var=value])
-# One GoogleTest executable registered with CTest. Its main (tests/support/TestMain.cpp) pins
-# LC_ALL=C and TZ=UTC. ENV takes one variable: gtest_discover_tests splits list values.
+# tidemark_add_test(NAME SOURCES src... [LIBS lib...] [ENV var=value] [QT [PLATFORM qpa]])
+#
+# One test program registered with CTest; every test program links the shared test support
+# (tests/support: day helper, message recorder, golden files).
+# - GoogleTest (the default): tests/support/TestMain.cpp pins LC_ALL=C and TZ=UTC, and each test
+#   case is registered on its own. ENV takes one variable: gtest_discover_tests splits list values.
+# - QT: a Qt Test program with its own main, registered as one test and run with LC_ALL=C, TZ=UTC,
+#   on the Qt platform PLATFORM (offscreen by default); exit code 77 means skipped.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-if(NOT TARGET tidemark_test_main)
-  add_library(tidemark_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/../tests/support/TestMain.cpp)
-  target_link_libraries(tidemark_test_main PUBLIC GTest::gtest GTest::gmock)
-endif()
-
 function(tidemark_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "QT" "PLATFORM" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} tidemark_test_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} tidemark_test_support)
   target_compile_definitions(${name} PRIVATE
-    TIDEMARK_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${T_ENV}")
+    TIDEMARK_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    TIDEMARK_EXAMPLES="${PROJECT_SOURCE_DIR}/examples")
+  if(T_QT)
+    if(NOT T_PLATFORM)
+      set(T_PLATFORM offscreen)
+    endif()
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "LC_ALL=C;TZ=UTC;QT_QPA_PLATFORM=${T_PLATFORM};QTWEBENGINE_DISABLE_SANDBOX=1"
+      SKIP_RETURN_CODE 77 TIMEOUT 120)
+  else()
+    target_link_libraries(${name} PRIVATE tidemark_test_main)
+    gtest_discover_tests(${name}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${T_ENV}")
+  endif()
 endfunction()

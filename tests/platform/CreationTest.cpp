@@ -12,7 +12,7 @@ const GUID kUnknownClass{0x12345678, 0x1234, 0x1234, {1, 2, 3, 4, 5, 6, 7, 8}};
 }
 
 TEST(PlatformCreation, UnknownClassFailsWithClassNotAvailableAndADescription) {
-    TempStore store;
+    vell::test::TempStore store;
     void* out = reinterpret_cast<void*>(1);
     EXPECT_EQ(CreateInstance(kUnknownClass, IUnknown::iid, &out), CLASS_E_CLASSNOTAVAILABLE);
     EXPECT_EQ(out, nullptr);
@@ -25,7 +25,7 @@ TEST(PlatformCreation, UnknownClassFailsWithClassNotAvailableAndADescription) {
 }
 
 TEST(PlatformCreation, RegisteredModuleThatCannotBeLoadedIsReported) {
-    TempStore store;
+    vell::test::TempStore store;
     SetRegistryValue("CLSID/" + GuidToString(kUnknownClass) + "/InprocServer32", "", (store.Folder() / "none.so").string());
     try {
         CreateObject<IUnknown>(kUnknownClass);

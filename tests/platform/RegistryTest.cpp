@@ -10,7 +10,7 @@ using namespace vell::platform;
 namespace fs = std::filesystem;
 
 TEST(PlatformRegistry, FollowsXdgDataHomeThenHome) {
-    TempStore store;
+    vell::test::TempStore store;
     EXPECT_EQ(RegistryRoot(), store.Root());
     setenv("XDG_DATA_HOME", "relative/ignored", 1);  // only absolute paths count
     setenv("HOME", store.Folder().c_str(), 1);
@@ -18,7 +18,7 @@ TEST(PlatformRegistry, FollowsXdgDataHomeThenHome) {
 }
 
 TEST(PlatformRegistry, ValuesRoundTripAndDeletionPrunesEmptyParents) {
-    TempStore store;
+    vell::test::TempStore store;
     SetRegistryValue("CLSID/{X}/InprocServer32", "", "/path/module.so");
     SetRegistryValue("CLSID/{X}/InprocServer32", "ThreadingModel", "Apartment");
     SetRegistryValue("CLSID/{Y}", "", "other");
@@ -35,7 +35,7 @@ TEST(PlatformRegistry, ValuesRoundTripAndDeletionPrunesEmptyParents) {
 }
 
 TEST(PlatformRegistry, KeysCannotLeaveTheStore) {
-    TempStore store;
+    vell::test::TempStore store;
     for (const char* key : {"", "a//b", "../outside", "a/./b", "a/"})
         EXPECT_THROW(SetRegistryValue(key, "", "x"), std::runtime_error) << key;
     EXPECT_THROW(SetRegistryValue("a", "../x", "x"), std::runtime_error);

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace vell::test {
+
 class TempStore {
 public:
     TempStore() {
@@ -42,3 +44,5 @@ private:
     std::optional<std::string> savedXdg_;
     std::optional<std::string> savedHome_;
 };
+
+}  // namespace vell::test

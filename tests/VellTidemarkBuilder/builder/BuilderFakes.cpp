@@ -1,4 +1,4 @@
-#include "BuilderFakes.h"
+#include "tests/VellTidemarkBuilder/builder/BuilderFakes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -58,12 +58,6 @@ private:
 };
 
 }  // namespace
-
-DATE Day(unsigned month, unsigned day, unsigned year) {
-    using namespace std::chrono;
-    return DATE::FromCivil(year_month_day{std::chrono::year(static_cast<int>(year)), std::chrono::month(month),
-                                          std::chrono::day(day)});
-}
 
 void FakeCalendarState::SetItemDays(const std::vector<DATE>& days) {
     itemDays.clear();

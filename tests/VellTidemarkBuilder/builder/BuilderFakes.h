@@ -1,5 +1,5 @@
 // Test doubles for the generation driver: a calendar that logs its calls, a progress bar that
-// records its history, a message box that records its messages, and a scratch directory.
+// records its history, and a scratch directory.
 #pragma once
 
 #include <filesystem>
@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "tests/support/Day.h"
+#include "tests/support/RecordingMessages.h"
 
 namespace vell::test {
-
-/// 5 March 1999 and so on: the day of a date in 1999.
-DATE Day(unsigned month, unsigned day, unsigned year = 1999);
 
 /// What every calendar created by one factory shares with the test.
 struct FakeCalendarState {
@@ -47,18 +46,6 @@ public:
 private:
     int16_t max_ = 100;
     int16_t value_ = 0;
-};
-
-class RecordingMessages final : public MessageBoxService {
-public:
-    void ShowMessage(const std::string& text, const std::string& caption) override {
-        shown.push_back({text, caption});
-    }
-    struct Message {
-        std::string text;
-        std::string caption;
-    };
-    std::vector<Message> shown;
 };
 
 /// A fresh directory under the system's temporary directory, removed with everything in it.

@@ -41,7 +41,7 @@ TEST_F(CoreServicesTest, PreviewLeavesOutTheUsersHtml) {
     builder.msPreInclude = "<h1>PRE-MARK</h1>";
     builder.msPostInclude = "<p>POST-MARK</p>";
     builder.mnGenerateOption = 1;
-    builder.mdtShow = Day(3, 7);
+    builder.mdtShow = Day(1999, 3, 7);
     builder.RebuildFile();
     const std::string preview = ReadFile(builder.msFileName);
     EXPECT_THAT(preview, AllOf(HasSubstr("Night shift handover"), Not(HasSubstr("PRE-MARK")),

@@ -17,7 +17,7 @@ class GenerateHTMLTest : public ::testing::Test {
 protected:
     GenerateHTMLTest() : state(std::make_shared<FakeCalendarState>()) {
         // Items on 3, 3, 7 and 20 March 1999.
-        state->SetItemDays({Day(3, 3), Day(3, 3), Day(3, 7), Day(3, 20)});
+        state->SetItemDays({Day(1999, 3, 3), Day(1999, 3, 3), Day(1999, 3, 7), Day(1999, 3, 20)});
     }
 
     HTMLBuilder MakeBuilder(int16_t option, bool allDays) {
@@ -26,7 +26,7 @@ protected:
         builder.msOutputDir = dir.Path().string();
         builder.mnGenerateOption = option;
         builder.mbGenerateAllDays = allDays;
-        builder.mdtShow = Day(3, 15);
+        builder.mdtShow = Day(1999, 3, 15);
         return builder;
     }
 
@@ -68,8 +68,8 @@ TEST_F(GenerateHTMLTest, EmptyOutputDirectoryShowsTheMessageAndTouchesNothing) {
 TEST_F(GenerateHTMLTest, SettingsReachTheCalendarInOrderWithTheScheduleLast) {
     HTMLBuilder builder = MakeBuilder(3, false);
     builder.msOutputPrefix = "cal";
-    builder.mdtStartDate = DATE(Day(3, 1).Serial() + 0.6);  // 2:24 PM
-    builder.mdtEndDate = DATE(Day(3, 31).Serial() + 0.25);
+    builder.mdtStartDate = DATE(Day(1999, 3, 1).Serial() + 0.6);  // 2:24 PM
+    builder.mdtEndDate = DATE(Day(1999, 3, 31).Serial() + 0.25);
     builder.msPreInclude = "<pre>";
     builder.msPostInclude = "<post>";
     builder.msSpreadsheetFile = "/data/s.csv";
@@ -88,8 +88,8 @@ TEST_F(GenerateHTMLTest, SingleDayWritesThePageAndAnEqualDefaultPage) {
     HTMLBuilder builder = MakeBuilder(1, false);
     ASSERT_TRUE(builder.GenerateHTML());
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990315.htm", "default.htm"));
-    EXPECT_EQ(Page("19990315.htm"), FakePage(Day(3, 15)));
-    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 15)));
+    EXPECT_EQ(Page("19990315.htm"), FakePage(Day(1999, 3, 15)));
+    EXPECT_EQ(Page("default.htm"), FakePage(Day(1999, 3, 15)));
     EXPECT_THAT(bar.history, ElementsAre("Max 100", "Value 0", "Max 1", "Value 1"));
     EXPECT_TRUE(state->Calls("IsThereRefPage").empty());
     // After the page text and after the progress step.
@@ -102,8 +102,8 @@ TEST_F(GenerateHTMLTest, SpreadsheetRangeWritesTheDaysWithItemsAndCapsTheBarAtMa
     HTMLBuilder builder = MakeBuilder(2, false);
     ASSERT_TRUE(builder.GenerateHTML());
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "19990320.htm", "default.htm"));
-    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 3)));
-    EXPECT_EQ(Page("19990320.htm"), FakePage(Day(3, 20)));
+    EXPECT_EQ(Page("default.htm"), FakePage(Day(1999, 3, 3)));
+    EXPECT_EQ(Page("19990320.htm"), FakePage(Day(1999, 3, 20)));
     // 18 days visited, Max 17 (20 - 3): Value reaches 17 on 19 March and stays there on the 20th.
     EXPECT_EQ(bar.history, Concat({"Max 100", "Value 0", "Max 17"}, ValueSteps(1, 17)));
     EXPECT_EQ(state->Calls("IsThereRefPage").size(), 18u);
@@ -116,7 +116,7 @@ TEST_F(GenerateHTMLTest, SpreadsheetRangeWithAllDaysWritesEveryDay) {
     HTMLBuilder builder = MakeBuilder(2, true);
     ASSERT_TRUE(builder.GenerateHTML());
     std::vector<std::string> expected;
-    for (unsigned d = 3; d <= 20; ++d) expected.push_back(FormatDate(Day(3, d), "yyyymmdd") + ".htm");
+    for (unsigned d = 3; d <= 20; ++d) expected.push_back(FormatDate(Day(1999, 3, d), "yyyymmdd") + ".htm");
     expected.push_back("default.htm");
     EXPECT_EQ(dir.FileNames(), expected);
     EXPECT_TRUE(state->Calls("IsThereRefPage").empty());
@@ -125,10 +125,10 @@ TEST_F(GenerateHTMLTest, SpreadsheetRangeWithAllDaysWritesEveryDay) {
 }
 
 TEST_F(GenerateHTMLTest, UserRangeWithoutPagesFallsBackToThePreviewDay) {
-    state->SetItemDays({Day(2, 28), Day(4, 2), Day(4, 10)});
+    state->SetItemDays({Day(1999, 2, 28), Day(1999, 4, 2), Day(1999, 4, 10)});
     HTMLBuilder builder = MakeBuilder(3, false);
-    builder.mdtStartDate = Day(3, 1);
-    builder.mdtEndDate = Day(3, 31);
+    builder.mdtStartDate = Day(1999, 3, 1);
+    builder.mdtEndDate = Day(1999, 3, 31);
     ASSERT_TRUE(builder.GenerateHTML());
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990315.htm", "default.htm"));
     EXPECT_EQ(state->Calls("IsThereRefPage").front(), "IsThereRefPage(19990301)");
@@ -139,8 +139,8 @@ TEST_F(GenerateHTMLTest, UserRangeWithoutPagesFallsBackToThePreviewDay) {
 
 TEST_F(GenerateHTMLTest, UserRangeOutsideTheScheduleFallsBackToThePreviewDay) {
     HTMLBuilder builder = MakeBuilder(3, false);
-    builder.mdtStartDate = Day(5, 1);
-    builder.mdtEndDate = Day(5, 31);
+    builder.mdtStartDate = Day(1999, 5, 1);
+    builder.mdtEndDate = Day(1999, 5, 31);
     ASSERT_TRUE(builder.GenerateHTML());
     EXPECT_THAT(state->Calls("IsThereRefPage"), ElementsAre("IsThereRefPage(19990315)"));
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990315.htm", "default.htm"));
@@ -149,17 +149,17 @@ TEST_F(GenerateHTMLTest, UserRangeOutsideTheScheduleFallsBackToThePreviewDay) {
 TEST_F(GenerateHTMLTest, UserRangeStartingWithATimeOnTheLastScheduleDayWritesThatDay) {
     // The main window keeps its load time in the start date until the user picks a day.
     HTMLBuilder builder = MakeBuilder(3, false);
-    builder.mdtStartDate = DATE(Day(3, 20).Serial() + 0.6);
-    builder.mdtEndDate = DATE(Day(4, 30).Serial() + 0.6);
+    builder.mdtStartDate = DATE(Day(1999, 3, 20).Serial() + 0.6);
+    builder.mdtEndDate = DATE(Day(1999, 4, 30).Serial() + 0.6);
     ASSERT_TRUE(builder.GenerateHTML());
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990320.htm", "default.htm"));
-    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 20)));
+    EXPECT_EQ(Page("default.htm"), FakePage(Day(1999, 3, 20)));
 }
 
 TEST_F(GenerateHTMLTest, UserRangeWithAllDaysAndStartAfterEndWritesTheStartDay) {
     HTMLBuilder builder = MakeBuilder(3, true);
-    builder.mdtStartDate = Day(6, 10);
-    builder.mdtEndDate = Day(6, 1);
+    builder.mdtStartDate = Day(1999, 6, 10);
+    builder.mdtEndDate = Day(1999, 6, 1);
     ASSERT_TRUE(builder.GenerateHTML());
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990610.htm", "default.htm"));
     EXPECT_THAT(bar.history, ElementsAre("Max 100", "Value 0", "Max 1", "Value 1"));
@@ -167,7 +167,7 @@ TEST_F(GenerateHTMLTest, UserRangeWithAllDaysAndStartAfterEndWritesTheStartDay) 
 
 TEST_F(GenerateHTMLTest, AnUnknownOptionWritesThePreviewDayAsARange) {
     HTMLBuilder builder = MakeBuilder(0, false);
-    state->SetItemDays({Day(3, 15)});
+    state->SetItemDays({Day(1999, 3, 15)});
     ASSERT_TRUE(builder.GenerateHTML());
     EXPECT_THAT(state->Calls("IsThereRefPage"), ElementsAre("IsThereRefPage(19990315)"));
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990315.htm", "default.htm"));
@@ -175,21 +175,21 @@ TEST_F(GenerateHTMLTest, AnUnknownOptionWritesThePreviewDayAsARange) {
 
 TEST_F(GenerateHTMLTest, ARangeOf6000DaysStopsAfter5000Pages) {
     HTMLBuilder builder = MakeBuilder(3, true);
-    builder.mdtStartDate = Day(1, 1, 2000);
-    builder.mdtEndDate = AddDays(Day(1, 1, 2000), 5999);
+    builder.mdtStartDate = Day(2000, 1, 1);
+    builder.mdtEndDate = AddDays(Day(2000, 1, 1), 5999);
     ASSERT_TRUE(builder.GenerateHTML());
     EXPECT_EQ(dir.FileNames().size(), 5001u);
     EXPECT_EQ(builder.LastRun().pagesWritten, 5000);
     EXPECT_TRUE(builder.LastRun().stoppedAtCap);
-    EXPECT_EQ(builder.LastRun().firstDayNotVisited, AddDays(Day(1, 1, 2000), 5000));
+    EXPECT_EQ(builder.LastRun().firstDayNotVisited, AddDays(Day(2000, 1, 1), 5000));
     EXPECT_EQ(bar.history[2], "Max 5999");
     EXPECT_EQ(bar.Value(), 5000);
 }
 
 TEST_F(GenerateHTMLTest, ARangeTooLongForA16BitCountStillRuns) {
     HTMLBuilder builder = MakeBuilder(3, true);
-    builder.mdtStartDate = Day(1, 1, 1900);
-    builder.mdtEndDate = Day(1, 1, 2099);
+    builder.mdtStartDate = Day(1900, 1, 1);
+    builder.mdtEndDate = Day(2099, 1, 1);
     builder.msOutputPrefix = "x";
     ASSERT_TRUE(builder.GenerateHTML());
     EXPECT_EQ(bar.history[2], "Max 32767");
@@ -212,7 +212,7 @@ TEST_F(GenerateHTMLTest, ATrailingBackslashIsPartOfTheDirectoryName) {
     HTMLBuilder builder = MakeBuilder(1, false);
     builder.msOutputDir = dir / "out\\";
     ASSERT_TRUE(builder.GenerateHTML());
-    EXPECT_EQ(ReadFile(dir / "out\\/default.htm"), FakePage(Day(3, 15)));
+    EXPECT_EQ(ReadFile(dir / "out\\/default.htm"), FakePage(Day(1999, 3, 15)));
 }
 
 TEST_F(GenerateHTMLTest, PageNamesArePrefixDateAndHtm) {
@@ -225,10 +225,10 @@ TEST_F(GenerateHTMLTest, PageNamesArePrefixDateAndHtm) {
         HTMLBuilder builder = MakeBuilder(1, false);
         builder.msOutputDir = out.Path().string();
         builder.msOutputPrefix = c.prefix;
-        builder.mdtShow = DATE(Day(3, 5).Serial() + 0.75);
+        builder.mdtShow = DATE(Day(1999, 3, 5).Serial() + 0.75);
         ASSERT_TRUE(builder.GenerateHTML());
         EXPECT_THAT(out.FileNames(), ElementsAre(c.name, "default.htm"));
-        EXPECT_EQ(ReadFile(out / c.name), FakePage(Day(3, 5), c.prefix));
+        EXPECT_EQ(ReadFile(out / c.name), FakePage(Day(1999, 3, 5), c.prefix));
     }
 }
 
@@ -238,8 +238,8 @@ TEST_F(GenerateHTMLTest, AnExistingPageAndDefaultPageAreReplaced) {
     WriteFile(dir / "default.htm", old);
     HTMLBuilder builder = MakeBuilder(2, false);
     ASSERT_TRUE(builder.GenerateHTML());
-    EXPECT_EQ(Page("19990307.htm"), FakePage(Day(3, 7)));
-    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 3)));
+    EXPECT_EQ(Page("19990307.htm"), FakePage(Day(1999, 3, 7)));
+    EXPECT_EQ(Page("default.htm"), FakePage(Day(1999, 3, 3)));
 }
 
 TEST_F(GenerateHTMLTest, AReadOnlyPageStopsTheRunWithPermissionDenied) {
@@ -273,7 +273,7 @@ TEST_F(GenerateHTMLTest, AMissingOutputDirectoryRaisesPathNotFound) {
 
 TEST_F(GenerateHTMLTest, ACalendarFailureStopsTheRunAndLeavesNoStalePage) {
     WriteFile(dir / "19990307.htm", "old");
-    state->failingDays.insert(Day(3, 7).DayNumber());
+    state->failingDays.insert(Day(1999, 3, 7).DayNumber());
     HTMLBuilder builder = MakeBuilder(2, false);
     try {
         builder.GenerateHTML();
@@ -295,9 +295,9 @@ TEST_F(GenerateHTMLTest, RunsWithoutAProgressBar) {
 TEST_F(GenerateHTMLTest, EachRunWritesDefaultFromItsOwnFirstPage) {
     HTMLBuilder builder = MakeBuilder(1, false);
     ASSERT_TRUE(builder.GenerateHTML());
-    builder.mdtShow = Day(3, 16);
+    builder.mdtShow = Day(1999, 3, 16);
     ASSERT_TRUE(builder.GenerateHTML());
-    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 16)));
+    EXPECT_EQ(Page("default.htm"), FakePage(Day(1999, 3, 16)));
     EXPECT_EQ(state->created, 2);
 }
 

@@ -14,12 +14,12 @@ std::string Fixture(const std::string& name) { return ReadFile(std::string(TIDEM
 
 class RebuildFileTest : public ::testing::Test {
 protected:
-    RebuildFileTest() : state(std::make_shared<FakeCalendarState>()) { state->SetItemDays({Day(3, 3)}); }
+    RebuildFileTest() : state(std::make_shared<FakeCalendarState>()) { state->SetItemDays({Day(1999, 3, 3)}); }
 
     HTMLBuilder MakeBuilder() {
         HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}});
         builder.msFileName = dir / "Vellpreview.htm";
-        builder.mdtShow = Day(3, 15);
+        builder.mdtShow = Day(1999, 3, 15);
         return builder;
     }
 
@@ -49,8 +49,8 @@ TEST_F(RebuildFileTest, SettingsReachTheCalendarWithTheScheduleFirstAndBreaksOff
     builder.msOutputPrefix = "cal";
     builder.msPreInclude = "<pre>";
     builder.msPostInclude = "<post>";
-    builder.mdtStartDate = DATE(Day(3, 1).Serial() + 0.5);
-    builder.mdtEndDate = Day(3, 9);
+    builder.mdtStartDate = DATE(Day(1999, 3, 1).Serial() + 0.5);
+    builder.mdtEndDate = Day(1999, 3, 9);
     builder.mbGenerateAllDays = true;
     builder.mnGenerateOption = 3;
     builder.RebuildFile();
@@ -84,7 +84,7 @@ TEST_F(RebuildFileTest, NotesFollowThePageForEachSituation) {
         builder.msPreInclude = c.pre;
         builder.msPostInclude = c.post;
         builder.RebuildFile();
-        EXPECT_EQ(Preview(), FakePage(Day(3, 15)) + c.notes) << c.spreadsheet << "|" << c.outputDir << "|" << c.pre;
+        EXPECT_EQ(Preview(), FakePage(Day(1999, 3, 15)) + c.notes) << c.spreadsheet << "|" << c.outputDir << "|" << c.pre;
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(RebuildFileTest, AnExistingPreviewIsReplacedWithTheSameTextEachTime) {
     builder.msOutputDir = "/web";
     builder.RebuildFile();
     const std::string first = Preview();
-    EXPECT_EQ(first, FakePage(Day(3, 15)) + Fixture("preview-notes.txt"));
+    EXPECT_EQ(first, FakePage(Day(1999, 3, 15)) + Fixture("preview-notes.txt"));
     builder.RebuildFile();
     EXPECT_EQ(Preview(), first);
     EXPECT_THAT(dir.FileNames(), ElementsAre("Vellpreview.htm"));
@@ -102,7 +102,7 @@ TEST_F(RebuildFileTest, AnExistingPreviewIsReplacedWithTheSameTextEachTime) {
 
 TEST_F(RebuildFileTest, AFailingCalendarLeavesNoPreview) {
     WriteFile(dir / "Vellpreview.htm", "old");
-    state->failingDays.insert(Day(3, 15).DayNumber());
+    state->failingDays.insert(Day(1999, 3, 15).DayNumber());
     HTMLBuilder builder = MakeBuilder();
     EXPECT_THROW(builder.RebuildFile(), AutomationError);
     EXPECT_TRUE(dir.FileNames().empty());

@@ -29,9 +29,9 @@ TEST(RunSettingsTest, ApplyToFillsEverySettingAndLeavesThePreviewFile) {
     settings.msOutputDir = "/srv/www";
     settings.msPreInclude = "<pre>";
     settings.msPostInclude = "<post>";
-    settings.mdtSelected = Day(3, 15);
-    settings.mdtStartDate = Day(3, 1);
-    settings.mdtEndDate = Day(3, 31);
+    settings.mdtSelected = Day(1999, 3, 15);
+    settings.mdtStartDate = Day(1999, 3, 1);
+    settings.mdtEndDate = Day(1999, 3, 31);
     settings.mnGenerateOption = USER_RANGE;
     settings.mbGenerateAllDays = true;
     HTMLBuilder builder(BuilderServices{});
@@ -42,9 +42,9 @@ TEST(RunSettingsTest, ApplyToFillsEverySettingAndLeavesThePreviewFile) {
     EXPECT_EQ(builder.msOutputDir, "/srv/www");
     EXPECT_EQ(builder.msPreInclude, "<pre>");
     EXPECT_EQ(builder.msPostInclude, "<post>");
-    EXPECT_EQ(builder.mdtShow, Day(3, 15));
-    EXPECT_EQ(builder.mdtStartDate, Day(3, 1));
-    EXPECT_EQ(builder.mdtEndDate, Day(3, 31));
+    EXPECT_EQ(builder.mdtShow, Day(1999, 3, 15));
+    EXPECT_EQ(builder.mdtStartDate, Day(1999, 3, 1));
+    EXPECT_EQ(builder.mdtEndDate, Day(1999, 3, 31));
     EXPECT_EQ(builder.mnGenerateOption, USER_RANGE);
     EXPECT_TRUE(builder.mbGenerateAllDays);
     EXPECT_EQ(builder.msFileName, "/tmp/Vellpreview.htm");

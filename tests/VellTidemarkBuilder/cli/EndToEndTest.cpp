@@ -20,8 +20,8 @@ std::string CorePage(DATE day, const std::string& pre, const std::string& post) 
     RecordingMessages messages;
     VellDaywheel wheel(messages);
     wheel.SetHTMLPrefix("cal");
-    wheel.SetGenerationStartDate(Day(3, 1));
-    wheel.SetGenerationEndDate(Day(3, 31));
+    wheel.SetGenerationStartDate(Day(1999, 3, 1));
+    wheel.SetGenerationEndDate(Day(1999, 3, 31));
     wheel.SetGenerateAllDays(false);
     wheel.SetGenerationType(DATE(3));
     wheel.SetPreCalHTML(pre);
@@ -50,9 +50,9 @@ TEST(EndToEndTest, GeneratesThroughTheRegisteredModule) {
     const std::string post = ReadFile(Fixture("post.html"));
     for (unsigned day : {3u, 7u, 20u})
         EXPECT_EQ(ReadFile(out / ("cal199903" + std::string(day < 10 ? "0" : "") + std::to_string(day) + ".htm")),
-                  CorePage(Day(3, day), pre, post))
+                  CorePage(Day(1999, 3, day), pre, post))
             << day;
-    EXPECT_EQ(ReadFile(out / "default.htm"), CorePage(Day(3, 3), pre, post));
+    EXPECT_EQ(ReadFile(out / "default.htm"), CorePage(Day(1999, 3, 3), pre, post));
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST_F(TidemarkCommandTest, OnATerminalABarIsDrawnUnlessQuietAndMessagesStartThe
 TEST_F(TidemarkCommandTest, ARunStoppedAtTheCapSaysWhichDaysGotNoPage) {
     const ProcessResult result = Generate({"--range", "user", "--from", "1/1/2000", "--to", "6/1/2016", "--all-days"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    const std::string firstMissing = FormatDate(AddDays(Day(1, 1, 2000), 5000), "m/d/yyyy");
+    const std::string firstMissing = FormatDate(AddDays(Day(2000, 1, 1), 5000), "m/d/yyyy");
     EXPECT_THAT(result.err, HasSubstr("5000 days; days from " + firstMissing + " on got no page"));
     EXPECT_THAT(result.out, StartsWith("5000 pages written\n"));
     EXPECT_EQ(out.FileNames().size(), 5001u);

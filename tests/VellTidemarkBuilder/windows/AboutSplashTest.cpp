@@ -13,6 +13,7 @@
 #include "platform/Registry.h"
 
 using namespace vell::windows;
+namespace test = vell::test;
 
 class AboutSplashTest : public QObject {
     Q_OBJECT
@@ -142,7 +143,7 @@ private slots:
         QFETCH(bool, unavailable);
         if (!registered.isEmpty())
             vell::platform::SetRegistryValue("SOFTWARE/Microsoft/Shared Tools/MSINFO", "PATH", registered.toStdString());
-        test::MessageRecorder recorder;
+        test::RecordingMessageBox recorder;
         QTemporaryDir emptyPath;
         frmAbout about(nullptr);
         about.searchPath = {emptyPath.path()};
@@ -155,9 +156,9 @@ private slots:
         about.cmdSysInfo->click();
         vell::platform::DeleteRegistryKey("SOFTWARE");
         QCOMPARE(calls, started);
-        QCOMPARE(recorder.messages.size(), std::size_t(unavailable ? 1 : 0));
+        QCOMPARE(recorder.shown.size(), std::size_t(unavailable ? 1 : 0));
         if (unavailable)
-            QCOMPARE(recorder.messages[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
+            QCOMPARE(QString::fromStdString(recorder.shown[0].text), QStringLiteral("System Information Is Unavailable At This Time"));
         QVERIFY(about.isVisible());  // the window stays open
     }
 };

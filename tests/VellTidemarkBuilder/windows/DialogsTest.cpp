@@ -13,17 +13,21 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
+#include <memory>
 
 #include "TestSupport.h"
+#include "tests/support/GoldenFile.h"
 #include "VellTidemarkBuilder/windows/DateConvert.h"
 #include "VellTidemarkBuilder/windows/frmDateDlg.h"
 #include "VellTidemarkBuilder/windows/frmDir.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
 
 using namespace vell::windows;
+namespace test = vell::test;
 using vell::DATE;
 
 Q_DECLARE_METATYPE(DATE)
+Q_DECLARE_METATYPE(std::shared_ptr<QWidget>)
 
 namespace {
 
@@ -319,13 +323,13 @@ private slots:
     }
 
     void failedDriveChangeEndsCancelled() {
-        test::MessageRecorder recorder;
+        test::RecordingMessageBox recorder;
         frmDir chooser(nullptr, {"/", "/no-such-volume"});
         chooser.show();
         chooser.DrvControl->setCurrentIndex(1);
-        QCOMPARE(recorder.messages.size(), std::size_t{1});
-        QCOMPARE(recorder.messages[0].text, QStringLiteral("Error opening drive: /no-such-volume"));
-        QCOMPARE(recorder.messages[0].caption, QStringLiteral("Tidemark - HTML Calendar Builder"));
+        QCOMPARE(recorder.shown.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(recorder.shown[0].text), QStringLiteral("Error opening drive: /no-such-volume"));
+        QCOMPARE(QString::fromStdString(recorder.shown[0].caption), QStringLiteral("Tidemark - HTML Calendar Builder"));
         QVERIFY(!chooser.isVisible());
         QVERIFY(chooser.mbCancel);
     }
@@ -338,7 +342,7 @@ private slots:
     }
     void outputDirectoryButton() {
         QFETCH(QString, how);
-        test::MessageRecorder recorder;
+        test::RecordingMessageBox recorder;
         QTemporaryDir dir;
         frmOptions dialog(nullptr);
         Fill(dialog, 2, false);
@@ -380,57 +384,19 @@ private slots:
         QCOMPARE(dialog.txtSpreadsheetFile->text(), csv);
     }
 
-    void captionsAndTips_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("tip");
-        QTest::newRow("Label1") << "Label1" << "Spreadsheet Input File:" << "";
-        QTest::newRow("txtSpreadsheetFile") << "txtSpreadsheetFile" << ""
-            << "Select or enter name of csv file with <start date/time>,<end date/time>,<description>.";
-        QTest::newRow("btnFileSelect") << "btnFileSelect" << "V" << "";
-        QTest::newRow("Label2") << "Label2" << "Output File Prefix:" << "";
-        QTest::newRow("txtPrefix") << "txtPrefix" << "" << "Prefix of all generated HTML.  Default is no prefix.";
-        QTest::newRow("Label3") << "Label3" << "Output Directory:" << "";
-        QTest::newRow("txtOutputDir") << "txtOutputDir" << ""
-            << "Enter the name of directory where you will generate the HTML in to.  Directory must exist.";
-        QTest::newRow("Label6") << "Label6" << "Preview on Date:" << "";
-        QTest::newRow("btnDate") << "btnDate" << "V" << "Select Date that you will see in the viewer.";
-        QTest::newRow("Frame1") << "Frame1" << "Generate Options" << "";
-        QTest::newRow("rb0") << "rbGenerateOption(0)" << "&Single Day (Preview Date)"
-                             << "Generate a single spreadsheet with no hyperlinks.";
-        QTest::newRow("rb1") << "rbGenerateOption(1)" << "&Determine Range From Spreadsheet"
-            << "Start and Stop Date of generated HTML is determined by first and last date on spreadsheet.";
-        QTest::newRow("rb2") << "rbGenerateOption(2)" << "Specify &Range"
-                             << "Select this item in order to specify start and stop date of generated HTML.";
-        QTest::newRow("Label7") << "Label7" << "From:" << "";
-        QTest::newRow("Label8") << "Label8" << "To:" << "";
-        QTest::newRow("chbWithItems") << "chbWithItems" << "Generate Pages Only for Days with items"
-                                      << "Generate HTML pages ONLY for those days that have scheduled items.";
-        QTest::newRow("Label4") << "Label4" << "Pre Calendar HTML:" << "";
-        QTest::newRow("txtPreInclude") << "txtPreInclude" << ""
-            << "Cut and Paste any HTML you want to be in front of each calendar HTML generated.  This code will "
-               "not show in the PREVIEW screen.";
-        QTest::newRow("Label5") << "Label5" << "Post Calendar HTML:" << "";
-        QTest::newRow("txtPostInclude") << "txtPostInclude" << ""
-            << "Cut and Paste any HTML you want to follow each calendar HTML generated.  This code will not show "
-               "in the preview window.";
-        QTest::newRow("btnOk") << "btnOk" << "&Ok" << "";
-        QTest::newRow("btnCancel") << "btnCancel" << "&Cancel" << "";
+    // Object names, captions, tool tips and default buttons, against each window's reviewed text.
+    void windowTexts_data() {
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<std::shared_ptr<QWidget>>("window");
+        QTest::newRow("Properties") << "frmOptions.txt" << std::shared_ptr<QWidget>(new frmOptions(nullptr));
+        QTest::newRow("directory chooser") << "frmDir.txt" << std::shared_ptr<QWidget>(new frmDir(nullptr, {"/"}));
+        QTest::newRow("date dialog") << "frmDateDlg.txt" << std::shared_ptr<QWidget>(new frmDateDlg(nullptr));
     }
-    void captionsAndTips() {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QString, tip);
-        frmOptions dialog(nullptr);
-        QWidget* control = dialog.findChild<QWidget*>(name);
-        QVERIFY2(control, qPrintable(name));
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
-        if (auto* frame = qobject_cast<QGroupBox*>(control)) text = frame->title();
-        QCOMPARE(text, caption);
-        QCOMPARE(control->toolTip(), tip);
-        if (auto* button = qobject_cast<QPushButton*>(control)) QVERIFY(!button->autoDefault() && !button->isDefault());
+    void windowTexts() {
+        QFETCH(QString, golden);
+        QFETCH(std::shared_ptr<QWidget>, window);
+        const auto difference = vell::test::GoldenDifference("windows/" + golden.toStdString(), test::WindowText(*window));
+        QVERIFY2(!difference, difference ? difference->c_str() : "");
     }
 };
 

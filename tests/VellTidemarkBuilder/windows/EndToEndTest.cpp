@@ -14,6 +14,7 @@
 #include "platform/HostServices.h"
 
 using namespace vell::windows;
+namespace test = vell::test;
 
 namespace {
 
@@ -39,7 +40,7 @@ class EndToEndTest : public QObject {
 
 private slots:
     void startPreviewAndGenerate() {
-        test::MessageRecorder recorder;
+        test::RecordingMessageBox recorder;
         vell::platform::InstallEventPump([] { QCoreApplication::processEvents(); });
         qputenv("TMPDIR", temp_.path().toLocal8Bit());
         MainServices services{vell::DefaultBuilderServices(), WebEnginePreviewFactory()};
@@ -67,8 +68,8 @@ private slots:
         main->settings.mbGenerateAllDays = false;
         loads.clear();
         main->mnuGenHTML->trigger();
-        QCOMPARE(recorder.messages.size(), std::size_t{1});
-        QCOMPARE(recorder.messages[0].text, "HTML successfully generated in directory: " + out);
+        QCOMPARE(recorder.shown.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(recorder.shown[0].text), "HTML successfully generated in directory: " + out);
         QCOMPARE(QDir(out).entryList(QDir::Files),
                  (QStringList{"19990315.htm", "19990317.htm", "default.htm"}));
         QFile page(out + "/19990315.htm");

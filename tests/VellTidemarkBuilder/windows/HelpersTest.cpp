@@ -18,6 +18,7 @@
 #include "platform/Registry.h"
 
 using namespace vell::windows;
+namespace test = vell::test;
 
 class HelpersTest : public QObject {
     Q_OBJECT

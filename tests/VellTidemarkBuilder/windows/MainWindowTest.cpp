@@ -22,6 +22,7 @@
 #include "VellWebObjects/dates/DateOperations.h"
 
 using namespace vell::windows;
+namespace test = vell::test;
 using vell::DATE;
 
 namespace {
@@ -133,7 +134,7 @@ private slots:
 
     void toolbarButtonsRunTheirCommands() {
         Harness h;
-        test::MessageRecorder recorder;
+        test::RecordingMessageBox recorder;
         h.main->Form_Load();
         h.main->tbToolBar->actions()[1]->trigger();  // DATE
         QCOMPARE(h.dateDialogStarts.size(), std::size_t{1});
@@ -145,8 +146,8 @@ private slots:
         h.main->tbToolBar->actions()[0]->trigger();  // PROP
         QVERIFY(propertiesOpened);
         h.main->tbToolBar->actions()[2]->trigger();  // GEN, without an output directory
-        QCOMPARE(recorder.messages.size(), std::size_t{1});
-        QCOMPARE(recorder.messages[0].text, QStringLiteral("Please go to PROPERTIES menu and select an output "
+        QCOMPARE(recorder.shown.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(recorder.shown[0].text), QStringLiteral("Please go to PROPERTIES menu and select an output "
                                                            "directory prior to generating HTML."));
     }
 
@@ -209,7 +210,7 @@ private slots:
 
     void generateWritesPagesAndReloadsWithoutRebuild() {
         Harness h;
-        test::MessageRecorder recorder;
+        test::RecordingMessageBox recorder;
         h.main->Form_Load();
         QTemporaryDir out;
         h.main->settings.msOutputDir = out.path().toStdString();
@@ -220,9 +221,9 @@ private slots:
         h.main->mnuGenHTML->trigger();
         QVERIFY(QFile::exists(out.path() + "/cal19990315.htm"));
         QVERIFY(QFile::exists(out.path() + "/default.htm"));
-        QCOMPARE(recorder.messages.size(), std::size_t{1});
-        QCOMPARE(recorder.messages[0].text, "HTML successfully generated in directory: " + out.path());
-        QCOMPARE(recorder.messages[0].caption, QStringLiteral("Tidemark - HTML Calendar Builder"));
+        QCOMPARE(recorder.shown.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(recorder.shown[0].text), "HTML successfully generated in directory: " + out.path());
+        QCOMPARE(QString::fromStdString(recorder.shown[0].caption), QStringLiteral("Tidemark - HTML Calendar Builder"));
         QVERIFY(!QFile::exists(gsPreviewFile));  // not rebuilt ...
         QCOMPARE(h.Navigations(), (QStringList{gsPreviewFile, gsPreviewFile}));  // ... but shown again
         QVERIFY(!h.main->findChild<QWidget*>("frmStatus"));  // the progress window is gone
@@ -230,15 +231,15 @@ private slots:
 
     void failedGenerationIsReportedAndClosesTheProgressWindow() {
         Harness h;
-        test::MessageRecorder recorder;
+        test::RecordingMessageBox recorder;
         h.main->Form_Load();
         h.main->show();
         QTemporaryDir out;
         h.main->settings.msOutputDir = out.path().toStdString();
         h.log.failGetHTML = std::make_pair(70, std::string("Permission denied"));
         h.main->mnuGenHTML->trigger();
-        QCOMPARE(recorder.messages.size(), std::size_t{1});
-        QCOMPARE(recorder.messages[0].text, QStringLiteral("Error 70: Permission denied"));
+        QCOMPARE(recorder.shown.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(recorder.shown[0].text), QStringLiteral("Error 70: Permission denied"));
         QVERIFY(!h.main->findChild<QWidget*>("frmStatus"));
         QVERIFY(h.main->isVisible() && h.main->isEnabled());
         h.log.failGetHTML.reset();
@@ -248,11 +249,11 @@ private slots:
 
     void failedPreviewIsReportedWithoutNavigation() {
         Harness h;
-        test::MessageRecorder recorder;
+        test::RecordingMessageBox recorder;
         h.log.failCreation = std::make_pair(429, std::string("ActiveX component can't create object"));
         h.main->Form_Load();
-        QCOMPARE(recorder.messages.size(), std::size_t{1});
-        QCOMPARE(recorder.messages[0].text, QStringLiteral("Error 429: ActiveX component can't create object"));
+        QCOMPARE(recorder.shown.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(recorder.shown[0].text), QStringLiteral("Error 429: ActiveX component can't create object"));
         QVERIFY(h.Navigations().isEmpty());
     }
 

@@ -1,6 +1,10 @@
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -9,15 +13,14 @@
 #include "errors/AutomationError.h"
 #include "platform/HostServices.h"
 
-namespace vell::windows::test {
+namespace vell::test {
 
-MessageRecorder::MessageRecorder() {
-    vell::platform::InstallMessageBox([this](const std::string& text, const std::string& caption) {
-        messages.push_back({QString::fromStdString(text), QString::fromStdString(caption)});
-    });
+RecordingMessageBox::RecordingMessageBox() {
+    vell::platform::InstallMessageBox(
+        [this](const std::string& text, const std::string& caption) { ShowMessage(text, caption); });
 }
 
-MessageRecorder::~MessageRecorder() { vell::platform::InstallMessageBox({}); }
+RecordingMessageBox::~RecordingMessageBox() { vell::platform::InstallMessageBox({}); }
 
 namespace {
 
@@ -96,6 +99,46 @@ QStringList ControlsOutsideTheirParent(const QWidget& window) {
     return outside;
 }
 
+namespace {
+
+bool IsNamedControlOf(const QWidget& control, const QWidget& window) {
+    const QString name = control.objectName();
+    return control.window() == &window && !name.isEmpty() && !name.startsWith(QStringLiteral("qt_"));
+}
+
+QString CaptionOf(const QWidget& control) {
+    if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(&control)) return frame->title();
+    return {};
+}
+
+QString LineOf(const QWidget& control, int depth) {
+    QString line = QString(2 * depth, u' ') + control.objectName() + " (" + control.metaObject()->className() + ")";
+    const QString caption = control.isWindow() ? control.windowTitle() : CaptionOf(control);
+    if (!caption.isEmpty()) line += " \"" + caption + "\"";
+    if (!control.toolTip().isEmpty()) line += " tip \"" + control.toolTip() + "\"";
+    if (auto* button = qobject_cast<const QPushButton*>(&control)) {
+        if (button->isDefault()) line += " [default]";
+        if (button->autoDefault()) line += " [auto-default]";
+    }
+    return line + "\n";
+}
+
+}  // namespace
+
+std::string WindowText(const QWidget& window) {
+    QString text = LineOf(window, 0);
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!IsNamedControlOf(*control, window)) continue;
+        int depth = 0;
+        for (const QWidget* up = control; up != &window; up = up->parentWidget())
+            if (IsNamedControlOf(*up, window)) ++depth;
+        text += LineOf(*control, depth);
+    }
+    return text.toStdString();
+}
+
 void WhenModal(std::function<void(QWidget* modal)> action) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
@@ -113,4 +156,4 @@ void WhenModal(std::function<void(QWidget* modal)> action) {
     timer->start();
 }
 
-}  // namespace vell::windows::test
+}  // namespace vell::test

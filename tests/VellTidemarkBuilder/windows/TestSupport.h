@@ -1,4 +1,4 @@
-// Test support for the windows: a recorder in the platform's message-box service, a fake calendar
+// Test support for the windows: a recorder of the platform's message box, a fake calendar
 // object, a recording preview view, a sandboxed settings store, and scripting of modal windows.
 #pragma once
 
@@ -14,22 +14,17 @@
 
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
 #include "VellTidemarkBuilder/windows/PreviewBrowser.h"
+#include "tests/support/RecordingMessages.h"
 
-namespace vell::windows::test {
+namespace vell::test {
 
-/// Every message box shown while it lives, instead of a modal window.
-class MessageRecorder {
+/// Every message box the platform shows while it lives, recorded instead of a modal window.
+class RecordingMessageBox final : public RecordingMessages {
 public:
-    MessageRecorder();
-    ~MessageRecorder();
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-
-    struct Message {
-        QString text;
-        QString caption;
-    };
-    std::vector<Message> messages;
+    RecordingMessageBox();
+    ~RecordingMessageBox() override;
+    RecordingMessageBox(const RecordingMessageBox&) = delete;
+    RecordingMessageBox& operator=(const RecordingMessageBox&) = delete;
 };
 
 /// What the fake calendar objects did, and what they should fail with.
@@ -44,7 +39,7 @@ struct CalendarLog {
 /// "dddd mmmm dd, yyyy" + "</H2>"; days 1 to 3 of every month have items.
 BuilderServices FakeBuilderServices(CalendarLog& log);
 
-class RecordingBrowser final : public PreviewBrowser {
+class RecordingBrowser final : public windows::PreviewBrowser {
     Q_OBJECT
 public:
     using PreviewBrowser::PreviewBrowser;
@@ -66,7 +61,12 @@ private:
 /// wholly inside their parent, as "name (x,y w x h)".
 QStringList ControlsOutsideTheirParent(const QWidget& window);
 
+/// The window's title and, one line each, its named controls (indented by nesting) with their
+/// class, caption and tool tip, and the push buttons' default flags when set: the text of a
+/// window's golden file.
+std::string WindowText(const QWidget& window);
+
 /// Runs action on the next modal window as soon as it is shown (polled from the event loop).
 void WhenModal(std::function<void(QWidget* modal)> action);
 
-}  // namespace vell::windows::test
+}  // namespace vell::test

@@ -1,7 +1,7 @@
 #include "platform/ErrorInfo.h"
 #include "tests/VellWebObjects/automation/ModuleTestSupport.h"
 
-namespace vt {
+namespace vell::test {
 namespace {
 
 class AutomationCollection : public ModuleTest {
@@ -16,7 +16,7 @@ protected:
         ModuleTest::TearDown();
     }
     ComPtr<SchedObject> Add(const char* description, BSTR* key = nullptr, HRESULT expected = S_OK) {
-        DATE start = Day(1999, 3, 10) + 0.5, end = start + 0.1;
+        DATE start = Day(1999, 3, 10).Serial() + 0.5, end = start + 0.1;
         Bstr text(description);
         BSTR textSlot = text.get();
         ComPtr<SchedObject> item;
@@ -178,7 +178,7 @@ TEST_F(AutomationCollection, NewCollectionEnumeratesNothing) {
 }
 
 TEST_F(AutomationCollection, AddedItemMakesItsDayAReferencePageAtOnce) {
-    DATE day = Day(1999, 3, 10);
+    DATE day = Day(1999, 3, 10).Serial();
     VARIANT_BOOL ref = VARIANT_TRUE;
     ASSERT_EQ(wheel_->IsThereRefPage(&day, &ref), S_OK);
     EXPECT_EQ(ref, VARIANT_FALSE);
@@ -191,4 +191,4 @@ TEST_F(AutomationCollection, AddedItemMakesItsDayAReferencePageAtOnce) {
 }
 
 }  // namespace
-}  // namespace vt
+}  // namespace vell::test

@@ -2,8 +2,9 @@
 #include "VellWebObjects/dates/DateOperations.h"
 #include "platform/HostServices.h"
 #include "tests/VellWebObjects/automation/ModuleTestSupport.h"
+#include "tests/support/RecordingMessages.h"
 
-namespace vt {
+namespace vell::test {
 namespace {
 
 using AutomationDaywheel = ModuleTest;
@@ -13,10 +14,6 @@ std::string GetString(_VellDaywheel* wheel, HRESULT (_VellDaywheel::*get)(BSTR*)
     EXPECT_EQ((wheel->*get)(value.put()), S_OK);
     return value.str();
 }
-
-struct Messages final : vell::MessageBoxService {
-    void ShowMessage(const std::string&, const std::string&) override {}
-};
 
 TEST_F(AutomationDaywheel, NewObjectHasTheDefaults) {
     auto wheel = NewWheel();
@@ -53,7 +50,7 @@ TEST_F(AutomationDaywheel, PropertiesRoundTripThroughTheFunctionTable) {
         EXPECT_EQ((wheel.get()->*put)(Bstr(value).get()), S_OK);
         EXPECT_EQ(GetString(wheel.get(), get), value);
     }
-    EXPECT_EQ(wheel->put_GenerationStartDate(Day(1999, 3, 1)), S_OK);
+    EXPECT_EQ(wheel->put_GenerationStartDate(Day(1999, 3, 1).Serial()), S_OK);
     EXPECT_EQ(wheel->put_GenerationType(VellWebObjects::USER_RANGE), S_OK);
     EXPECT_EQ(wheel->put_GenerateAllDays(1), S_OK);  // any non-zero value is True
     DATE start = 0, type = 0;
@@ -61,7 +58,7 @@ TEST_F(AutomationDaywheel, PropertiesRoundTripThroughTheFunctionTable) {
     EXPECT_EQ(wheel->get_GenerationStartDate(&start), S_OK);
     EXPECT_EQ(wheel->get_GenerationType(&type), S_OK);
     EXPECT_EQ(wheel->get_GenerateAllDays(&all), S_OK);
-    EXPECT_EQ(start, Day(1999, 3, 1));
+    EXPECT_EQ(start, Day(1999, 3, 1).Serial());
     EXPECT_EQ(type, 3);
     EXPECT_EQ(all, VARIANT_TRUE);
     EXPECT_EQ(wheel->get_GenerationEndDate(nullptr), E_POINTER);
@@ -75,20 +72,20 @@ TEST_F(AutomationDaywheel, LoadedScheduleGivesTheCoresPageAndReferencePages) {
     DATE first = 0, last = 0;
     EXPECT_EQ(wheel->get_GetFirstDateOnSpreadsheet(&first), S_OK);
     EXPECT_EQ(wheel->get_GetLastDateOnSpreadsheet(&last), S_OK);
-    EXPECT_EQ(first, Day(1999, 3, 10));
-    EXPECT_EQ(last, Day(1999, 3, 12));
+    EXPECT_EQ(first, Day(1999, 3, 10).Serial());
+    EXPECT_EQ(last, Day(1999, 3, 12).Serial());
 
-    Messages messages;
+    RecordingMessages messages;
     vell::VellDaywheel core(messages);
     core.SetHTMLPrefix("cal");
     core.SetPreCalHTML("<h1>Top</h1>");
     core.SetSpreadsheetFileName(kScheduleFile);
     for (unsigned day : {9u, 10u, 11u, 12u}) {
-        DATE show = Day(1999, 3, day);
+        DATE show = Day(1999, 3, day).Serial();
         Bstr page;
         VARIANT_BOOL ref = 0;
         ASSERT_EQ(wheel->GetHTML(&show, page.put()), S_OK);
-        EXPECT_EQ(show, Day(1999, 3, day));  // passed by reference, left unchanged
+        EXPECT_EQ(show, Day(1999, 3, day).Serial());  // passed by reference, left unchanged
         EXPECT_EQ(page.str(), core.GetHTML(vell::DATE(show))) << "day " << day;
         ASSERT_EQ(wheel->IsThereRefPage(&show, &ref), S_OK);
         EXPECT_EQ(ref, core.IsThereRefPage(vell::DATE(show)) ? VARIANT_TRUE : VARIANT_FALSE);
@@ -139,4 +136,4 @@ TEST_F(AutomationDaywheel, UnknownClassAndInterfaceAreRefused) {
 }
 
 }  // namespace
-}  // namespace vt
+}  // namespace vell::test

@@ -1,7 +1,7 @@
 #include "platform/ErrorInfo.h"
 #include "tests/VellWebObjects/automation/ModuleTestSupport.h"
 
-namespace vt {
+namespace vell::test {
 namespace {
 
 using AutomationDispatch = ModuleTest;
@@ -55,17 +55,17 @@ TEST_F(AutomationDispatch, PutAndGetByNameAndByDispid) {
 TEST_F(AutomationDispatch, MethodsTakeDatesByReferenceOrByValue) {
     auto wheel = NewWheel();
     ASSERT_EQ(PutByName(wheel.get(), "SpreadsheetFileName", Variant::String(kScheduleFile)), S_OK);
-    DATE day = Day(1999, 3, 10);
+    DATE day = Day(1999, 3, 10).Serial();
     Variant byRef = Variant::ByRef(VT_DATE, &day);
     Variant page, ref;
     ASSERT_EQ(CallByName(wheel.get(), "GetHTML", DISPATCH_METHOD, {byRef.get()}, page.get()), S_OK);
-    EXPECT_EQ(day, Day(1999, 3, 10));
+    EXPECT_EQ(day, Day(1999, 3, 10).Serial());
     Bstr expected;
     ASSERT_EQ(wheel->GetHTML(&day, expected.put()), S_OK);
     ASSERT_EQ(page->vt, VT_BSTR);
     EXPECT_EQ(View(page->bstrVal), expected.view());
 
-    Variant byValue = Variant::Double(Day(1999, 3, 12));
+    Variant byValue = Variant::Double(Day(1999, 3, 12).Serial());
     ASSERT_EQ(CallByName(wheel.get(), "IsThereRefPage", DISPATCH_METHOD, {byValue.get()}, ref.get()), S_OK);
     EXPECT_EQ(ref->vt, VT_BOOL);
     EXPECT_EQ(ref->boolVal, VARIANT_TRUE);
@@ -77,7 +77,7 @@ TEST_F(AutomationDispatch, CollectionAddWithOmittedKeyItemByDefaultMemberAndCoun
     ASSERT_EQ(CallByName(wheel.get(), "ScheduleCollection", DISPATCH_PROPERTYGET, {}, collection.get()), S_OK);
     ASSERT_EQ(collection->vt, VT_DISPATCH);
     IDispatch* items = collection->dispatchVal;
-    Variant start = Variant::Date(Day(1999, 3, 10)), end = Variant::Date(Day(1999, 3, 10) + 0.5);
+    Variant start = Variant::Date(Day(1999, 3, 10).Serial()), end = Variant::Date(Day(1999, 3, 10).Serial() + 0.5);
     Variant text = Variant::String("first"), missing = Variant::Missing(), added;
     ASSERT_EQ(CallByName(items, "Add", DISPATCH_METHOD, {start.get(), end.get(), text.get(), missing.get()}, added.get()),
               S_OK);
@@ -141,4 +141,4 @@ TEST_F(AutomationDispatch, MemberFailuresBecomeExceptionsAndBadCallsAreRefused) 
 }
 
 }  // namespace
-}  // namespace vt
+}  // namespace vell::test

@@ -9,7 +9,7 @@
 #include "VellWebObjects/automation/DaywheelObject.h"
 #include "VellWebObjects/automation/ScheduleObjects.h"
 
-namespace vt {
+namespace vell::test {
 namespace {
 
 using namespace vell::automation;
@@ -34,4 +34,4 @@ TEST(AutomationMake, TheLastReleaseDestroysWhatMakeCreated) {
 }
 
 }  // namespace
-}  // namespace vt
+}  // namespace vell::test

@@ -6,7 +6,7 @@
 
 #include "VellWebObjects/dates/Date.h"
 
-namespace vt {
+namespace vell::test {
 
 Module::Module() {
     handle_ = dlopen(VELL_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
@@ -28,12 +28,6 @@ ComPtr<_VellDaywheel> ModuleTest::NewWheel() {
     ComPtr<_VellDaywheel> wheel;
     EXPECT_EQ(factory->CreateInstance(nullptr, _VellDaywheel::iid, wheel.put_void()), S_OK);
     return wheel;
-}
-
-DATE Day(int year, unsigned month, unsigned day) {
-    using namespace std::chrono;
-    return vell::DATE::FromCivil(year_month_day{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)})
-        .Serial();
 }
 
 HRESULT CallByName(IDispatch* object, const char* name, uint16_t flags, std::initializer_list<VARIANT*> args,
@@ -63,4 +57,4 @@ ExceptionInfo::~ExceptionInfo() {
     SysFreeString(helpFile);
 }
 
-}  // namespace vt
+}  // namespace vell::test

@@ -11,10 +11,12 @@
 #include "platform/Strings.h"
 #include "platform/Variant.h"
 #include "tests/platform/TempStore.h"
+#include "tests/support/Day.h"
 
-namespace vt {
+namespace vell::test {
 
 using namespace vell::platform;
+using vell::platform::DATE;  // a client sees dates as serials; vell::DATE is the library's own
 using VellWebObjects::_VellDaywheel;
 using VellWebObjects::SchedObject;
 using VellWebObjects::SchedObjectColl;
@@ -49,9 +51,6 @@ protected:
     Module module_;
 };
 
-/// The serial of a civil date at 00:00.
-DATE Day(int year, unsigned month, unsigned day);
-
 /// Calls a member by name through IDispatch; args are given first to last.
 HRESULT CallByName(IDispatch* object, const char* name, uint16_t flags, std::initializer_list<VARIANT*> args,
                    VARIANT* result = nullptr, EXCEPINFO* exception = nullptr);
@@ -65,4 +64,4 @@ struct ExceptionInfo : EXCEPINFO {
     ExceptionInfo(const ExceptionInfo&) = delete;
 };
 
-}  // namespace vt
+}  // namespace vell::test

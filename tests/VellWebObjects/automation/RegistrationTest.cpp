@@ -8,7 +8,7 @@
 #include "platform/Registry.h"
 #include "tests/VellWebObjects/automation/ModuleTestSupport.h"
 
-namespace vt {
+namespace vell::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -79,4 +79,4 @@ TEST(ModuleExports, OnlyTheFourEntryPointsAreExported) {
 }
 
 }  // namespace
-}  // namespace vt
+}  // namespace vell::test

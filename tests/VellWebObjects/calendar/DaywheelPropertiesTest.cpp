@@ -7,11 +7,11 @@
 #include "VellWebObjects/calendar/VellDaywheel.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
-namespace vell::testing {
+namespace vell::test {
 namespace {
 
 TEST(DaywheelProperties, ValuesAfterCreation) {
-    RecordedMessages messages;
+    RecordingMessages messages;
     const DATE before = DateOnly(CurrentDateTime());
     VellDaywheel calendar(messages);
     const DATE after = DateOnly(CurrentDateTime());
@@ -38,7 +38,7 @@ TEST(DaywheelProperties, ValuesAfterCreation) {
 }
 
 TEST(DaywheelProperties, SettersStoreTheirArgumentUnchanged) {
-    RecordedMessages messages;
+    RecordingMessages messages;
     VellDaywheel calendar(messages);
     calendar.SetShadeColor("not a colour");
     calendar.SetHTMLPrefix("a b/");
@@ -67,7 +67,7 @@ void PrintTo(const DirtyCase& c, std::ostream* os) { PrintLabel(c.property, os);
 class DirtyTable : public ::testing::TestWithParam<DirtyCase> {};
 
 TEST_P(DirtyTable, RebuildsMonthIndexOnlyAfterMarkingSetters) {
-    RecordedMessages messages;
+    RecordingMessages messages;
     VellDaywheel calendar(messages);
     calendar.SetGenerationType(Serial(USER_RANGE));
     calendar.SetGenerationStartDate(Day(1999, 1, 1));
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Setters, DirtyTable, ::testing::Values(
         c.SetSpreadsheetFileName(std::string(TIDEMARK_FIXTURES) + "/calendar/empty.csv"); }, true}));
 
 TEST(DaywheelProperties, SamePageTwiceWithoutChanges) {
-    RecordedMessages messages;
+    RecordingMessages messages;
     VellDaywheel calendar(messages);
     calendar.SetGenerationType(Serial(SPREADSHEET_RANGE));
     calendar.ScheduleCollection()->Add(Day(1999, 3, 5, 9), Day(1999, 3, 5, 10), "x");
@@ -113,4 +113,4 @@ TEST(DaywheelProperties, SamePageTwiceWithoutChanges) {
 }
 
 }  // namespace
-}  // namespace vell::testing
+}  // namespace vell::test

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "CalendarTestSupport.h"
-#include "GoldenFile.h"
+#include "tests/support/ExpectGolden.h"
 #include "VellWebObjects/calendar/VellDaywheel.h"
 
-namespace vell::testing {
+namespace vell::test {
 namespace {
 
 class GoldenPage : public ::testing::Test {
@@ -20,7 +20,7 @@ protected:
         calendar.SetGenerateAllDays(allDays);
     }
 
-    RecordedMessages messages;
+    RecordingMessages messages;
     VellDaywheel calendar{messages};
 };
 
@@ -30,7 +30,7 @@ TEST_F(GoldenPage, EmptyDayWithoutBreaks) {
     calendar.SetPostCalHTML("<p>Post</p>");
     calendar.SetAddBreaksBefore(false);
     calendar.SetAddBreaksAfter(false);
-    ExpectGolden("empty_day.htm", calendar.GetHTML(Day(1999, 3, 10, 14, 30)));
+    ExpectGolden("calendar/empty_day.htm", calendar.GetHTML(Day(1999, 3, 10, 14, 30)));
 }
 
 // Three items of the day among items of other days, one crossing midnight, with breaks and user HTML.
@@ -45,7 +45,7 @@ TEST_F(GoldenPage, ThreeItemsAmongOtherDays) {
     Add(Day(1999, 3, 10, 13), Day(1999, 3, 10, 14), "Review & <b>budget</b>");
     Add(Day(1999, 3, 12, 7, 5), Day(1999, 3, 12, 7, 45), "Later");
     Add(Day(1999, 3, 10, 23), Day(1999, 3, 11, 1), "Night shift");
-    ExpectGolden("three_items.htm", calendar.GetHTML(Day(1999, 3, 10)));
+    ExpectGolden("calendar/three_items.htm", calendar.GetHTML(Day(1999, 3, 10)));
 }
 
 // August 1999 starts on a Sunday; a single-day run has no links and no month list.
@@ -57,7 +57,7 @@ TEST_F(GoldenPage, SingleDayInMonthStartingOnSunday) {
     Add(Day(1999, 8, 2, 9), Day(1999, 8, 2, 10), "Elsewhere");
     Add(Day(1999, 8, 15, 12), Day(1999, 8, 15, 15, 30), "Picnic");
     Add(Day(1999, 8, 20, 9), Day(1999, 8, 20, 10), "Elsewhere too");
-    ExpectGolden("august_1999_single_day.htm", calendar.GetHTML(Day(1999, 8, 15)));
+    ExpectGolden("calendar/august_1999_single_day.htm", calendar.GetHTML(Day(1999, 8, 15)));
 }
 
 // July 1999 ends on a Saturday, the page's own day; every other day links under the prefix "cal".
@@ -66,7 +66,7 @@ TEST_F(GoldenPage, AllDaysWithPrefixInMonthEndingOnSaturday) {
     calendar.SetHTMLPrefix("cal");
     calendar.SetPostCalHTML("Footer");
     calendar.SetAddBreaksBefore(false);
-    ExpectGolden("july_1999_all_days.htm", calendar.GetHTML(Day(1999, 7, 31)));
+    ExpectGolden("calendar/july_1999_all_days.htm", calendar.GetHTML(Day(1999, 7, 31)));
 }
 
 // February of a leap year, an accented description counted in characters, months on both sides.
@@ -75,7 +75,7 @@ TEST_F(GoldenPage, LeapFebruary) {
     Add(Day(2000, 1, 15, 9), Day(2000, 1, 15, 10), "January item");
     Add(Day(2000, 2, 29, 9, 30), Day(2000, 2, 29, 10), "Crème brûlée");
     Add(Day(2000, 3, 1), Day(2000, 3, 1, 0, 5), "March item");
-    ExpectGolden("february_2000.htm", calendar.GetHTML(Day(2000, 2, 29)));
+    ExpectGolden("calendar/february_2000.htm", calendar.GetHTML(Day(2000, 2, 29)));
 }
 
 // A month list across a year end, seen from January and from December.
@@ -91,12 +91,12 @@ protected:
 };
 
 TEST_F(GoldenMonthList, SeenFromJanuary) {
-    ExpectGolden("month_list_january.htm", calendar.GetHTML(Day(1999, 1, 3)));
+    ExpectGolden("calendar/month_list_january.htm", calendar.GetHTML(Day(1999, 1, 3)));
 }
 
 TEST_F(GoldenMonthList, SeenFromDecember) {
-    ExpectGolden("month_list_december.htm", calendar.GetHTML(Day(1998, 12, 20)));
+    ExpectGolden("calendar/month_list_december.htm", calendar.GetHTML(Day(1998, 12, 20)));
 }
 
 }  // namespace
-}  // namespace vell::testing
+}  // namespace vell::test

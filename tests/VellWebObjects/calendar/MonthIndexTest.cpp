@@ -7,7 +7,7 @@
 #include "VellWebObjects/calendar/MonthIndex.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
-namespace vell::testing {
+namespace vell::test {
 namespace {
 
 struct MonthIndexCase {
@@ -101,4 +101,4 @@ TEST(MonthIndex, RebuildStartsAfresh) {
 }
 
 }  // namespace
-}  // namespace vell::testing
+}  // namespace vell::test

@@ -9,7 +9,7 @@
 #include "VellWebObjects/calendar/VellDaywheel.h"
 #include "errors/AutomationError.h"
 
-namespace vell::testing {
+namespace vell::test {
 namespace {
 
 void ExpectOverflow(const std::function<void()>& call) {
@@ -40,7 +40,7 @@ void AddMonthlyItems(SchedObjectColl& items, int count, int skipMonth = -1) {
 
 class OverflowFixture : public ::testing::Test {
 protected:
-    RecordedMessages messages;
+    RecordingMessages messages;
     VellDaywheel calendar{messages};
     std::shared_ptr<SchedObjectColl> items = calendar.ScheduleCollection();
 };
@@ -118,4 +118,4 @@ TEST_F(OverflowFixture, MonthCountOverflowEndsGetHTML) {
 }
 
 }  // namespace
-}  // namespace vell::testing
+}  // namespace vell::test

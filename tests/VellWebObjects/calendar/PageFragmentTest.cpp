@@ -4,12 +4,12 @@
 #include <string>
 
 #include "CalendarTestSupport.h"
-#include "GoldenFile.h"
+#include "tests/support/GoldenFile.h"
 #include "VellWebObjects/calendar/DaywheelCore.h"
 #include "VellWebObjects/calendar/PageText.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
-namespace vell::testing {
+namespace vell::test {
 namespace {
 
 size_t Count(const std::string& text, const std::string& piece) {
@@ -168,4 +168,4 @@ TEST(MonthList, LinkUsesThePrefix) {
 }
 
 }  // namespace
-}  // namespace vell::testing
+}  // namespace vell::test

@@ -7,7 +7,7 @@
 #include "VellWebObjects/calendar/DaywheelCore.h"
 #include "VellWebObjects/calendar/VellDaywheel.h"
 
-namespace vell::testing {
+namespace vell::test {
 namespace {
 
 struct RefPageCase {
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefPageTable, ::testing::Values(
 
 // The answers follow the collection at once, while the month index waits for a marking setter.
 TEST(RefPage, FollowsCollectionChanges) {
-    RecordedMessages messages;
+    RecordingMessages messages;
     VellDaywheel calendar(messages);
     const DATE day = Day(1999, 3, 15);
     EXPECT_FALSE(calendar.IsThereRefPage(day));
@@ -83,7 +83,7 @@ TEST(RefPage, FollowsCollectionChanges) {
 }
 
 TEST(RefPage, ItemRowsFollowCollectionChanges) {
-    RecordedMessages messages;
+    RecordingMessages messages;
     VellDaywheel calendar(messages);
     const DATE day = Day(1999, 3, 15);
     auto items = calendar.ScheduleCollection();
@@ -97,4 +97,4 @@ TEST(RefPage, ItemRowsFollowCollectionChanges) {
 }
 
 }  // namespace
-}  // namespace vell::testing
+}  // namespace vell::test

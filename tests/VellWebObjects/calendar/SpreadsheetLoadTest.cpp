@@ -4,13 +4,13 @@
 #include "CalendarTestSupport.h"
 #include "VellWebObjects/calendar/VellDaywheel.h"
 
-namespace vell::testing {
+namespace vell::test {
 namespace {
 
 const std::string kMarch = std::string(TIDEMARK_FIXTURES) + "/calendar/march_1999.csv";
 
 TEST(SpreadsheetLoad, SetsScheduleDatesAndItems) {
-    RecordedMessages messages;
+    RecordingMessages messages;
     VellDaywheel calendar(messages);
     calendar.SetSpreadsheetFileName(kMarch);
     EXPECT_EQ(calendar.SpreadsheetFileName(), kMarch);
@@ -22,7 +22,7 @@ TEST(SpreadsheetLoad, SetsScheduleDatesAndItems) {
 }
 
 TEST(SpreadsheetLoad, SpreadsheetRangeBoundsThePages) {
-    RecordedMessages messages;
+    RecordingMessages messages;
     VellDaywheel calendar(messages);
     calendar.SetSpreadsheetFileName(kMarch);
     calendar.SetGenerationType(Serial(SPREADSHEET_RANGE));
@@ -39,7 +39,7 @@ TEST(SpreadsheetLoad, SpreadsheetRangeBoundsThePages) {
 }
 
 TEST(SpreadsheetLoad, EveryAssignmentAppends) {
-    RecordedMessages messages;
+    RecordingMessages messages;
     VellDaywheel calendar(messages);
     calendar.SetSpreadsheetFileName(kMarch);
     calendar.SetSpreadsheetFileName(kMarch);
@@ -47,15 +47,15 @@ TEST(SpreadsheetLoad, EveryAssignmentAppends) {
 }
 
 TEST(SpreadsheetLoad, MissingFileIsShownNotThrown) {
-    RecordedMessages messages;
+    RecordingMessages messages;
     VellDaywheel calendar(messages);
     const std::string missing = std::string(TIDEMARK_FIXTURES) + "/calendar/no_such_file.csv";
     EXPECT_NO_THROW(calendar.SetSpreadsheetFileName(missing));
     EXPECT_EQ(calendar.SpreadsheetFileName(), missing);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].rfind("VellWebObjects: ", 0), 0u) << messages.shown[0];
+    EXPECT_EQ(messages.shown[0].caption, "VellWebObjects") << messages.shown[0].text;
     EXPECT_EQ(calendar.ScheduleCollection()->Count(), 0);
 }
 
 }  // namespace
-}  // namespace vell::testing
+}  // namespace vell::test

@@ -4,19 +4,19 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "DateTestSupport.h"
+#include "tests/support/Day.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
 namespace vell {
 namespace {
 
-using test::At;
+using test::Day;
 
 TEST(DateArithmeticTest, DateOnlyDropsTheTime) {
-    EXPECT_EQ(DateOnly(At(1999, 3, 15, 14, 5)), At(1999, 3, 15));
+    EXPECT_EQ(DateOnly(Day(1999, 3, 15, 14, 5)), Day(1999, 3, 15));
     EXPECT_EQ(DateOnly(DATE{-1.25}), DATE{-1});  // day -1, not -2
     EXPECT_EQ(DateOnly(DATE{-0.5}), DATE{0});
-    EXPECT_EQ(DateOnly(At(9999, 12, 31, 23, 59)), At(9999, 12, 31));
+    EXPECT_EQ(DateOnly(Day(9999, 12, 31, 23, 59)), Day(9999, 12, 31));
 }
 
 TEST(DateArithmeticTest, AddDaysKeepsTheTimeOfDay) {
@@ -26,10 +26,10 @@ TEST(DateArithmeticTest, AddDaysKeepsTheTimeOfDay) {
         DATE to;
     };
     const Case cases[] = {
-        {At(1999, 3, 15), 1 - 15, At(1999, 3, 1)},
-        {At(1999, 3, 15, 14, 5), 1, At(1999, 3, 16, 14, 5)},
-        {At(1999, 12, 31, 23, 59), 1, At(2000, 1, 1, 23, 59)},
-        {At(2000, 2, 28), 1, At(2000, 2, 29)},
+        {Day(1999, 3, 15), 1 - 15, Day(1999, 3, 1)},
+        {Day(1999, 3, 15, 14, 5), 1, Day(1999, 3, 16, 14, 5)},
+        {Day(1999, 12, 31, 23, 59), 1, Day(2000, 1, 1, 23, 59)},
+        {Day(2000, 2, 28), 1, Day(2000, 2, 29)},
         {DATE{0.25}, -1, DATE{-1.25}},  // across day 0 the fraction still counts forward
         {DATE{-1.25}, 2, DATE{1.25}},
         {DATE{-1.75}, 1, DATE{0.75}},
@@ -44,18 +44,18 @@ TEST(DateArithmeticTest, AddMonthsClipsToTheMonthEnd) {
         DATE to;
     };
     const Case cases[] = {
-        {At(1999, 1, 31), 1, At(1999, 2, 28)},
-        {At(2000, 1, 31), 1, At(2000, 2, 29)},
-        {At(1999, 12, 1), 1, At(2000, 1, 1)},
-        {At(1999, 3, 31), 1, At(1999, 4, 30)},
-        {At(1999, 3, 31), -1, At(1999, 2, 28)},
-        {At(2000, 3, 31), -1, At(2000, 2, 29)},
-        {At(2000, 2, 29), 12, At(2001, 2, 28)},
-        {At(2000, 2, 29), 48, At(2004, 2, 29)},
-        {At(1999, 1, 15), -13, At(1997, 12, 15)},
-        {At(1999, 1, 31, 14, 5), 1, At(1999, 2, 28, 14, 5)},
-        {At(1999, 5, 31), 0, At(1999, 5, 31)},
-        {DATE{-1.25}, 1, At(1900, 1, 29, 6)},  // 29 December 1899 06:00
+        {Day(1999, 1, 31), 1, Day(1999, 2, 28)},
+        {Day(2000, 1, 31), 1, Day(2000, 2, 29)},
+        {Day(1999, 12, 1), 1, Day(2000, 1, 1)},
+        {Day(1999, 3, 31), 1, Day(1999, 4, 30)},
+        {Day(1999, 3, 31), -1, Day(1999, 2, 28)},
+        {Day(2000, 3, 31), -1, Day(2000, 2, 29)},
+        {Day(2000, 2, 29), 12, Day(2001, 2, 28)},
+        {Day(2000, 2, 29), 48, Day(2004, 2, 29)},
+        {Day(1999, 1, 15), -13, Day(1997, 12, 15)},
+        {Day(1999, 1, 31, 14, 5), 1, Day(1999, 2, 28, 14, 5)},
+        {Day(1999, 5, 31), 0, Day(1999, 5, 31)},
+        {DATE{-1.25}, 1, Day(1900, 1, 29, 6)},  // 29 December 1899 06:00
     };
     for (const Case& c : cases)
         EXPECT_EQ(AddMonths(c.from, c.months), c.to) << FormatDate(c.from, "mm/dd/yyyy") << " + " << c.months;
@@ -67,17 +67,17 @@ TEST(DateArithmeticTest, DaysBetweenCountsCalendarDays) {
         int32_t days;
     };
     const Case cases[] = {
-        {At(2000, 2, 28), At(2000, 3, 1), 2},  // 2000 is a leap year
-        {At(1999, 2, 28), At(1999, 3, 1), 1},
-        {At(1900, 2, 28), At(1900, 3, 1), 1},  // 1900 is not
-        {At(2100, 2, 28), At(2100, 3, 1), 1},
-        {At(1999, 1, 1), At(2001, 1, 1), 731},
-        {At(1996, 1, 1), At(2004, 1, 1), 2922},
-        {At(1999, 3, 15, 14, 5), At(1999, 3, 15, 14, 5), 0},
-        {At(1999, 3, 15, 23, 59), At(1999, 3, 16, 0, 1), 1},  // times are ignored
-        {At(1999, 3, 16, 0, 1), At(1999, 3, 15, 23, 59), -1},
+        {Day(2000, 2, 28), Day(2000, 3, 1), 2},  // 2000 is a leap year
+        {Day(1999, 2, 28), Day(1999, 3, 1), 1},
+        {Day(1900, 2, 28), Day(1900, 3, 1), 1},  // 1900 is not
+        {Day(2100, 2, 28), Day(2100, 3, 1), 1},
+        {Day(1999, 1, 1), Day(2001, 1, 1), 731},
+        {Day(1996, 1, 1), Day(2004, 1, 1), 2922},
+        {Day(1999, 3, 15, 14, 5), Day(1999, 3, 15, 14, 5), 0},
+        {Day(1999, 3, 15, 23, 59), Day(1999, 3, 16, 0, 1), 1},  // times are ignored
+        {Day(1999, 3, 16, 0, 1), Day(1999, 3, 15, 23, 59), -1},
         {DATE{-1.75}, DATE{0.25}, 1},
-        {At(100, 1, 1), At(9999, 12, 31), 3615899},
+        {Day(100, 1, 1), Day(9999, 12, 31), 3615899},
     };
     for (const Case& c : cases) EXPECT_EQ(DaysBetween(c.a, c.b), c.days) << c.a.Serial() << " to " << c.b.Serial();
 }

@@ -3,14 +3,14 @@
 
 #include <cmath>
 
-#include "DateTestSupport.h"
+#include "tests/support/Day.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
 namespace vell {
 namespace {
 
 using namespace std::chrono;
-using test::At;
+using test::Day;
 
 TEST(DateValueTest, SerialsOfCivilDays) {
     struct Case {
@@ -18,10 +18,10 @@ TEST(DateValueTest, SerialsOfCivilDays) {
         double serial;
     };
     const Case cases[] = {
-        {At(1899, 12, 30), 0},          {At(1899, 12, 31), 1},       {At(1900, 1, 1), 2},
-        {At(1900, 1, 2), 3},            {At(1900, 3, 1), 61},        {At(1999, 3, 15), 36234},
-        {At(1999, 3, 15, 12), 36234.5}, {At(1000, 1, 1), -328716},   {At(100, 1, 1), -657434},
-        {At(9999, 12, 31), 2958465},    {At(1899, 12, 29, 6), -1.25}, {At(1899, 12, 29, 18), -1.75},
+        {Day(1899, 12, 30), 0},          {Day(1899, 12, 31), 1},       {Day(1900, 1, 1), 2},
+        {Day(1900, 1, 2), 3},            {Day(1900, 3, 1), 61},        {Day(1999, 3, 15), 36234},
+        {Day(1999, 3, 15, 12), 36234.5}, {Day(1000, 1, 1), -328716},   {Day(100, 1, 1), -657434},
+        {Day(9999, 12, 31), 2958465},    {Day(1899, 12, 29, 6), -1.25}, {Day(1899, 12, 29, 18), -1.75},
     };
     for (const Case& c : cases) EXPECT_EQ(c.date.Serial(), c.serial);
 }
@@ -58,8 +58,8 @@ TEST(DateValueTest, SplitKeepsTheFractionCountingForward) {
 }
 
 TEST(DateValueTest, ComparisonIsBySerial) {
-    EXPECT_LT(At(1999, 3, 15, 9), At(1999, 3, 15, 10));
-    EXPECT_EQ(DATE{36234.0}, At(1999, 3, 15));
+    EXPECT_LT(Day(1999, 3, 15, 9), Day(1999, 3, 15, 10));
+    EXPECT_EQ(DATE{36234.0}, Day(1999, 3, 15));
     EXPECT_GT(DATE{0.25}, DATE{-0.5});  // plain serials, even where they are not chronological
 }
 

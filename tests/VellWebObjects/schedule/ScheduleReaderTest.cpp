@@ -6,20 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "RecordingMessages.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
+#include "tests/support/Day.h"
+#include "tests/support/RecordingMessages.h"
 
-namespace vell {
+namespace vell::test {
 namespace {
 
-using namespace std::chrono;
-
 const DATE kCreatedToday{45000.0};  // stands for the dates a new calendar object starts with
-
-DATE At(int y, unsigned m, unsigned d, int hour = 0, int minute = 0) {
-    return DATE::FromCivil(year{y} / month{m} / day{d}, hour * 3600 + minute * 60);
-}
 
 std::string Fixture(const std::string& name) { return std::string(TIDEMARK_FIXTURES) + "/schedule/" + name; }
 
@@ -39,7 +34,7 @@ struct FreshLoad {
     SchedObjectColl items;
     DATE first = kCreatedToday;
     DATE last = kCreatedToday;
-    test::RecordingMessages messages;
+    RecordingMessages messages;
     std::vector<std::string> descriptions;
 };
 
@@ -50,13 +45,13 @@ protected:
     SchedObjectColl items;
     DATE first = kCreatedToday;
     DATE last = kCreatedToday;
-    test::RecordingMessages messages;
+    RecordingMessages messages;
 };
 
 TEST_F(ScheduleReaderTest, EmptyNameReadsNothingAndShowsNothing) {
     Load("");
     EXPECT_EQ(items.Count(), 0);
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.Texts().empty());
     EXPECT_EQ(first, kCreatedToday);
     EXPECT_EQ(last, kCreatedToday);
 }
@@ -64,28 +59,28 @@ TEST_F(ScheduleReaderTest, EmptyNameReadsNothingAndShowsNothing) {
 TEST_F(ScheduleReaderTest, OneRecordGivesItemAndScheduleDates) {
     Load(Fixture("one_record.csv"));
     ASSERT_EQ(items.Count(), 1);
-    EXPECT_EQ(items.Item(1)->DateStart(), At(1999, 3, 15, 9, 0));
-    EXPECT_EQ(items.Item(1)->DateEnd(), At(1999, 3, 15, 10, 30));
+    EXPECT_EQ(items.Item(1)->DateStart(), Day(1999, 3, 15, 9, 0));
+    EXPECT_EQ(items.Item(1)->DateEnd(), Day(1999, 3, 15, 10, 30));
     EXPECT_EQ(items.Item(1)->Description(), "Staff meeting");
     EXPECT_EQ(first, DATE{36234.0});
     EXPECT_EQ(last, DATE{36234.0});
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 TEST_F(ScheduleReaderTest, EmptyEndTimeIsMidnightOfTheDay) {
     Load(Fixture("empty_end_time.csv"));
     ASSERT_EQ(items.Count(), 1);
-    EXPECT_EQ(items.Item(1)->DateEnd(), At(1999, 3, 15));
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(items.Item(1)->DateEnd(), Day(1999, 3, 15));
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 TEST_F(ScheduleReaderTest, SecondFileIsAppendedAndSetsTheDatesAfresh) {
     Load(Fixture("one_record.csv"));
     Load(Fixture("second_file.csv"));
     EXPECT_EQ(DescriptionsOf(items), (std::vector<std::string>{"Staff meeting", "Second file A", "Second file B"}));
-    EXPECT_EQ(first, At(1999, 4, 1));
-    EXPECT_EQ(last, At(1999, 4, 2));
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(first, Day(1999, 4, 1));
+    EXPECT_EQ(last, Day(1999, 4, 2));
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 // Steps before the sort check still move the schedule dates; the rejected record is not added.
@@ -98,9 +93,9 @@ TEST_F(ScheduleReaderTest, SortCheckComparesFullStarts) {
         bool sortMessage;
     };
     const Case cases[] = {
-        {"earlier_time_same_day.csv", {"Late start"}, At(1999, 3, 15), At(1999, 3, 15), true},
-        {"equal_starts.csv", {"First", "Second"}, At(1999, 3, 15), At(1999, 3, 15), false},
-        {"earlier_day.csv", {"Later day"}, At(1999, 3, 10), At(1999, 3, 20), true},
+        {"earlier_time_same_day.csv", {"Late start"}, Day(1999, 3, 15), Day(1999, 3, 15), true},
+        {"equal_starts.csv", {"First", "Second"}, Day(1999, 3, 15), Day(1999, 3, 15), false},
+        {"earlier_day.csv", {"Later day"}, Day(1999, 3, 10), Day(1999, 3, 20), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -108,7 +103,7 @@ TEST_F(ScheduleReaderTest, SortCheckComparesFullStarts) {
         EXPECT_EQ(load.descriptions, c.descriptions);
         EXPECT_EQ(load.first, c.first);
         EXPECT_EQ(load.last, c.last);
-        EXPECT_EQ(load.messages.texts, c.sortMessage ? std::vector<std::string>{kSortMessage} : std::vector<std::string>{});
+        EXPECT_EQ(load.messages.Texts(), c.sortMessage ? std::vector<std::string>{kSortMessage} : std::vector<std::string>{});
     }
 }
 
@@ -132,16 +127,16 @@ TEST_F(ScheduleReaderTest, FieldsAndEncodingsOfSpreadsheetExports) {
         SCOPED_TRACE(c.file);
         const FreshLoad load(Fixture(c.file));
         EXPECT_EQ(load.descriptions, c.descriptions);
-        EXPECT_EQ(load.messages.texts, std::vector<std::string>{});
-        EXPECT_EQ(load.first, c.descriptions.empty() ? kCreatedToday : At(1999, 3, 15));
+        EXPECT_EQ(load.messages.Texts(), std::vector<std::string>{});
+        EXPECT_EQ(load.first, c.descriptions.empty() ? kCreatedToday : Day(1999, 3, 15));
     }
 }
 
 TEST_F(ScheduleReaderTest, PaddedFieldsStillParseAsDateAndTime) {
     Load(Fixture("blank_lines_and_padding.csv"));
     ASSERT_EQ(items.Count(), 2);
-    EXPECT_EQ(items.Item(1)->DateStart(), At(1999, 3, 15, 9, 0));
-    EXPECT_EQ(items.Item(1)->DateEnd(), At(1999, 3, 15, 10, 0));
+    EXPECT_EQ(items.Item(1)->DateStart(), Day(1999, 3, 15, 9, 0));
+    EXPECT_EQ(items.Item(1)->DateEnd(), Day(1999, 3, 15, 10, 0));
 }
 
 // Each failure shows one message, word for word, and keeps what was loaded before it.
@@ -176,8 +171,8 @@ TEST_F(ScheduleReaderTest, FailureMessagesAndWhatStaysLoaded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const FreshLoad load(c.path);
-        EXPECT_EQ(load.messages.texts, std::vector<std::string>{c.message});
-        EXPECT_EQ(load.messages.captions, std::vector<std::string>{"VellWebObjects"});
+        EXPECT_EQ(load.messages.Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(load.messages.Captions(), std::vector<std::string>{"VellWebObjects"});
         EXPECT_EQ(load.descriptions, c.descriptions);
     }
 }
@@ -186,7 +181,7 @@ TEST_F(ScheduleReaderTest, FailureMessagesAndWhatStaysLoaded) {
 std::string WriteSchedule(const std::filesystem::path& dir, int count) {
     const std::filesystem::path path = dir / ("schedule_" + std::to_string(count) + ".csv");
     std::ofstream out(path, std::ios::binary);
-    const DATE firstDay = At(2000, 1, 1);
+    const DATE firstDay = Day(2000, 1, 1);
     for (int i = 0; i < count; ++i)
         out << FormatDate(AddDays(firstDay, i / 10), "mm/dd/yyyy") << "," << (8 + i % 10) << ":00,"
             << (9 + i % 10) << ":00,Item " << i << "\r\n";
@@ -208,18 +203,18 @@ protected:
 TEST_F(LargeScheduleTest, RecordCounterHolds32767Records) {
     Load(WriteSchedule(dir, 32767));
     EXPECT_EQ(items.Count(), 32767);
-    EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(first, At(2000, 1, 1));
-    EXPECT_EQ(last, AddDays(At(2000, 1, 1), 3276));
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(first, Day(2000, 1, 1));
+    EXPECT_EQ(last, AddDays(Day(2000, 1, 1), 3276));
 }
 
 TEST_F(LargeScheduleTest, The32768thRecordOverflowsTheCounter) {
     const std::string path = WriteSchedule(dir, 32768);
     Load(path);
     EXPECT_EQ(items.Count(), 32767);
-    EXPECT_EQ(messages.texts,
+    EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{"Error Reading File: " + path + " could not be opened.\r\nError: 6 Overflow"});
 }
 
 }  // namespace
-}  // namespace vell
+}  // namespace vell::test

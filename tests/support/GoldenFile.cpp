@@ -1,14 +1,13 @@
-#include "GoldenFile.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/GoldenFile.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
-namespace vell::testing {
+namespace vell::test {
 
 namespace {
 namespace fs = std::filesystem;
@@ -27,7 +26,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
 
 std::string Around(const std::string& text, size_t at) {
     const size_t from = at < 60 ? 0 : at - 60;
-    return Visible(text.substr(from, 60 + 60)) + (from + 120 < text.size() ? "..." : "");
+    return Visible(text.substr(std::min(from, text.size()), 60 + 60)) + (from + 120 < text.size() ? "..." : "");
 }
 
 std::string WhereTheyDiffer(const std::string& expected, const std::string& actual) {
@@ -38,6 +37,11 @@ std::string WhereTheyDiffer(const std::string& expected, const std::string& actu
     out << "first difference at byte " << at << " (line " << line << "); sizes " << expected.size() << " expected, "
         << actual.size() << " actual\n  expected: " << Around(expected, at) << "\n  actual:   " << Around(actual, at);
     return out.str();
+}
+
+bool UpdateRequested() {
+    const char* update = std::getenv("UPDATE_GOLDEN");
+    return update != nullptr && std::string(update) == "1";
 }
 }  // namespace
 
@@ -52,21 +56,22 @@ std::string Visible(const std::string& text) {
     return out;
 }
 
-void ExpectGolden(const std::string& name, const std::string& actual) {
-    const fs::path golden = fs::path(TIDEMARK_FIXTURES) / "calendar" / name;
-    const char* update = std::getenv("UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
+std::optional<std::string> GoldenDifference(const std::string& name, const std::string& actual) {
+    const fs::path golden = fs::path(TIDEMARK_FIXTURES) / name;
+    if (UpdateRequested()) {
         WriteFile(golden, actual);
         std::cout << "[ golden   ] rewrote " << golden << "\n";
-        return;
+        return std::nullopt;
     }
-    ASSERT_TRUE(fs::exists(golden)) << golden << " is missing; run with UPDATE_GOLDEN=1 and review it";
-    const std::string expected = ReadFile(golden);
-    if (expected == actual) return;
+    const bool present = fs::exists(golden);
+    const std::string expected = present ? ReadFile(golden) : std::string();
+    if (present && expected == actual) return std::nullopt;
     const fs::path written = fs::path(TIDEMARK_GOLDEN_ACTUAL) / name;
     WriteFile(written, actual);
-    ADD_FAILURE() << name << " differs from its golden file\n"
-                  << WhereTheyDiffer(expected, actual) << "\n  diff " << golden << " " << written;
+    if (!present) return golden.string() + " is missing; run with UPDATE_GOLDEN=1 and review it (actual text in " +
+                         written.string() + ")";
+    return name + " differs from its golden file\n" + WhereTheyDiffer(expected, actual) + "\n  diff " +
+           golden.string() + " " + written.string();
 }
 
-}  // namespace vell::testing
+}  // namespace vell::test
