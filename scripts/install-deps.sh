@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   qt6-base-dev qt6-webengine-dev libgl1-mesa-dev
   xvfb xauth
+  clang libclang-rt-14-dev  # the libFuzzer programs (scripts/run-fuzzers.sh)
   fonts-liberation2  # the windows are laid out in Arial widths; Liberation Sans has the same
 )
 
