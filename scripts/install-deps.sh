@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev libgl1-mesa-dev
   xvfb xauth
   linkchecker  # checks the links of the generated sample site
+  clang libclang-rt-14-dev  # the libFuzzer programs (scripts/run-fuzzers.sh)
   fonts-liberation2  # the windows are laid out in Arial widths; Liberation Sans has the same
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs dependencies, builds Tidemark and runs every test: once in a normal build and once
-# under AddressSanitizer + UndefinedBehaviorSanitizer. Window tests run on a virtual display.
+# under AddressSanitizer + UndefinedBehaviorSanitizer; then runs each fuzzer for a minute.
+# Window tests run on a virtual display.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
@@ -20,3 +21,6 @@ run_ctest "$root/build"
 echo "== sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 bash "$root/scripts/build.sh" "$root/build-asan" -DTIDEMARK_SANITIZE=ON -DTIDEMARK_BUILD_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest "$root/build-asan"
+
+echo "== fuzzers (60 s each)"
+bash "$root/scripts/run-fuzzers.sh" 60

@@ -2,27 +2,34 @@
 // a record is simply the next four fields, wherever the line breaks fall.
 #include "VellWebObjects/schedule/FieldSplitter.h"
 
+#include "errors/AutomationError.h"
+
 namespace vell {
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsSeparator(char c) { return c == ',' || c == '\n'; }
+constexpr int kEnd = TextStream::kEnd;
+bool IsBlank(int c) { return c == ' ' || c == '\t'; }
+bool IsSeparator(int c) { return c == ',' || c == '\n'; }
+void AppendToField(std::string& field, int c) {
+    if (c != '\0') field += static_cast<char>(c);  // a NUL would end the text in a page's reader
+}
 }  // namespace
 
-bool FieldSplitter::AtEnd() noexcept {
+bool FieldSplitter::AtEnd() {
     if (afterComma_) return false;
     SkipBlankLines();
-    return pos_ == text_.size();
+    return text_.Peek() == kEnd;
 }
 
 std::optional<std::string> FieldSplitter::NextField() {
     if (!afterComma_) {
         SkipBlankLines();
-        if (pos_ == text_.size()) return std::nullopt;
+        if (text_.Peek() == kEnd) return std::nullopt;
     }
+    fieldBytes_ = 0;
     SkipBlanks();
     std::string field;
-    if (pos_ < text_.size() && text_[pos_] == '"') {
+    if (text_.Peek() == '"') {
         auto quoted = QuotedField();
         if (!quoted) return std::nullopt;
         field = std::move(*quoted);
@@ -32,35 +39,35 @@ std::optional<std::string> FieldSplitter::NextField() {
     return field;
 }
 
-void FieldSplitter::SkipBlankLines() noexcept {
-    // Only called at the start of a line: a line of nothing but blanks is skipped whole.
-    for (;;) {
-        size_t look = pos_;
-        while (look < text_.size() && IsBlank(text_[look])) ++look;
-        if (look == text_.size()) {
-            pos_ = look;
-            return;
-        }
-        if (text_[look] != '\n') return;
-        pos_ = look + 1;
-    }
+// At the start of a line, blanks before a field are dropped anyway, so blank lines and the
+// blanks that open the next line are skipped alike.
+void FieldSplitter::SkipBlankLines() {
+    for (int c = text_.Peek(); IsBlank(c) || c == '\n'; c = text_.Peek()) text_.Skip();
 }
 
-void FieldSplitter::SkipBlanks() noexcept {
-    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+void FieldSplitter::SkipBlanks() {
+    while (IsBlank(text_.Peek())) Consume();
+}
+
+void FieldSplitter::Consume() {
+    if (++fieldBytes_ > kMaxFieldBytes) throw AutomationError::Overflow();
+    text_.Skip();
 }
 
 std::optional<std::string> FieldSplitter::QuotedField() {
     std::string field;
-    ++pos_;  // the opening quote
+    Consume();  // the opening quote
     for (;;) {
-        const size_t close = text_.find('"', pos_);
-        if (close == std::string_view::npos) return std::nullopt;  // the text ends inside the quotes
-        field.append(text_.substr(pos_, close - pos_));
-        pos_ = close + 1;
-        if (pos_ < text_.size() && text_[pos_] == '"') {
+        const int c = text_.Peek();
+        if (c == kEnd) return std::nullopt;  // the text ends inside the quotes
+        Consume();
+        if (c != '"') {
+            AppendToField(field, c);
+            continue;
+        }
+        if (text_.Peek() == '"') {
             field += '"';
-            ++pos_;
+            Consume();
             continue;
         }
         SkipBlanks();
@@ -70,16 +77,19 @@ std::optional<std::string> FieldSplitter::QuotedField() {
 
 std::string FieldSplitter::UnquotedRest() {
     // Text up to the separator; after a closing quote this keeps stray text rather than losing it.
-    const size_t start = pos_;
-    while (pos_ < text_.size() && !IsSeparator(text_[pos_])) ++pos_;
-    size_t end = pos_;
-    while (end > start && IsBlank(text_[end - 1])) --end;
-    return std::string(text_.substr(start, end - start));
+    std::string rest;
+    for (int c = text_.Peek(); c != kEnd && !IsSeparator(c); c = text_.Peek()) {
+        AppendToField(rest, c);
+        Consume();
+    }
+    while (!rest.empty() && IsBlank(rest.back())) rest.pop_back();
+    return rest;
 }
 
-void FieldSplitter::EndField() noexcept {
-    afterComma_ = pos_ < text_.size() && text_[pos_] == ',';
-    if (pos_ < text_.size()) ++pos_;  // the comma or the line break
+void FieldSplitter::EndField() {
+    const int c = text_.Peek();
+    afterComma_ = c == ',';
+    if (c != kEnd) text_.Skip();  // the comma or the line break
 }
 
 }  // namespace vell

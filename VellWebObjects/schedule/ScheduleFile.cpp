@@ -1,20 +1,16 @@
-// Reading is one pass into memory: a schedule of 32,767 records is about a megabyte.
+// The type is checked before opening, so a FIFO or device is never opened at all, and again on
+// the open descriptor, in case the name was replaced in between (opened without blocking then).
 #include "VellWebObjects/schedule/ScheduleFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 
 namespace vell {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 constexpr int32_t kBadFileName = 52;
 constexpr int32_t kDeviceIoError = 57;
@@ -31,24 +27,34 @@ FileOpenError OpenFailure(int error) {
     }
 }
 
+FileOpenError NotARegularFile() { return OpenFailure(EISDIR); }
+
+int OpenRegularFile(const std::string& fileName) {
+    if (fileName.find('\0') != std::string::npos) throw FileOpenError(kBadFileName, "Bad file name or number");
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) != 0) throw OpenFailure(errno);
+    if (!S_ISREG(info.st_mode)) throw NotARegularFile();
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw OpenFailure(errno);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw NotARegularFile();
+    }
+    return fd;
+}
+
 }  // namespace
 
-std::string ReadFileBytes(const std::string& fileName) {
-    if (fileName.find('\0') != std::string::npos) throw FileOpenError(kBadFileName, "Bad file name or number");
-    errno = 0;
-    const FilePtr file(std::fopen(fileName.c_str(), "rb"));
-    if (!file) throw OpenFailure(errno);
-    // A directory opens for reading here but is no file to read.
-    struct stat info {};
-    if (::fstat(::fileno(file.get()), &info) == 0 && S_ISDIR(info.st_mode)) throw OpenFailure(EISDIR);
+FileByteSource::FileByteSource(const std::string& fileName) : fd_(OpenRegularFile(fileName)) {}
 
-    std::string bytes;
-    if (S_ISREG(info.st_mode) && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
-    char buffer[65536];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-    if (std::ferror(file.get())) throw AutomationError(kDeviceIoError, "Device I/O error");
-    return bytes;
+FileByteSource::~FileByteSource() { ::close(fd_); }
+
+size_t FileByteSource::Read(char* buffer, size_t capacity) {
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer, capacity);
+        if (got >= 0) return static_cast<size_t>(got);
+        if (errno != EINTR) throw AutomationError(kDeviceIoError, "Device I/O error");
+    }
 }
 
 }  // namespace vell

@@ -1,20 +1,33 @@
-// ScheduleFile: the raw bytes of a schedule file, with automation-style errors for what goes wrong.
+// ScheduleFile: a schedule file as a byte source, with automation-style errors for what goes wrong.
 #pragma once
 
 #include <string>
 
 #include "errors/AutomationError.h"
+#include "VellWebObjects/schedule/ByteSource.h"
 
 namespace vell {
 
-/// The file could not be opened (missing, no access, a directory, a bad name).
+/// The file could not be opened (missing, no access, a bad name, or not a regular file).
 class FileOpenError : public AutomationError {
 public:
     using AutomationError::AutomationError;
 };
 
-/// The whole content of the file. Throws FileOpenError when it cannot be opened and
-/// AutomationError (57 "Device I/O error") when reading it fails part way.
-std::string ReadFileBytes(const std::string& fileName);
+/// An open regular file, read from its start. Anything else (a folder, FIFO, device or socket)
+/// is refused as 75 "Path/File access error": a FIFO would block and a device never ends.
+class FileByteSource : public ByteSource {
+public:
+    /// Throws FileOpenError when the file cannot be opened or is not a regular file.
+    explicit FileByteSource(const std::string& fileName);
+    ~FileByteSource() override;
+    FileByteSource(const FileByteSource&) = delete;
+    FileByteSource& operator=(const FileByteSource&) = delete;
+
+    size_t Read(char* buffer, size_t capacity) override;
+
+private:
+    int fd_;
+};
 
 }  // namespace vell

@@ -5,12 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/Int16.h"
 #include "VellWebObjects/schedule/FieldSplitter.h"
 #include "VellWebObjects/schedule/ScheduleFile.h"
-#include "VellWebObjects/schedule/TextDecoding.h"
+#include "VellWebObjects/schedule/TextStream.h"
 
 namespace vell {
 
@@ -43,27 +44,26 @@ public:
          MessageBoxService& messages)
         : fileName_(fileName), items_(items), firstDate_(firstDate), lastDate_(lastDate), messages_(messages) {}
 
-    void Run() {
-        std::string text;
-        try {
-            text = DecodeScheduleText(ReadFileBytes(fileName_));
-        } catch (const FileOpenError& error) {
-            Show("File: " + fileName_ + " could not be opened." + ErrorTail(error));
-            return;
-        } catch (const AutomationError& error) {
-            ShowReadingFailure(error);
-            return;
-        }
+    void Run(ByteSource& source) {
+        TextStream text(source);
         FieldSplitter fields(text);
-        while (!fields.AtEnd())
-            if (!ReadNext(fields)) return;
+        try {
+            while (!fields.AtEnd())
+                if (!ReadNext(fields)) return;
+        } catch (const AutomationError& error) {  // a failed read or a field past the bound
+            ShowReadingFailure(error);
+        }
+    }
+
+    void ShowOpenFailure(const FileOpenError& error) {
+        Show("File: " + fileName_ + " could not be opened." + ErrorTail(error));
     }
 
 private:
     // One record; false when the load ends here.
     bool ReadNext(FieldSplitter& fields) {
         Record record;
-        const bool read = ReadRecord(fields, record);
+        const bool read = ReadRecord(fields, record);  // may throw: Run shows it
         try {
             counter_ = Increment16(counter_);  // the 32768th record overflows
         } catch (const AutomationError& error) {
@@ -117,7 +117,26 @@ private:
 void LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& firstDate, DATE& lastDate,
                      MessageBoxService& messages) {
     if (fileName.empty()) return;  // nothing is opened, shown or changed
-    Load(fileName, items, firstDate, lastDate, messages).Run();
+    Load load(fileName, items, firstDate, lastDate, messages);
+    std::optional<FileByteSource> file;
+    try {
+        file.emplace(fileName);
+    } catch (const FileOpenError& error) {
+        load.ShowOpenFailure(error);
+        return;
+    }
+    load.Run(*file);
+}
+
+void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items,
+                       DATE& firstDate, DATE& lastDate, MessageBoxService& messages) {
+    MemoryByteSource source(bytes);
+    LoadScheduleFrom(source, fileName, items, firstDate, lastDate, messages);
+}
+
+void LoadScheduleFrom(ByteSource& source, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
+                      DATE& lastDate, MessageBoxService& messages) {
+    Load(fileName, items, firstDate, lastDate, messages).Run(source);
 }
 
 }  // namespace vell

@@ -1,15 +1,20 @@
 // Legacy spreadsheet exports are Windows-1252; newer ones are UTF-8, often with a byte-order mark.
-// The whole file decides: one invalid UTF-8 sequence means the file was not written as UTF-8.
+// Windows-1252 text almost never forms well-formed multi-byte UTF-8 (an accented capital followed
+// by a symbol), while nearly every accented letter in it is malformed UTF-8; a UTF-8 file damaged
+// in a few places still has mostly well-formed sequences. Comparing the two counts tells them apart.
 #include "VellWebObjects/schedule/TextDecoding.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdint>
+
+#include "VellWebObjects/schedule/Utf8.h"
 
 namespace vell {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 // Code points of the bytes 0x80 to 0x9F; the rest of Windows-1252 equals Latin-1.
 constexpr std::array<char16_t, 32> kHighControls = {
@@ -17,88 +22,117 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {  // everything in Windows-1252 lies below U+10000
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
+bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Length of the sequence that starts at bytes[i], or 0 when it is malformed.
-size_t SequenceLength(std::string_view bytes, size_t i) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    if (lead < 0x80) return 1;
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;   // no overlong forms
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;   // no overlong forms
-        if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
-    } else {
-        return 0;  // a continuation byte, an overlong two-byte lead (C0, C1), or F5 to FF
+// windowEndsFile: a sequence cut short at the end of the window is malformed, not unfinished.
+bool LooksLikeUtf8(std::string_view window, bool windowEndsFile) {
+    size_t wellFormed = 0, malformed = 0;
+    for (size_t i = 0; i < window.size();) {
+        const size_t length = Utf8SequenceLength(window, i);
+        if (length == kUtf8CutShort) {
+            if (windowEndsFile) malformed += window.size() - i;
+            break;
+        }
+        if (length == 0) {
+            ++malformed;
+            ++i;
+            continue;
+        }
+        if (length > 1) ++wellFormed;
+        i += length;
     }
-    if (i + length > bytes.size()) return 0;
-    const auto second = static_cast<unsigned char>(bytes[i + 1]);
-    if (second < low || second > high) return 0;
-    for (size_t k = 2; k < length; ++k)
-        if (!IsContinuation(static_cast<unsigned char>(bytes[i + k]))) return 0;
-    return length;
-}
-
-std::string NormaliseLineEnds(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    // Whole stretches between carriage returns at a time: a schedule can run to megabytes.
-    while (!text.empty()) {
-        const size_t cr = text.find('\r');
-        out.append(text.substr(0, cr));
-        if (cr == std::string_view::npos) break;
-        out += '\n';
-        const bool crlf = cr + 1 < text.size() && text[cr + 1] == '\n';  // CR LF is one line end
-        text.remove_prefix(cr + (crlf ? 2 : 1));
-    }
-    return out;
+    return malformed == 0 || wellFormed > malformed;
 }
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view bytes) noexcept {
-    for (size_t i = 0; i < bytes.size();) {
-        const size_t length = SequenceLength(bytes, i);
-        if (length == 0) return false;
-        i += length;
-    }
+void ScheduleDecoder::Feed(std::string_view bytes, std::string& out) {
+    pending_.append(bytes);
+    Decode(out, false);
+}
+
+void ScheduleDecoder::Finish(std::string& out) { Decode(out, true); }
+
+void ScheduleDecoder::Decode(std::string& out, bool final) {
+    if (!SkipByteOrderMark(final)) return;
+    if (encoding_ == Encoding::Undecided) PassAsciiUntilDecided(out, final);
+    if (encoding_ == Encoding::Utf8) DecodeUtf8(out, final);
+    if (encoding_ == Encoding::Windows1252) DecodeWindows1252(out);
+}
+
+// False while the bytes so far could still be the start of a mark.
+bool ScheduleDecoder::SkipByteOrderMark(bool final) {
+    if (markChecked_) return true;
+    if (!final && pending_.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(pending_)) return false;
+    if (pending_.starts_with(kByteOrderMark)) pending_.erase(0, kByteOrderMark.size());
+    markChecked_ = true;
     return true;
 }
 
-std::string Windows1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        AppendUtf8(out, byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char32_t{byte});
+void ScheduleDecoder::PassAsciiUntilDecided(std::string& out, bool final) {
+    const auto firstHigh = std::find_if_not(pending_.begin(), pending_.end(), IsAscii);
+    for (auto it = pending_.begin(); it != firstHigh; ++it) Put(out, *it);
+    pending_.erase(pending_.begin(), firstHigh);
+    if (pending_.empty() || (!final && pending_.size() < kEncodingWindowBytes)) return;
+    const std::string_view window = std::string_view(pending_).substr(0, kEncodingWindowBytes);
+    encoding_ = LooksLikeUtf8(window, final && window.size() == pending_.size()) ? Encoding::Utf8
+                                                                                  : Encoding::Windows1252;
+}
+
+void ScheduleDecoder::DecodeUtf8(std::string& out, bool final) {
+    size_t i = 0;
+    while (i < pending_.size()) {
+        if (IsAscii(pending_[i])) {
+            Put(out, pending_[i++]);
+            continue;
+        }
+        const size_t length = Utf8SequenceLength(pending_, i);
+        if (length == kUtf8CutShort && !final) break;  // the rest of it comes with the next bytes
+        if (length == 0 || length == kUtf8CutShort) {
+            PutNonAscii(out, kReplacementCharacter);
+            ++i;
+            continue;
+        }
+        PutNonAscii(out, std::string_view(pending_).substr(i, length));
+        i += length;
     }
-    return out;
+    pending_.erase(0, i);
+}
+
+void ScheduleDecoder::DecodeWindows1252(std::string& out) {
+    for (const char c : pending_) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            Put(out, c);
+            continue;
+        }
+        std::string utf8;
+        AppendUtf8(utf8, byte <= 0x9F ? char32_t{kHighControls[byte - 0x80]} : char32_t{byte});
+        PutNonAscii(out, utf8);
+    }
+    pending_.clear();
+}
+
+void ScheduleDecoder::Put(std::string& out, char c) {
+    if (c == '\n' && afterCr_) {  // CR LF is one line end
+        afterCr_ = false;
+        return;
+    }
+    afterCr_ = c == '\r';
+    out += afterCr_ ? '\n' : c;
+}
+
+void ScheduleDecoder::PutNonAscii(std::string& out, std::string_view utf8) {
+    afterCr_ = false;
+    out.append(utf8);
 }
 
 std::string DecodeScheduleText(std::string_view bytes) {
-    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-    if (IsValidUtf8(bytes)) return NormaliseLineEnds(bytes);
-    return NormaliseLineEnds(Windows1252ToUtf8(bytes));
+    ScheduleDecoder decoder;
+    std::string text;
+    decoder.Feed(bytes, text);
+    decoder.Finish(text);
+    return text;
 }
 
 }  // namespace vell

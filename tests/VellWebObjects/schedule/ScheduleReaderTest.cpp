@@ -121,6 +121,8 @@ TEST_F(ScheduleReaderTest, FieldsAndEncodingsOfSpreadsheetExports) {
         {"crlf.csv", {"One", "Two"}},
         {"lone_cr.csv", {"One", "Two"}},
         {"windows1252.csv", {"Caf\xC3\xA9"}},
+        {"utf8_stray_byte.csv", {"Caf\xC3\xA9", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e \xEF\xBF\xBD"}},  // one U+FFFD
+        {"nul_bytes.csv", {"Lunch", "Quoted NUL"}},
         {"empty.csv", {}},
     };
     for (const Case& c : cases) {

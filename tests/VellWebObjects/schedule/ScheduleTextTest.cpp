@@ -6,6 +6,7 @@
 
 #include "VellWebObjects/schedule/FieldSplitter.h"
 #include "VellWebObjects/schedule/TextDecoding.h"
+#include "VellWebObjects/schedule/Utf8.h"
 
 namespace vell {
 namespace {
@@ -40,12 +41,59 @@ TEST(TextDecodingTest, DecodedTextIsUtf8WithLineFeeds) {
         {"\x80 \x93q\x94 \x81", "\xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D \xC2\x81"},  // euro, curly quotes, undefined byte
         {"Caf\xC3\xA9", "Caf\xC3\xA9"},                      // already UTF-8: unchanged
         {"", ""},
+        {"\xEF\xBB", "\xC3\xAF\xC2\xBB"},                     // half a mark is legacy text
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeScheduleText(c.bytes), c.text) << c.bytes;
 }
 
+// UTF-8 wins when its well-formed multi-byte sequences outnumber the malformed bytes.
+TEST(TextDecodingTest, DamagedUtf8StaysUtf8) {
+    const std::string kReplacement = "\xEF\xBF\xBD";
+    struct Case {
+        std::string bytes, text;
+    };
+    const Case cases[] = {
+        {"Caf\xC3\xA9 na\xC3\xAFve \xFF", "Caf\xC3\xA9 na\xC3\xAFve " + kReplacement},  // 2 against 1
+        {"Caf\xC3\xA9 \xFF", "Caf\xC3\x83\xC2\xA9 \xC3\xBF"},                          // a tie is legacy text
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xE2\x82", "\xC3\xA9\xC3\xA9\xC3\xA9" + kReplacement + kReplacement},  // a FFFD a byte
+        {"\xC3\xA9\xC3\xA9\xE9\r\n", "\xC3\xA9\xC3\xA9" + kReplacement + "\n"},
+        // The window starts at the first byte that is not ASCII and decides for the whole text.
+        {std::string(100000, 'a') + "\xC3\xA9" + std::string(kEncodingWindowBytes, 'b') + "\xE9",
+         std::string(100000, 'a') + "\xC3\xA9" + std::string(kEncodingWindowBytes, 'b') + kReplacement},
+        {"\xE9" + std::string(kEncodingWindowBytes, 'b') + "\xC3\xA9\xC3\xA9",
+         "\xC3\xA9" + std::string(kEncodingWindowBytes, 'b') + "\xC3\x83\xC2\xA9\xC3\x83\xC2\xA9"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(DecodeScheduleText(c.bytes) == c.text) << c.bytes.substr(0, 40);
+}
+
+// However the bytes arrive, in single bytes or in pieces that split sequences, marks and CR LF
+// pairs, the text is the same.
+TEST(TextDecodingTest, TextDoesNotDependOnHowTheBytesArrive) {
+    const std::string inputs[] = {
+        "\xEF\xBB\xBF" "a\r\nb\r",
+        "Caf\xC3\xA9 \xF0\x9F\x93\x85\r\n\xE2\x82\xAC \xFF",
+        "\x80 \x93q\x94 \x81\r\r\n",
+        std::string(kEncodingWindowBytes - 2, 'a') + "\xC3\xA9" + std::string(kEncodingWindowBytes, '\xE9'),
+    };
+    for (const std::string& bytes : inputs) {
+        const std::string whole = DecodeScheduleText(bytes);
+        for (size_t piece : {1, 2, 3, 5, 4096}) {
+            MemoryByteSource source(bytes, piece);
+            TextStream stream(source);
+            std::string text;
+            for (int c = stream.Peek(); c != TextStream::kEnd; c = stream.Peek()) {
+                text += static_cast<char>(c);
+                stream.Skip();
+            }
+            EXPECT_TRUE(text == whole) << "pieces of " << piece << ": " << bytes.substr(0, 40);
+        }
+    }
+}
+
 std::vector<std::string> AllFields(std::string_view text) {
-    FieldSplitter splitter(text);
+    MemoryByteSource source(text);
+    TextStream stream(source);
+    FieldSplitter splitter(stream);
     std::vector<std::string> fields;
     while (!splitter.AtEnd()) {
         auto field = splitter.NextField();
@@ -84,7 +132,9 @@ TEST(FieldSplitterTest, SplitsOnCommasAndLineBreaks) {
 }
 
 TEST(FieldSplitterTest, NoFieldPastTheEnd) {
-    FieldSplitter splitter("a\n\n");
+    MemoryByteSource source("a\n\n");
+    TextStream stream(source);
+    FieldSplitter splitter(stream);
     EXPECT_EQ(splitter.NextField(), "a");
     EXPECT_TRUE(splitter.AtEnd());
     EXPECT_EQ(splitter.NextField(), std::nullopt);
