@@ -5,11 +5,14 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/Registry.h"
 
@@ -75,6 +78,40 @@ HRESULT CreateFromModule(const std::string& path, const GUID& clsid, const GUID&
     return factory->CreateInstance(nullptr, iid, out);
 }
 
+// Whether the module beside the program exists and is not the registered one.
+bool IsOtherModule(const fs::path& beside, const std::string& registered) {
+    std::error_code ec;
+    if (beside.empty() || !fs::exists(beside, ec)) return false;
+    return registered.empty() || !fs::equivalent(beside, registered, ec);
+}
+
+// Says on standard error, once per process and registration, that a stale one was passed over.
+void ReportStaleRegistration(const GUID& clsid, const std::string& path, const fs::path& beside) {
+    static std::mutex reportedMutex;
+    static std::set<std::pair<std::string, std::string>> reported;
+    const std::string id = GuidToString(clsid);
+    {
+        std::lock_guard lock(reportedMutex);
+        if (!reported.emplace(id, path).second) return;
+    }
+    std::fprintf(stderr, "%s: stale registration: class %s is registered to %s, which cannot create it; using %s\n",
+                 kErrorSource, id.c_str(), path.c_str(), beside.c_str());
+}
+
+// The registered module cannot make the class: the module beside the program is tried instead.
+// When that cannot either, the registered module's failure is the one reported.
+HRESULT CreateBesideInstead(const std::string& registered, const fs::path& beside, const GUID& clsid,
+                            const GUID& iid, void** out) {
+    std::optional<ErrorInfo> registeredFailure = TakeErrorInfo();
+    HRESULT hr = CreateFromModule(beside.string(), clsid, iid, out);
+    if (hr == CLASS_E_CLASSNOTAVAILABLE) {
+        SetErrorInfo(std::move(registeredFailure));
+        return hr;
+    }
+    ReportStaleRegistration(clsid, registered, beside);
+    return hr;
+}
+
 }  // namespace
 
 fs::path SideBySideModulePath() {
@@ -88,11 +125,14 @@ HRESULT CreateInstance(const GUID& clsid, const GUID& iid, void** out) noexcept 
     *out = nullptr;
     try {
         FreeUnusedLibraries();
-        if (std::optional<std::string> path = RegisteredModule(clsid))
-            return CreateFromModule(*path, clsid, iid, out);
-        fs::path beside = SideBySideModulePath();
-        std::error_code ec;
-        if (!beside.empty() && fs::exists(beside, ec)) {
+        const fs::path beside = SideBySideModulePath();
+        std::optional<std::string> path = RegisteredModule(clsid);
+        if (path) {
+            HRESULT hr = CreateFromModule(*path, clsid, iid, out);
+            if (hr != CLASS_E_CLASSNOTAVAILABLE || !IsOtherModule(beside, *path)) return hr;
+            return CreateBesideInstead(*path, beside, clsid, iid, out);
+        }
+        if (IsOtherModule(beside, {})) {
             HRESULT hr = CreateFromModule(beside.string(), clsid, iid, out);
             if (hr != CLASS_E_CLASSNOTAVAILABLE) return hr;
         }

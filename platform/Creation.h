@@ -1,6 +1,8 @@
 // Creation of objects by class identity or programmatic identifier: the registration gives the
 // module, which is loaded and asked for its class factory. A class that is not registered is looked
-// for in the module installed beside the running program (VellWebObjects.so in its folder).
+// for in the module installed beside the running program (VellWebObjects.so in its folder); so is
+// a class whose registered module cannot be loaded or does not provide it (a stale registration,
+// named once on standard error when the module beside the program serves instead).
 #pragma once
 
 #include <filesystem>

@@ -2,10 +2,10 @@
 #include "platform/Variant.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <new>
+#include <optional>
 
+#include "platform/NumberText.h"
 #include "platform/Strings.h"
 
 using namespace vell::platform;
@@ -67,14 +67,6 @@ std::string_view StringOf(const VARIANT& v) noexcept {
     return View((v.vt & VT_BYREF) ? *static_cast<BSTR*>(v.byref) : v.bstrVal);
 }
 
-bool ParseNumber(std::string_view text, double& out) noexcept {
-    std::string copy(text);  // strtod needs the terminator; short texts stay in the small buffer
-    char* end = nullptr;
-    out = std::strtod(copy.c_str(), &end);
-    while (end && (*end == ' ' || *end == '\t')) ++end;
-    return !copy.empty() && end && *end == '\0' && end != copy.c_str();
-}
-
 }  // namespace
 
 const VARIANT& Deref(const VARIANT& v) noexcept {
@@ -97,8 +89,11 @@ bool HoldsString(const VARIANT& v) noexcept {
 HRESULT ToDouble(const VARIANT& v, double& out) noexcept {
     const VARIANT& d = Deref(v);
     if (NumberOf(d, out)) return S_OK;
-    if (HoldsString(d)) return ParseNumber(StringOf(d), out) ? S_OK : DISP_E_TYPEMISMATCH;
-    return DISP_E_TYPEMISMATCH;
+    if (!HoldsString(d)) return DISP_E_TYPEMISMATCH;
+    std::optional<double> number = ParseNumber(StringOf(d));
+    if (!number) return DISP_E_TYPEMISMATCH;
+    out = *number;
+    return S_OK;
 }
 
 HRESULT ToInt32(const VARIANT& v, int32_t& out) noexcept {
@@ -140,9 +135,7 @@ HRESULT ToText(const VARIANT& v, std::string& out) noexcept {
         }
         double value = 0;
         if (HRESULT hr = ToDouble(d, value); Failed(hr)) return hr;
-        char text[32] = "";
-        if (BaseType(d) != VT_EMPTY) std::snprintf(text, sizeof text, "%.15g", value);
-        out = text;
+        out = BaseType(d) == VT_EMPTY ? std::string() : FormatNumber(value);
         return S_OK;
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;

@@ -9,6 +9,7 @@ packages=(
   xvfb xauth
   linkchecker  # checks the links of the generated sample site
   clang libclang-rt-14-dev  # the libFuzzer programs (scripts/run-fuzzers.sh)
+  locales  # tests of number conversions run under a German numeric locale
   fonts-liberation2  # the windows are laid out in Arial widths; Liberation Sans has the same
 )
 
@@ -19,5 +20,13 @@ done
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The German locale, whose decimal comma shows conversions that would follow the user's locale.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  echo "Generating de_DE.UTF-8"
+  sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen
 fi

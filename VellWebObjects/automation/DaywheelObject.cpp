@@ -80,19 +80,19 @@ HRESULT DaywheelObject::SetString(StringSetter set, BSTR value) noexcept {
     return Guard([&] { ((*core_).*set)(ToString(value)); });
 }
 HRESULT DaywheelObject::GetString(StringGetter get, BSTR* result) noexcept {
-    return Guard([&] { Require(result) = AllocString(((*core_).*get)()); });
+    return GuardResult(result, [&] { return Bstr(((*core_).*get)()); });
 }
 HRESULT DaywheelObject::SetDate(DateSetter set, DATE value) noexcept {
     return Guard([&] { ((*core_).*set)(vell::DATE(value)); });
 }
 HRESULT DaywheelObject::GetDate(DateGetter get, DATE* result) noexcept {
-    return Guard([&] { Require(result) = ((*core_).*get)().Serial(); });
+    return GuardResult(result, [&] { return ((*core_).*get)().Serial(); });
 }
 HRESULT DaywheelObject::SetBool(BoolSetter set, VARIANT_BOOL value) noexcept {
     return Guard([&] { ((*core_).*set)(value != VARIANT_FALSE); });
 }
 HRESULT DaywheelObject::GetBool(BoolGetter get, VARIANT_BOOL* result) noexcept {
-    return Guard([&] { Require(result) = ToVariantBool(((*core_).*get)()); });
+    return GuardResult(result, [&] { return ToVariantBool(((*core_).*get)()); });
 }
 
 using Core = vell::VellDaywheel;
@@ -134,19 +134,15 @@ HRESULT DaywheelObject::get_SpreadsheetFileName(BSTR* r) noexcept { return GetSt
 // clang-format on
 
 HRESULT DaywheelObject::get_ScheduleCollection(VellWebObjects::SchedObjectColl** result) noexcept {
-    return Guard([&] { collection_.CopyTo(&Require(result)); });
+    return GuardResult(result, [&] { return collection_; });
 }
 
 HRESULT DaywheelObject::GetHTML(DATE* dtShow, BSTR* result) noexcept {
-    return Guard([&] {
-        BSTR& out = Require(result);
-        out = nullptr;
-        out = AllocString(core_->GetHTML(vell::DATE(Require(dtShow))));
-    });
+    return GuardResult(result, [&] { return Bstr(core_->GetHTML(vell::DATE(Require(dtShow)))); });
 }
 
 HRESULT DaywheelObject::IsThereRefPage(DATE* dtShow, VARIANT_BOOL* result) noexcept {
-    return Guard([&] { Require(result) = ToVariantBool(core_->IsThereRefPage(vell::DATE(Require(dtShow)))); });
+    return GuardResult(result, [&] { return ToVariantBool(core_->IsThereRefPage(vell::DATE(Require(dtShow)))); });
 }
 
 }  // namespace vell::automation

@@ -4,6 +4,7 @@
 
 #include <new>
 #include <string>
+#include <type_traits>
 
 #include "errors/AutomationError.h"
 #include "VellWebObjects/automation/PlatformNames.h"
@@ -36,11 +37,40 @@ HRESULT Guard(F&& body) noexcept {
     }
 }
 
-/// The target of an out or in-out pointer; a null pointer fails the call with E_POINTER.
+/// The target of an in or in-out pointer; a null pointer fails the call with E_POINTER.
+/// Results go through GuardResult instead.
 template <typename T>
 T& Require(T* p) {
     if (!p) throw ResultError{E_POINTER, "Invalid pointer"};
     return *p;
+}
+
+namespace detail {
+
+// A result reaches its out parameter only once its body has returned: an owner (Bstr, ComPtr)
+// gives its string or reference up then, so a failure before that frees it. A raw string or
+// interface pointer has no HandOver, so a body cannot make one that nothing owns.
+inline BSTR HandOver(Bstr&& s) noexcept { return s.Detach(); }
+template <typename I>
+I* HandOver(ComPtr<I>&& p) noexcept {
+    return p.Detach();
+}
+template <typename T>
+    requires std::is_arithmetic_v<T>
+T HandOver(T value) noexcept {
+    return value;
+}
+
+}  // namespace detail
+
+/// Guard for a member with a result: body makes it and it goes to *out. A null out fails with
+/// E_POINTER before body runs, so nothing is made that nobody would own; a string or interface
+/// result stays null unless the call succeeds.
+template <typename T, typename F>
+HRESULT GuardResult(T* out, F&& body) noexcept {
+    if (!out) return ReportFailure(E_POINTER, kErrorSource, "Invalid pointer");
+    if constexpr (std::is_pointer_v<T>) *out = nullptr;
+    return Guard([&] { *out = detail::HandOver(body()); });
 }
 
 }  // namespace vell::automation

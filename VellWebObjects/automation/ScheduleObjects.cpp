@@ -69,15 +69,12 @@ const MemberTable& MembersOf<Coll>() noexcept {
     return table;
 }
 
-Item* ItemObject::Wrap(std::shared_ptr<vell::SchedObject> item) {
+ComPtr<Item> ItemObject::Wrap(std::shared_ptr<vell::SchedObject> item) {
     auto& byItem = Wrappers().byItem;
-    if (const auto found = byItem.find(item.get()); found != byItem.end()) {
-        found->second->AddRef();
-        return found->second;
-    }
+    if (const auto found = byItem.find(item.get()); found != byItem.end()) return ComPtr<Item>(found->second);
     ComPtr<ItemObject> wrapper = make<ItemObject>(std::move(item));
     byItem.emplace(wrapper->Core().get(), wrapper.get());
-    return wrapper.Detach();
+    return wrapper;
 }
 
 ItemObject::~ItemObject() {
@@ -85,25 +82,25 @@ ItemObject::~ItemObject() {
 }
 
 HRESULT ItemObject::IsDateOn(DATE* dtCompare, VARIANT_BOOL* result) noexcept {
-    return Guard([&] { Require(result) = ToVariantBool(item_->IsDateOn(vell::DATE(Require(dtCompare)))); });
+    return GuardResult(result, [&] { return ToVariantBool(item_->IsDateOn(vell::DATE(Require(dtCompare)))); });
 }
 HRESULT ItemObject::put_Description(BSTR value) noexcept {
     return Guard([&] { item_->SetDescription(ToString(value)); });
 }
 HRESULT ItemObject::get_Description(BSTR* result) noexcept {
-    return Guard([&] { Require(result) = AllocString(item_->Description()); });
+    return GuardResult(result, [&] { return Bstr(item_->Description()); });
 }
 HRESULT ItemObject::put_DateEnd(DATE value) noexcept {
     return Guard([&] { item_->SetDateEnd(vell::DATE(value)); });
 }
 HRESULT ItemObject::get_DateEnd(DATE* result) noexcept {
-    return Guard([&] { Require(result) = item_->DateEnd().Serial(); });
+    return GuardResult(result, [&] { return item_->DateEnd().Serial(); });
 }
 HRESULT ItemObject::put_DateStart(DATE value) noexcept {
     return Guard([&] { item_->SetDateStart(vell::DATE(value)); });
 }
 HRESULT ItemObject::get_DateStart(DATE* result) noexcept {
-    return Guard([&] { Require(result) = item_->DateStart().Serial(); });
+    return GuardResult(result, [&] { return item_->DateStart().Serial(); });
 }
 
 namespace {
@@ -131,25 +128,19 @@ const vell::SchedObjectColl::ItemPtr& CollectionObject::Find(const VARIANT& inde
 }
 
 HRESULT CollectionObject::Add(DATE* DateStart, DATE* DateEnd, BSTR* Description, BSTR* sKey, Item** result) noexcept {
-    return Guard([&] {
-        Item*& out = Require(result);
-        out = nullptr;
+    return GuardResult(result, [&] {
         auto item = items_->Add(vell::DATE(Require(DateStart)), vell::DATE(Require(DateEnd)),
                                 ToString(Require(Description)), sKey ? View(*sKey) : std::string_view());
-        out = ItemObject::Wrap(std::move(item));
+        return ItemObject::Wrap(std::move(item));
     });
 }
 
 HRESULT CollectionObject::get_Item(VARIANT* vntIndexKey, Item** result) noexcept {
-    return Guard([&] {
-        Item*& out = Require(result);
-        out = nullptr;
-        out = ItemObject::Wrap(Find(Require(vntIndexKey)));
-    });
+    return GuardResult(result, [&] { return ItemObject::Wrap(Find(Require(vntIndexKey))); });
 }
 
 HRESULT CollectionObject::get_Count(int32_t* result) noexcept {
-    return Guard([&] { Require(result) = items_->Count(); });
+    return GuardResult(result, [&] { return items_->Count(); });
 }
 
 HRESULT CollectionObject::Remove(VARIANT* vntIndexKey) noexcept {
@@ -161,11 +152,9 @@ HRESULT CollectionObject::Remove(VARIANT* vntIndexKey) noexcept {
 }
 
 HRESULT CollectionObject::get_NewEnum(IUnknown** result) noexcept {
-    return Guard([&] {
-        IUnknown*& out = Require(result);
-        out = nullptr;
+    return GuardResult(result, [&] {
         auto snapshot = std::make_shared<const ItemEnumerator::Snapshot>(items_->begin(), items_->end());
-        out = make<ItemEnumerator>(std::move(snapshot), 0).Detach();
+        return make<ItemEnumerator>(std::move(snapshot), 0);
     });
 }
 
@@ -175,7 +164,7 @@ HRESULT ItemEnumerator::Next(uint32_t count, VARIANT* items, uint32_t* fetched) 
     HRESULT hr = Guard([&] {
         for (; n < count && next_ < items_->size(); ++n, ++next_) {
             VariantInit(&items[n]);
-            items[n].dispatchVal = ItemObject::Wrap((*items_)[next_]);
+            items[n].dispatchVal = ItemObject::Wrap((*items_)[next_]).Detach();
             items[n].vt = VT_DISPATCH;
         }
     });
@@ -195,11 +184,7 @@ HRESULT ItemEnumerator::Reset() noexcept {
 }
 
 HRESULT ItemEnumerator::Clone(IEnumVARIANT** out) noexcept {
-    return Guard([&] {
-        IEnumVARIANT*& clone = Require(out);
-        clone = nullptr;
-        clone = make<ItemEnumerator>(items_, next_).Detach();
-    });
+    return GuardResult(out, [&] { return make<ItemEnumerator>(items_, next_); });
 }
 
 }  // namespace vell::automation

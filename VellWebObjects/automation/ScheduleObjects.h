@@ -21,8 +21,8 @@ class ItemObject : public Dual<ItemObject, VellWebObjects::SchedObject> {
 public:
     explicit ItemObject(std::shared_ptr<vell::SchedObject> item) noexcept : item_(std::move(item)) {}
     ~ItemObject();
-    /// The item's wrapper (the living one, or a new one), returned with a reference the caller owns.
-    static VellWebObjects::SchedObject* Wrap(std::shared_ptr<vell::SchedObject> item);
+    /// The item's wrapper: the living one, or a new one.
+    static ComPtr<VellWebObjects::SchedObject> Wrap(std::shared_ptr<vell::SchedObject> item);
 
     HRESULT IsDateOn(DATE* dtCompare, VARIANT_BOOL* result) noexcept override;
     HRESULT put_Description(BSTR value) noexcept override;
