@@ -1,11 +1,13 @@
 // Builder services over the component layer: calendar objects created by class identity and
 // called through _VellDaywheel's function table (early binding).
 #include <memory>
+#include <string>
 
 #include "VellTidemarkBuilder/builder/HostBuilderServices.h"
 #include "VellWebObjects/automation/include/VellWebObjects_i.h"
 #include "platform/Creation.h"
 #include "platform/Strings.h"
+#include "errors/AutomationError.h"
 
 namespace vell {
 namespace {
@@ -15,6 +17,10 @@ using platform::BSTR;
 using platform::CheckResult;
 using platform::ToVariantBool;
 using platform::VARIANT_BOOL;
+
+AutomationError NotOnThisInterface(const std::string& property) {
+    return {errnum::NotSupported, "Object doesn't support this property or method: " + property};
+}
 
 /// Every failure result becomes an AutomationError with the server's number and description.
 class ComponentCalendar final : public CalendarPort {
@@ -31,6 +37,11 @@ public:
     void SetPostCalHTML(const std::string& value) override { CheckResult(wheel_->put_PostCalHTML(Bstr(value).get())); }
     void SetAddBreaksAfter(bool value) override { CheckResult(wheel_->put_AddBreaksAfter(ToVariantBool(value))); }
     void SetAddBreaksBefore(bool value) override { CheckResult(wheel_->put_AddBreaksBefore(ToVariantBool(value))); }
+    // _VellDaywheel has no schedule-format members; they come with the interface that extends it.
+    // Until then a file written otherwise is refused rather than read the default way.
+    void SetDateOrder(DateOrder) override { throw NotOnThisInterface("DateOrder"); }
+    void SetFieldSeparator(FieldSeparator) override { throw NotOnThisInterface("FieldSeparator"); }
+    void SetHeaderLine(bool) override { throw NotOnThisInterface("HeaderLine"); }
     void SetSpreadsheetFileName(const std::string& value) override {
         CheckResult(wheel_->put_SpreadsheetFileName(Bstr(value).get()));
     }
