@@ -55,7 +55,6 @@ bool HTMLBuilder::GenerateHTML() {
         SetProgressMax(1);
         WritePageFile(*calendar, mdtShow, directory);
         lastRun_.pagesWritten = 1;
-        lastRun_.fallbackPage = true;
         return true;
     }
     VisitRange(*calendar, RunRange(*calendar), directory);
@@ -65,6 +64,7 @@ bool HTMLBuilder::GenerateHTML() {
         SetProgressMax(1);
         WritePageFile(*calendar, mdtShow, directory);
         lastRun_.pagesWritten = 1;
+        lastRun_.fallbackPage = true;
     }
     return true;
 }
