@@ -34,6 +34,7 @@ TEST(RunSettingsTest, ApplyToFillsEverySettingAndLeavesThePreviewFile) {
     settings.mdtEndDate = Day(1999, 3, 31);
     settings.mnGenerateOption = USER_RANGE;
     settings.mbGenerateAllDays = true;
+    settings.scheduleFormat = {DateOrder::DayFirst, FieldSeparator::Semicolon, true};
     HTMLBuilder builder(BuilderServices{});
     builder.msFileName = "/tmp/Vellpreview.htm";
     settings.ApplyTo(builder);
@@ -47,6 +48,7 @@ TEST(RunSettingsTest, ApplyToFillsEverySettingAndLeavesThePreviewFile) {
     EXPECT_EQ(builder.mdtEndDate, Day(1999, 3, 31));
     EXPECT_EQ(builder.mnGenerateOption, USER_RANGE);
     EXPECT_TRUE(builder.mbGenerateAllDays);
+    EXPECT_EQ(builder.mScheduleFormat, (ScheduleFormat{DateOrder::DayFirst, FieldSeparator::Semicolon, true}));
     EXPECT_EQ(builder.msFileName, "/tmp/Vellpreview.htm");
     EXPECT_EQ(builder.mctlProgressBar, nullptr);
 }
