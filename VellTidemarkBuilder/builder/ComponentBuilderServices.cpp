@@ -1,5 +1,6 @@
 // Builder services over the component layer: calendar objects created by class identity and
-// called through _VellDaywheel's function table (early binding).
+// called through _VellDaywheel's function table (early binding), the schedule format through
+// _VellDaywheel2's.
 #include <memory>
 #include <string>
 
@@ -26,7 +27,8 @@ AutomationError NotOnThisInterface(const std::string& property) {
 class ComponentCalendar final : public CalendarPort {
 public:
     ComponentCalendar()
-        : wheel_(platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel)) {}
+        : wheel_(platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel)),
+          format_(wheel_.query<VellWebObjects::_VellDaywheel2>()) {}
 
     void SetHTMLPrefix(const std::string& value) override { CheckResult(wheel_->put_HTMLPrefix(Bstr(value).get())); }
     void SetGenerationStartDate(DATE value) override { CheckResult(wheel_->put_GenerationStartDate(value.Serial())); }
@@ -37,11 +39,13 @@ public:
     void SetPostCalHTML(const std::string& value) override { CheckResult(wheel_->put_PostCalHTML(Bstr(value).get())); }
     void SetAddBreaksAfter(bool value) override { CheckResult(wheel_->put_AddBreaksAfter(ToVariantBool(value))); }
     void SetAddBreaksBefore(bool value) override { CheckResult(wheel_->put_AddBreaksBefore(ToVariantBool(value))); }
-    // _VellDaywheel has no schedule-format members; they come with the interface that extends it.
-    // Until then a file written otherwise is refused rather than read the default way.
-    void SetDateOrder(DateOrder) override { throw NotOnThisInterface("DateOrder"); }
-    void SetFieldSeparator(FieldSeparator) override { throw NotOnThisInterface("FieldSeparator"); }
-    void SetHeaderLine(bool) override { throw NotOnThisInterface("HeaderLine"); }
+    void SetDateOrder(DateOrder value) override {
+        CheckResult(Format("DateOrder").put_DateOrder(static_cast<int32_t>(value)));
+    }
+    void SetFieldSeparator(FieldSeparator value) override {
+        CheckResult(Format("FieldSeparator").put_FieldSeparator(static_cast<int32_t>(value)));
+    }
+    void SetHeaderLine(bool value) override { CheckResult(Format("HeaderLine").put_HeaderLine(ToVariantBool(value))); }
     void SetSpreadsheetFileName(const std::string& value) override {
         CheckResult(wheel_->put_SpreadsheetFileName(Bstr(value).get()));
     }
@@ -73,7 +77,15 @@ public:
     }
 
 private:
+    // A module without the extended interface refuses a file written otherwise rather than
+    // reading it the default way.
+    VellWebObjects::_VellDaywheel2& Format(const std::string& property) const {
+        if (!format_) throw NotOnThisInterface(property);
+        return *format_.get();
+    }
+
     platform::ComPtr<VellWebObjects::_VellDaywheel> wheel_;
+    platform::ComPtr<VellWebObjects::_VellDaywheel2> format_;  // the same object; null from an older module
 };
 
 }  // namespace

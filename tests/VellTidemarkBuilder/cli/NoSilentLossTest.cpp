@@ -45,9 +45,9 @@ TEST(NoSilentLossTest, ItemsPastTheDayLimitNameTheRunThatReachesThem) {
                                       "--range user --from 9/9/2013 --to 1/1/2020 to write them\n"));
 }
 
-// The core calendar object takes the schedule format; the component interface gets it from the lead's
-// extended interface, and until then refuses a format it cannot pass on.
-TEST(NoSilentLossTest, FormatOptionsReachTheCoreCalendar) {
+// The schedule format reaches the core calendar object directly and the component one (the default
+// services of the program) through _VellDaywheel2; both write the same pages.
+TEST(NoSilentLossTest, FormatOptionsReachTheCoreAndTheComponentCalendar) {
     ScratchDir out;
     const std::string schedule = Fixture("schedule/format/dotted.csv");
     std::vector<std::string> args{"tidemark", "generate", schedule, "--output", out.Path().string(), "--day-first",
@@ -61,9 +61,12 @@ TEST(NoSilentLossTest, FormatOptionsReachTheCoreCalendar) {
     EXPECT_EQ(cli::RunCommand(*request, CoreBuilderServices()), 0);
     EXPECT_THAT(out.FileNames(), ElementsAre("19990315.htm", "19990316.htm", "default.htm"));
 
-    const ProcessResult component = RunTidemark({"generate", schedule, "--output", out / "c", "--day-first"});
-    EXPECT_EQ(component.exitCode, 1);
-    EXPECT_THAT(component.err, HasSubstr("error 438: Object doesn't support this property or method: DateOrder"));
+    ScratchDir viaComponent;
+    const ProcessResult component = RunTidemark({"generate", schedule, "--output", viaComponent.Path().string(), "--day-first"});
+    EXPECT_EQ(component.exitCode, 0) << component.err;
+    EXPECT_THAT(viaComponent.FileNames(), ElementsAre("19990315.htm", "19990316.htm", "default.htm"));
+    for (const char* page : {"19990315.htm", "19990316.htm"})
+        EXPECT_EQ(ReadFile(viaComponent / page), ReadFile(out / page)) << page;
 }
 
 }  // namespace
