@@ -6,9 +6,9 @@
 
 #include "VellTidemarkBuilder/builder/HostBuilderServices.h"
 #include "VellWebObjects/automation/include/VellWebObjects_i.h"
+#include "errors/AutomationError.h"
 #include "platform/Creation.h"
 #include "platform/Strings.h"
-#include "errors/AutomationError.h"
 
 namespace vell {
 namespace {

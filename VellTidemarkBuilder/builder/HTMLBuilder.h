@@ -34,13 +34,13 @@ BuilderServices DefaultBuilderServices();
 
 /// What the last GenerateHTML did, for callers that report on a run (the command line).
 struct RunSummary {
-    int16_t pagesWritten = 0;       // day pages, default.htm not counted
-    bool stoppedAtCap = false;      // the range went on past the 5000th visited day
-    DATE firstDayNotVisited;        // with stoppedAtCap: the first day that got no page
-    std::string defaultPage;        // the path of default.htm, empty when none was written
-    bool itemsBeyondCap = false;    // with stoppedAtCap: the schedule has items from firstDayNotVisited on
-    DATE lastScheduleDay;           // with itemsBeyondCap: the schedule's last day
-    bool fallbackPage = false;      // no day of the range had a page: the one page is the preview day's
+    int16_t pagesWritten = 0;     // day pages, default.htm not counted
+    bool stoppedAtCap = false;    // the range went on past the 5000th visited day
+    DATE firstDayNotVisited;      // with stoppedAtCap: the first day that got no page
+    std::string defaultPage;      // the path of default.htm, empty when none was written
+    bool itemsBeyondCap = false;  // with stoppedAtCap: the schedule has items from firstDayNotVisited on
+    DATE lastScheduleDay;         // with itemsBeyondCap: the schedule's last day
+    bool fallbackPage = false;    // no day of the range had a page: the one page is the preview day's
 };
 
 /// Lives for one operation: set the public values, call GenerateHTML or RebuildFile, release it.
@@ -59,9 +59,9 @@ public:
     std::string msPostInclude;
     std::string msPreInclude;
     std::string msOutputPrefix;
-    std::string msOutputDir;  // with or without a trailing '/'
-    DATE mdtShow;             // today at 00:00 after creation
-    std::string msFileName;   // the preview file's full path
+    std::string msOutputDir;         // with or without a trailing '/'
+    DATE mdtShow;                    // today at 00:00 after creation
+    std::string msFileName;          // the preview file's full path
     ScheduleFormat mScheduleFormat;  // how msSpreadsheetFile is written
 
     /// Writes the preview file msFileName. Throws AutomationError 2000 "Temp file not specified!".

@@ -21,8 +21,8 @@ void PrintText(const std::string& file, const CheckReport& report) {
     }
     const CheckSummary& s = report.summary;
     std::cout << file << ": " << s.items << (s.items == 1 ? " item" : " items") << ", " << DayText(s.firstDate)
-              << " to " << DayText(s.lastDate) << ", " << s.daysWithItems << " days with items, "
-              << s.pagesOfDefaultRun << " pages in a default run\n";
+              << " to " << DayText(s.lastDate) << ", " << s.daysWithItems << " days with items, " << s.pagesOfDefaultRun
+              << " pages in a default run\n";
 }
 
 void PrintJson(const std::string& file, const CheckReport& report) {
@@ -52,8 +52,8 @@ int RunCheck(const RunRequest& request) {
             PrintText(file, report);
         return report.HasProblems() ? kScheduleProblems : kCompleted;
     } catch (const AutomationError& error) {
-        std::cerr << "tidemark: " << file << ": cannot be read: error " << error.Number() << ": "
-                  << error.Description() << '\n';
+        std::cerr << "tidemark: " << file << ": cannot be read: error " << error.Number() << ": " << error.Description()
+                  << '\n';
         return kFailed;
     }
 }

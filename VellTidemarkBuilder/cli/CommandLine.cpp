@@ -41,11 +41,14 @@ void AddFormatOptions(CLI::App& command, ScheduleFormat& format) {
                                                            {"semicolon", FieldSeparator::Semicolon},
                                                            {"tab", FieldSeparator::Tab},
                                                            {"auto", FieldSeparator::Detect}};
-    auto* order = command.add_option("--date-order", format.dateOrder, "Order of the schedule's dates (default: month)")
-                      ->transform(CLI::CheckedTransformer(orders, CLI::ignore_case).description(""))
-                      ->type_name("month|day|year");
-    command.add_flag_callback("--day-first", [&format] { format.dateOrder = DateOrder::DayFirst; },
-                              "The schedule's dates are day first: 15/03/1999, 15.03.1999")
+    auto* order =
+        command.add_option("--date-order", format.dateOrder, "Order of the schedule's dates (default: month)")
+            ->transform(CLI::CheckedTransformer(orders, CLI::ignore_case).description(""))
+            ->type_name("month|day|year");
+    command
+        .add_flag_callback(
+            "--day-first", [&format] { format.dateOrder = DateOrder::DayFirst; },
+            "The schedule's dates are day first: 15/03/1999, 15.03.1999")
         ->excludes(order);
     command.add_option("--separator", format.separator, "Field separator of the schedule (default: comma)")
         ->transform(CLI::CheckedTransformer(separators, CLI::ignore_case).description(""))
@@ -113,9 +116,7 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
 
     try {
         app.parse(argc, argv);
-        request.command = check->parsed()     ? Command::Check
-                          : preview->parsed() ? Command::Preview
-                                              : Command::Generate;
+        request.command = check->parsed() ? Command::Check : preview->parsed() ? Command::Preview : Command::Generate;
         ReadDate("--date", dates.date, request.settings.mdtSelected);
         ReadDate("--from", dates.from, request.settings.mdtStartDate);
         ReadDate("--to", dates.to, request.settings.mdtEndDate);

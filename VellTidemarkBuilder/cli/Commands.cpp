@@ -2,20 +2,20 @@
 // exception, into messages and an exit status.
 #include "VellTidemarkBuilder/cli/Commands.h"
 
+#include <unistd.h>
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
-#include <exception>
 #include <iostream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 #include "VellTidemarkBuilder/cli/TerminalProgressBar.h"
 #include "VellWebObjects/dates/DateOperations.h"
-#include "errors/AutomationError.h"
 #include "VellWebObjects/schedule/ScheduleCheck.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
+#include "errors/AutomationError.h"
 #include "platform/HostServices.h"
 
 namespace vell::cli {
@@ -126,8 +126,8 @@ bool MakeOutputDirectory(const std::string& directory) {
     std::error_code error;
     if (directory.empty() || std::filesystem::exists(directory, error)) return true;
     if (std::filesystem::create_directory(directory, error)) return true;
-    std::cerr << "error 76: Path not found: the output directory " << directory
-              << " cannot be created (" << error.message() << ")\n";
+    std::cerr << "error 76: Path not found: the output directory " << directory << " cannot be created ("
+              << error.message() << ")\n";
     return false;
 }
 

@@ -17,8 +17,8 @@ enum class Command { Generate, Preview, Check };
 struct RunRequest {
     Command command = Command::Generate;
     RunSettings settings = RunSettings::Defaults();  // as at the main window's load, then the options
-    std::optional<std::string> preFile;   // its bytes replace settings.msPreInclude
-    std::optional<std::string> postFile;  // its bytes replace settings.msPostInclude
+    std::optional<std::string> preFile;              // its bytes replace settings.msPreInclude
+    std::optional<std::string> postFile;             // its bytes replace settings.msPostInclude
     std::string previewFile;
     bool quiet = false;
     bool json = false;  // check: the findings as JSON

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "errors/AutomationError.h"
 #include "VellTidemarkBuilder/windows/AppInfo.h"
+#include "errors/AutomationError.h"
 #include "platform/HostServices.h"
 
 namespace vell::windows {
@@ -15,8 +15,8 @@ void ShowQtMessageBox(const std::string& text, const std::string& caption) {
     // which some window managers keep above all others: the splash goes first.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->windowType() == Qt::SplashScreen && window->isVisible()) window->hide();
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -14,11 +14,11 @@
 #include "VellTidemarkBuilder/windows/OptionMapping.h"
 #include "VellTidemarkBuilder/windows/StatusPanels.h"
 #include "VellTidemarkBuilder/windows/Twips.h"
+#include "VellTidemarkBuilder/windows/WindowFonts.h"
 #include "VellTidemarkBuilder/windows/WindowGeometry.h"
 #include "VellTidemarkBuilder/windows/frmAbout.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
 #include "VellTidemarkBuilder/windows/frmStatus.h"
-#include "VellTidemarkBuilder/windows/WindowFonts.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
 namespace vell::windows {
@@ -180,9 +180,10 @@ void frmMain::Form_Unload() {
     }
     if (isMinimized()) return;  // a minimised window keeps the stored place
     const double dpi = logicalDpiX();
-    SaveMainGeometry(*OpenUserSettings(),
-                     {static_cast<float>(PixelsToTwips(x(), dpi)), static_cast<float>(PixelsToTwips(y(), dpi)),
-                      static_cast<float>(PixelsToTwips(width(), dpi)), static_cast<float>(PixelsToTwips(height(), dpi))});
+    SaveMainGeometry(
+        *OpenUserSettings(),
+        {static_cast<float>(PixelsToTwips(x(), dpi)), static_cast<float>(PixelsToTwips(y(), dpi)),
+         static_cast<float>(PixelsToTwips(width(), dpi)), static_cast<float>(PixelsToTwips(height(), dpi))});
 }
 
 }  // namespace vell::windows

@@ -19,7 +19,7 @@ namespace vell::windows {
 
 /// What the main window needs from the program; tests fill it with fakes.
 struct MainServices {
-    BuilderServices builder;            // copied into every HTMLBuilder
+    BuilderServices builder;              // copied into every HTMLBuilder
     PreviewBrowserFactory createBrowser;  // brwWebView
     DateDialogRunner runDateDialog = &RunDateDialog;
 };

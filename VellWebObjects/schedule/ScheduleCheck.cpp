@@ -28,7 +28,7 @@ enum class FirstRecord { Ordinary, Header, WrongSeparator };
 
 // The first record alone tells a header line and a separator other than the chosen one.
 FirstRecord CheckFirstRecord(const CheckedRecord& record, char separator, const ScheduleFormat& format,
-                      std::vector<Finding>& findings) {
+                             std::vector<Finding>& findings) {
     const char used = SeparatorChar(DetectSeparator(record.text));
     if (record.fields.size() < kFieldsPerRecord && used != separator) {
         findings.push_back({record.line,
@@ -47,10 +47,9 @@ FirstRecord CheckFirstRecord(const CheckedRecord& record, char separator, const 
 void CheckFieldCount(const CheckedRecord& record, char separator, std::vector<Finding>& findings) {
     const size_t count = record.fields.size();
     if (count == kFieldsPerRecord) return;
-    const std::string hint = count < kFieldsPerRecord
-                                 ? "give every record four fields; the times may be empty"
-                                 : "put a description that contains the " + SeparatorName(separator) +
-                                       " in double quotes";
+    const std::string hint = count < kFieldsPerRecord ? "give every record four fields; the times may be empty"
+                                                      : "put a description that contains the " +
+                                                            SeparatorName(separator) + " in double quotes";
     findings.push_back({record.line,
                         "the record has " + std::to_string(count) +
                             " fields; a record has 4 (date, start time, end time, description)",

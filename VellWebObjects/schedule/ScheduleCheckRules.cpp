@@ -67,11 +67,13 @@ void RecordRules::Check(const CheckedRecord& record) {
     if (!CheckDay(record)) return;
     const std::string& date = record.fields[0];
     const auto start = ParseDateTime(date + " " + record.fields[1], format_.dateOrder);
-    if (!start) return Add(record, "the start time field " + Quoted(record.fields[1]) + " is not a time",
-                           "write the time as 9:30, 09:30:00 or 9:30 PM, or leave it empty");
+    if (!start)
+        return Add(record, "the start time field " + Quoted(record.fields[1]) + " is not a time",
+                   "write the time as 9:30, 09:30:00 or 9:30 PM, or leave it empty");
     const auto end = ParseDateTime(date + " " + record.fields[2], format_.dateOrder);
-    if (!end) return Add(record, "the end time field " + Quoted(record.fields[2]) + " is not a time",
-                         "write the time as 9:30, 09:30:00 or 9:30 PM, or leave it empty");
+    if (!end)
+        return Add(record, "the end time field " + Quoted(record.fields[2]) + " is not a time",
+                   "write the time as 9:30, 09:30:00 or 9:30 PM, or leave it empty");
     if (record.fields.size() < 4 || record.fields[3].empty())
         Add(record, "the description field is empty", "write what the item is; its row on the day page is empty");
     if (!record.fields[2].empty() && *end < *start)
@@ -141,8 +143,8 @@ void RecordRules::CheckDayLimit() {
     DATE last = first;
     for (const Item& item : items_) last = std::max(last, DateOnly(item.start));
     const DATE limit = AddDays(first, kRunDayLimit);
-    const auto beyond = std::find_if(items_.begin(), items_.end(),
-                                     [&](const Item& item) { return DateOnly(item.start) >= limit; });
+    const auto beyond =
+        std::find_if(items_.begin(), items_.end(), [&](const Item& item) { return DateOnly(item.start) >= limit; });
     if (beyond == items_.end()) return;
     const DATE to = std::min(last, AddDays(limit, kRunDayLimit - 1));
     findings_.push_back({beyond->line,

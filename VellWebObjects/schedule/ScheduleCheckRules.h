@@ -17,8 +17,7 @@ void AddEncodingFindings(std::string_view bytes, std::vector<Finding>& findings)
 
 class RecordRules {
 public:
-    RecordRules(const ScheduleFormat& format, std::vector<Finding>& findings)
-        : format_(format), findings_(findings) {}
+    RecordRules(const ScheduleFormat& format, std::vector<Finding>& findings) : format_(format), findings_(findings) {}
 
     /// A record of three or four fields (a missing description is empty).
     void Check(const CheckedRecord& record);

@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "VellWebObjects/dates/DateOperations.h"
-#include "errors/Int16.h"
 #include "VellWebObjects/schedule/FieldSplitter.h"
 #include "VellWebObjects/schedule/ScheduleFile.h"
 #include "VellWebObjects/schedule/TextStream.h"
+#include "errors/Int16.h"
 
 namespace vell {
 
@@ -42,7 +42,11 @@ class Load {
 public:
     Load(const std::string& fileName, SchedObjectColl& items, DATE& firstDate, DATE& lastDate,
          MessageBoxService& messages, const ScheduleFormat& format)
-        : fileName_(fileName), items_(items), firstDate_(firstDate), lastDate_(lastDate), messages_(messages),
+        : fileName_(fileName),
+          items_(items),
+          firstDate_(firstDate),
+          lastDate_(lastDate),
+          messages_(messages),
           format_(format) {}
 
     void Run(ByteSource& source) {
@@ -94,8 +98,8 @@ private:
     }
 
     bool ShowFormatError(const std::string& day, const std::string& time) {
-        return Stop("Format Error in File: " + fileName_ + " " + day + " " + time +
-                    " should be in " + ExpectedForm() + " hh:mm Format." + ErrorTail(TypeMismatch()));
+        return Stop("Format Error in File: " + fileName_ + " " + day + " " + time + " should be in " + ExpectedForm() +
+                    " hh:mm Format." + ErrorTail(TypeMismatch()));
     }
 
     std::string ExpectedForm() const {
@@ -144,8 +148,8 @@ void LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& 
     load.Run(*file);
 }
 
-void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items,
-                       DATE& firstDate, DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format) {
+void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
+                       DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format) {
     MemoryByteSource source(bytes);
     LoadScheduleFrom(source, fileName, items, firstDate, lastDate, messages, format);
 }

@@ -26,9 +26,8 @@ void LoadScheduleFrom(ByteSource& source, const std::string& fileName, SchedObje
                       DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format = {});
 
 /// The same load from bytes in memory.
-void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items,
-                       DATE& firstDate, DATE& lastDate, MessageBoxService& messages,
-                       const ScheduleFormat& format = {});
+void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
+                       DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format = {});
 
 /// The first line of text decides the separator when format asks to detect it; the size of text
 /// looked at for that.

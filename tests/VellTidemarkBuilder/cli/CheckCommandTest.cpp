@@ -35,8 +35,8 @@ TEST(CheckCommandTest, ProblemsNameFileAndLineWithTextAndHint) {
     const ProcessResult result = RunTidemark({"check", file});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_EQ(result.out.rfind(file + ":1: this looks like a header line (column names), not a record\n"
-                               "    Date,Start,End,Description\n"
-                               "    hint: use --header to skip the first line, or delete it\n",
+                                      "    Date,Start,End,Description\n"
+                                      "    hint: use --header to skip the first line, or delete it\n",
                                0),
               0u)
         << result.out;

@@ -50,8 +50,8 @@ TEST(NoSilentLossTest, ItemsPastTheDayLimitNameTheRunThatReachesThem) {
 TEST(NoSilentLossTest, FormatOptionsReachTheCoreAndTheComponentCalendar) {
     ScratchDir out;
     const std::string schedule = Fixture("schedule/format/dotted.csv");
-    std::vector<std::string> args{"tidemark", "generate", schedule, "--output", out.Path().string(), "--day-first",
-                                  "--quiet"};
+    std::vector<std::string> args{"tidemark",          "generate",    schedule, "--output",
+                                  out.Path().string(), "--day-first", "--quiet"};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     int exitCode = -1;
@@ -62,7 +62,8 @@ TEST(NoSilentLossTest, FormatOptionsReachTheCoreAndTheComponentCalendar) {
     EXPECT_THAT(out.FileNames(), ElementsAre("19990315.htm", "19990316.htm", "default.htm"));
 
     ScratchDir viaComponent;
-    const ProcessResult component = RunTidemark({"generate", schedule, "--output", viaComponent.Path().string(), "--day-first"});
+    const ProcessResult component =
+        RunTidemark({"generate", schedule, "--output", viaComponent.Path().string(), "--day-first"});
     EXPECT_EQ(component.exitCode, 0) << component.err;
     EXPECT_THAT(viaComponent.FileNames(), ElementsAre("19990315.htm", "19990316.htm", "default.htm"));
     for (const char* page : {"19990315.htm", "19990316.htm"})

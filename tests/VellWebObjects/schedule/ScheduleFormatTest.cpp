@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"day_first.csv", With(FieldSeparator::Detect, DateOrder::DayFirst), "Staff meeting"},
                       FormatCase{"dotted.csv", With(FieldSeparator::Comma, DateOrder::DayFirst), "Staff meeting"},
                       FormatCase{"year_first.csv", With(FieldSeparator::Comma, DateOrder::YearFirst), "Staff meeting"},
-                      FormatCase{"header.csv", With(FieldSeparator::Comma, DateOrder::MonthFirst, true), "Staff meeting"},
+                      FormatCase{"header.csv", With(FieldSeparator::Comma, DateOrder::MonthFirst, true),
+                                 "Staff meeting"},
                       // UTF-16 is decoded with the default format: no option is needed for it.
                       FormatCase{"utf16le.csv", {}, "Caf\xC3\xA9 \xF0\x9F\x98\x80"},
                       FormatCase{"utf16be.csv", {}, "Caf\xC3\xA9 \xF0\x9F\x98\x80"}));
@@ -80,7 +81,8 @@ TEST(ScheduleFormatDefaultTest, FormatErrorNamesTheChosenOrder) {
     SchedObjectColl items;
     DATE first, last;
     RecordingMessages messages;
-    LoadScheduleBytes("3/15/1999,9:00,,x\n", "f.csv", items, first, last, messages, With(FieldSeparator::Comma, DateOrder::DayFirst));
+    LoadScheduleBytes("3/15/1999,9:00,,x\n", "f.csv", items, first, last, messages,
+                      With(FieldSeparator::Comma, DateOrder::DayFirst));
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_NE(messages.Texts()[0].find("3/15/1999 9:00 should be in dd/mm/yy hh:mm Format."), std::string::npos);
 }
