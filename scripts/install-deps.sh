@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   qt6-base-dev qt6-webengine-dev libgl1-mesa-dev
   xvfb xauth
+  linkchecker  # checks the links of the generated sample site
   fonts-liberation2  # the windows are laid out in Arial widths; Liberation Sans has the same
 )
 

@@ -46,6 +46,7 @@ bool HTMLBuilder::GenerateHTML() {
     SetProgressMax(100);
     if (mctlProgressBar) mctlProgressBar->SetValue(0);
     const std::string directory = DirectoryWithSeparator(msOutputDir);
+    RemoveLeftoverTempFiles(directory, kPageTempFiles);
 
     std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
     ConfigureForRun(*calendar);
@@ -121,14 +122,15 @@ void HTMLBuilder::VisitRange(CalendarPort& calendar, DayRange range, const std::
 
 void HTMLBuilder::WritePageFile(CalendarPort& calendar, DATE day, const std::string& directory) {
     const std::string path = directory + msOutputPrefix + FormatDate(day, "yyyymmdd") + ".htm";
-    // Deleted before the text is asked for: a failing GetHTML leaves no stale page of that name.
-    RemoveOldFile(path);
+    // The old page stays until the new one replaces it; a failing GetHTML removes it, so that no
+    // stale page of that name is left.
+    StaleFileRemover stalePage(path);
     msHTML = calendar.GetHTML(day);
+    stalePage.Keep();
     ProcessEvents();
     WriteTextFile(path, msHTML);
     if (!mbDefaultWritten) {
         const std::string defaultPath = directory + "default.htm";
-        RemoveOldFile(defaultPath);
         WriteTextFile(defaultPath, msHTML);
         lastRun_.defaultPage = defaultPath;
     }
@@ -152,7 +154,5 @@ void HTMLBuilder::SetProgressMax(int16_t value) {
 void HTMLBuilder::ProcessEvents() const {
     if (services_.processEvents) services_.processEvents();
 }
-
-void HTMLBuilder::RemoveOldFile(const std::string& path) { DeleteFileQuietly(path); }
 
 }  // namespace vell

@@ -79,7 +79,6 @@ private:
     void StepProgress();
     void ProcessEvents() const;
     void SetProgressMax(int16_t value);
-    static void RemoveOldFile(const std::string& path);
 
     BuilderServices services_;
     std::string msHTML;

@@ -40,7 +40,9 @@ constexpr const char* kIncludesNote =
 
 void HTMLBuilder::RebuildFile() {
     if (msFileName.empty()) throw AutomationError(kTempFileNotSpecified, "Temp file not specified!");
-    RemoveOldFile(msFileName);
+    RemoveLeftoverTempFiles(FolderOf(msFileName), kPreviewTempFiles);
+    // The old preview stays until the new one replaces it, and goes if the new text fails.
+    StaleFileRemover stalePreview(msFileName);
 
     std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
     // First: the schedule is read before any other setting.
@@ -62,7 +64,8 @@ void HTMLBuilder::RebuildFile() {
         for (const char* note : kPreviewNotes) msHTML += note;
         if (!msPreInclude.empty() || !msPostInclude.empty()) msHTML += kIncludesNote;
     }
-    WriteTextFile(msFileName, msHTML);
+    stalePreview.Keep();
+    WriteTextFile(msFileName, msHTML, kPreviewTempFiles);
 }
 
 }  // namespace vell

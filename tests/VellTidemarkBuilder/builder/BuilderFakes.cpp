@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "VellTidemarkBuilder/builder/PageFiles.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
 
@@ -123,6 +124,8 @@ std::string ReadFile(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+std::string PageFile(const std::string& text) { return std::string(kByteOrderMark) + text; }
 
 void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

@@ -79,6 +79,8 @@ private:
 };
 
 std::string ReadFile(const std::string& path);
+/// The bytes of a page file (or preview file) that holds text: the byte-order mark, then text.
+std::string PageFile(const std::string& text);
 void WriteFile(const std::string& path, const std::string& text);
 
 }  // namespace vell::test

@@ -88,8 +88,8 @@ TEST_F(GenerateHTMLTest, SingleDayWritesThePageAndAnEqualDefaultPage) {
     HTMLBuilder builder = MakeBuilder(1, false);
     ASSERT_TRUE(builder.GenerateHTML());
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990315.htm", "default.htm"));
-    EXPECT_EQ(Page("19990315.htm"), FakePage(Day(3, 15)));
-    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 15)));
+    EXPECT_EQ(Page("19990315.htm"), PageFile(FakePage(Day(3, 15))));
+    EXPECT_EQ(Page("default.htm"), PageFile(FakePage(Day(3, 15))));
     EXPECT_THAT(bar.history, ElementsAre("Max 100", "Value 0", "Max 1", "Value 1"));
     EXPECT_TRUE(state->Calls("IsThereRefPage").empty());
     // After the page text and after the progress step.
@@ -102,8 +102,8 @@ TEST_F(GenerateHTMLTest, SpreadsheetRangeWritesTheDaysWithItemsAndCapsTheBarAtMa
     HTMLBuilder builder = MakeBuilder(2, false);
     ASSERT_TRUE(builder.GenerateHTML());
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "19990320.htm", "default.htm"));
-    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 3)));
-    EXPECT_EQ(Page("19990320.htm"), FakePage(Day(3, 20)));
+    EXPECT_EQ(Page("default.htm"), PageFile(FakePage(Day(3, 3))));
+    EXPECT_EQ(Page("19990320.htm"), PageFile(FakePage(Day(3, 20))));
     // 18 days visited, Max 17 (20 - 3): Value reaches 17 on 19 March and stays there on the 20th.
     EXPECT_EQ(bar.history, Concat({"Max 100", "Value 0", "Max 17"}, ValueSteps(1, 17)));
     EXPECT_EQ(state->Calls("IsThereRefPage").size(), 18u);
@@ -153,7 +153,7 @@ TEST_F(GenerateHTMLTest, UserRangeStartingWithATimeOnTheLastScheduleDayWritesTha
     builder.mdtEndDate = DATE(Day(4, 30).Serial() + 0.6);
     ASSERT_TRUE(builder.GenerateHTML());
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990320.htm", "default.htm"));
-    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 20)));
+    EXPECT_EQ(Page("default.htm"), PageFile(FakePage(Day(3, 20))));
 }
 
 TEST_F(GenerateHTMLTest, UserRangeWithAllDaysAndStartAfterEndWritesTheStartDay) {
@@ -212,7 +212,7 @@ TEST_F(GenerateHTMLTest, ATrailingBackslashIsPartOfTheDirectoryName) {
     HTMLBuilder builder = MakeBuilder(1, false);
     builder.msOutputDir = dir / "out\\";
     ASSERT_TRUE(builder.GenerateHTML());
-    EXPECT_EQ(ReadFile(dir / "out\\/default.htm"), FakePage(Day(3, 15)));
+    EXPECT_EQ(ReadFile(dir / "out\\/default.htm"), PageFile(FakePage(Day(3, 15))));
 }
 
 TEST_F(GenerateHTMLTest, PageNamesArePrefixDateAndHtm) {
@@ -228,7 +228,7 @@ TEST_F(GenerateHTMLTest, PageNamesArePrefixDateAndHtm) {
         builder.mdtShow = DATE(Day(3, 5).Serial() + 0.75);
         ASSERT_TRUE(builder.GenerateHTML());
         EXPECT_THAT(out.FileNames(), ElementsAre(c.name, "default.htm"));
-        EXPECT_EQ(ReadFile(out / c.name), FakePage(Day(3, 5), c.prefix));
+        EXPECT_EQ(ReadFile(out / c.name), PageFile(FakePage(Day(3, 5), c.prefix)));
     }
 }
 
@@ -238,8 +238,8 @@ TEST_F(GenerateHTMLTest, AnExistingPageAndDefaultPageAreReplaced) {
     WriteFile(dir / "default.htm", old);
     HTMLBuilder builder = MakeBuilder(2, false);
     ASSERT_TRUE(builder.GenerateHTML());
-    EXPECT_EQ(Page("19990307.htm"), FakePage(Day(3, 7)));
-    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 3)));
+    EXPECT_EQ(Page("19990307.htm"), PageFile(FakePage(Day(3, 7))));
+    EXPECT_EQ(Page("default.htm"), PageFile(FakePage(Day(3, 3))));
 }
 
 TEST_F(GenerateHTMLTest, AReadOnlyPageStopsTheRunWithPermissionDenied) {
@@ -285,6 +285,13 @@ TEST_F(GenerateHTMLTest, ACalendarFailureStopsTheRunAndLeavesNoStalePage) {
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "default.htm"));
 }
 
+TEST_F(GenerateHTMLTest, ARunRemovesTheTemporaryPagesAKilledRunLeftAndNothingElse) {
+    for (const char* name : {".tidemark-Ab12Cd.tmp", ".tidemark-preview-Ab12Cd.tmp", "notes.txt"}) WriteFile(dir / name, "x");
+    HTMLBuilder builder = MakeBuilder(1, false);
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_THAT(dir.FileNames(), ElementsAre(".tidemark-preview-Ab12Cd.tmp", "19990315.htm", "default.htm", "notes.txt"));
+}
+
 TEST_F(GenerateHTMLTest, RunsWithoutAProgressBar) {
     HTMLBuilder builder = MakeBuilder(2, false);
     builder.mctlProgressBar = nullptr;
@@ -297,7 +304,7 @@ TEST_F(GenerateHTMLTest, EachRunWritesDefaultFromItsOwnFirstPage) {
     ASSERT_TRUE(builder.GenerateHTML());
     builder.mdtShow = Day(3, 16);
     ASSERT_TRUE(builder.GenerateHTML());
-    EXPECT_EQ(Page("default.htm"), FakePage(Day(3, 16)));
+    EXPECT_EQ(Page("default.htm"), PageFile(FakePage(Day(3, 16))));
     EXPECT_EQ(state->created, 2);
 }
 

@@ -84,7 +84,7 @@ TEST_F(RebuildFileTest, NotesFollowThePageForEachSituation) {
         builder.msPreInclude = c.pre;
         builder.msPostInclude = c.post;
         builder.RebuildFile();
-        EXPECT_EQ(Preview(), FakePage(Day(3, 15)) + c.notes) << c.spreadsheet << "|" << c.outputDir << "|" << c.pre;
+        EXPECT_EQ(Preview(), PageFile(FakePage(Day(3, 15)) + c.notes)) << c.spreadsheet << "|" << c.outputDir << "|" << c.pre;
     }
 }
 
@@ -94,10 +94,16 @@ TEST_F(RebuildFileTest, AnExistingPreviewIsReplacedWithTheSameTextEachTime) {
     builder.msOutputDir = "/web";
     builder.RebuildFile();
     const std::string first = Preview();
-    EXPECT_EQ(first, FakePage(Day(3, 15)) + Fixture("preview-notes.txt"));
+    EXPECT_EQ(first, PageFile(FakePage(Day(3, 15)) + Fixture("preview-notes.txt")));
     builder.RebuildFile();
     EXPECT_EQ(Preview(), first);
     EXPECT_THAT(dir.FileNames(), ElementsAre("Vellpreview.htm"));
+}
+
+TEST_F(RebuildFileTest, RemovesOnlyTheTemporaryPreviewsAKilledRunLeft) {
+    for (const char* name : {".tidemark-Ab12Cd.tmp", ".tidemark-preview-Ab12Cd.tmp"}) WriteFile(dir / name, "x");
+    MakeBuilder().RebuildFile();
+    EXPECT_THAT(dir.FileNames(), ElementsAre(".tidemark-Ab12Cd.tmp", "Vellpreview.htm"));
 }
 
 TEST_F(RebuildFileTest, AFailingCalendarLeavesNoPreview) {

@@ -50,9 +50,9 @@ TEST(EndToEndTest, GeneratesThroughTheRegisteredModule) {
     const std::string post = ReadFile(Fixture("post.html"));
     for (unsigned day : {3u, 7u, 20u})
         EXPECT_EQ(ReadFile(out / ("cal199903" + std::string(day < 10 ? "0" : "") + std::to_string(day) + ".htm")),
-                  CorePage(Day(3, day), pre, post))
+                  PageFile(CorePage(Day(3, day), pre, post)))
             << day;
-    EXPECT_EQ(ReadFile(out / "default.htm"), CorePage(Day(3, 3), pre, post));
+    EXPECT_EQ(ReadFile(out / "default.htm"), PageFile(CorePage(Day(3, 3), pre, post)));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(TidemarkCommandTest, GeneratesTheDaysWithItemsAndReportsThePages) {
     EXPECT_EQ(result.err, "");
     // The default HTML of the main window makes each page a whole document.
     EXPECT_THAT(Page("19990307.htm"),
-                AllOf(StartsWith("<P><!DOCTYPE HTML PUBLIC"), EndsWith("</BODY>\r\n</HTML>"),
+                AllOf(StartsWith(PageFile("<P><!DOCTYPE HTML PUBLIC")), EndsWith("</BODY>\r\n</HTML>"),
                       HasSubstr("Night shift handover")));
 }
 
@@ -107,7 +107,7 @@ TEST_F(TidemarkCommandTest, RangeDateAndPrefixOptionsChooseThePages) {
 TEST_F(TidemarkCommandTest, PreAndPostFilesAreUsedByteForByte) {
     const ProcessResult result = Generate({"--pre", Fixture("pre.html"), "--post", Fixture("post.html"), "--quiet"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_THAT(Page("19990303.htm"), AllOf(StartsWith("<P>" + ReadFile(Fixture("pre.html")) + "<BR CLEAR=LEFT>"),
+    EXPECT_THAT(Page("19990303.htm"), AllOf(StartsWith(PageFile("<P>" + ReadFile(Fixture("pre.html")) + "<BR CLEAR=LEFT>")),
                                             EndsWith("<BR CLEAR=LEFT>" + ReadFile(Fixture("post.html")))));
 }
 
