@@ -10,9 +10,9 @@ constexpr int32_t kBadFileName = 52;
 constexpr int32_t kPathFileAccessError = 75;
 constexpr int32_t kDeviceIOError = 57;
 constexpr const char* kPathFileAccessText = "Path/File access error";
-}  // namespace
 
-AutomationError FileError(int error) {
+/// The number and the description without the path.
+AutomationError FileErrorKind(int error) {
     switch (error) {
     case EACCES:
     case EPERM:
@@ -37,6 +37,13 @@ AutomationError FileError(int error) {
     default:
         return {kDeviceIOError, "Device I/O error"};
     }
+}
+
+}  // namespace
+
+AutomationError FileError(int error, const std::string& path) {
+    const AutomationError kind = FileErrorKind(error);
+    return {kind.Number(), kind.Description() + ": " + path};
 }
 
 AutomationError NotAFileError(const std::string& path) {
