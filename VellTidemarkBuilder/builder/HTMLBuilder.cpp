@@ -6,7 +6,9 @@
 #include <limits>
 #include <utility>
 
+#include "VellTidemarkBuilder/builder/FileErrors.h"
 #include "VellTidemarkBuilder/builder/PageFiles.h"
+#include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
@@ -43,6 +45,10 @@ bool HTMLBuilder::GenerateHTML() {
         if (services_.messages) services_.messages->ShowMessage(kNoOutputDirMessage, kApplicationTitle);
         return false;
     }
+    // The windows and the command line refuse such a prefix first; this guards other callers,
+    // before anything in the folder is touched.
+    if (const std::optional<std::string> problem = PagePrefixProblem(msOutputPrefix))
+        throw BadFileNameError(*problem);
     SetProgressMax(100);
     if (mctlProgressBar) mctlProgressBar->SetValue(0);
     const std::string directory = DirectoryWithSeparator(msOutputDir);

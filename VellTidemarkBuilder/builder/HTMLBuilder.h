@@ -62,6 +62,7 @@ public:
     /// Writes the preview file msFileName. Throws AutomationError 2000 "Temp file not specified!".
     void RebuildFile();
     /// Writes every page of the run and default.htm; false (with a message) when msOutputDir is empty.
+    /// A prefix that IsValidPagePrefix refuses raises 52 before anything is written.
     bool GenerateHTML();
 
     const RunSummary& LastRun() const noexcept { return lastRun_; }

@@ -72,20 +72,20 @@ TempFile::TempFile(std::string finalPath, const TempFilePattern& pattern) : fina
         FileDescriptor file(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!file.IsOpen()) {
             if (errno == EEXIST) continue;
-            throw FileError(errno);
+            throw FileError(errno, finalPath_);
         }
         lock_ = FileDescriptor(::dup(file.Get()));
         if (!lock_.IsOpen() || ::flock(lock_.Get(), LOCK_EX) != 0) {
             const int error = errno;
             ::unlink(path_.c_str());
-            throw FileError(error);
+            throw FileError(error, finalPath_);
         }
         // Another run's cleanup may have removed the name between creation and lock: start again.
         if (!SameFile(file.Get(), path_)) continue;
         writer_ = std::move(file);
         return;
     }
-    throw FileError(EEXIST);
+    throw FileError(EEXIST, finalPath_);
 }
 
 TempFile::~TempFile() {
@@ -97,15 +97,15 @@ void TempFile::Write(std::string_view text) {
         const ssize_t written = ::write(writer_.Get(), text.data(), text.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            throw FileError(errno);
+            throw FileError(errno, finalPath_);
         }
         text.remove_prefix(static_cast<size_t>(written));
     }
 }
 
 void TempFile::Commit() {
-    if (const int error = writer_.Close()) throw FileError(error);
-    if (::rename(path_.c_str(), finalPath_.c_str()) != 0) throw FileError(errno);
+    if (const int error = writer_.Close()) throw FileError(error, finalPath_);
+    if (::rename(path_.c_str(), finalPath_.c_str()) != 0) throw FileError(errno, finalPath_);
     renamed_ = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellTidemarkBuilder/cli/RunRequest.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
@@ -33,7 +34,11 @@ void AddRangeOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
     const std::map<std::string, int16_t> ranges{
         {"single", SINGLE_DAY}, {"spreadsheet", SPREADSHEET_RANGE}, {"user", USER_RANGE}};
     RunSettings& settings = request.settings;
-    command.add_option("--prefix", settings.msPrefix, "Text put in front of the date in every page file name");
+    // No description: the help text stays as it was.
+    const CLI::Validator pagePrefix(
+        [](const std::string& prefix) { return PagePrefixProblem(prefix).value_or(std::string()); }, "");
+    command.add_option("--prefix", settings.msPrefix, "Text put in front of the date in every page file name")
+        ->check(pagePrefix);
     command.add_option("--range", settings.mnGenerateOption, "Days of the run (default: spreadsheet)")
         ->transform(CLI::CheckedTransformer(ranges, CLI::ignore_case).description(""))
         ->type_name("single|spreadsheet|user");
@@ -53,6 +58,15 @@ void ReadDate(const std::string& option, const std::string& text, DATE& target) 
     const std::optional<DATE> date = ParseDateTime(text);
     if (!date) throw CLI::ValidationError(option, "not a date: " + text + " (try 3/15/1999 or \"3/15/99 14:30\")");
     target = *date;
+}
+
+/// A user range runs forwards; days are compared as the run compares them, without the time.
+void CheckUserRange(const RunSettings& settings) {
+    if (settings.mnGenerateOption != USER_RANGE) return;
+    if (DateOnly(settings.mdtStartDate) <= DateOnly(settings.mdtEndDate)) return;
+    throw CLI::ValidationError("--from", "the user range starts on " + FormatDate(settings.mdtStartDate, "m/d/yyyy") +
+                                             ", after its end on " + FormatDate(settings.mdtEndDate, "m/d/yyyy") +
+                                             " (--to)");
 }
 
 }  // namespace
@@ -85,6 +99,7 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
         ReadDate("--date", dates.date, request.settings.mdtSelected);
         ReadDate("--from", dates.from, request.settings.mdtStartDate);
         ReadDate("--to", dates.to, request.settings.mdtEndDate);
+        CheckUserRange(request.settings);
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         exitCode = code == 0 ? 0 : kUsageError;

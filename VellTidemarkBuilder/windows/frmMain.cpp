@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
@@ -85,8 +86,25 @@ void frmMain::Form_Load() {
 void frmMain::RestoreGeometry() {
     const MainGeometry stored = LoadMainGeometry(*OpenUserSettings());
     const double dpi = logicalDpiX();
-    move(TwipsToPixels(stored.left, dpi), TwipsToPixels(stored.top, dpi));
-    resize(TwipsToPixels(stored.width, dpi), TwipsToPixels(stored.height, dpi));
+    const QRect outer(TwipsToPixels(stored.left, dpi), TwipsToPixels(stored.top, dpi),
+                      TwipsToPixels(stored.width, dpi), TwipsToPixels(stored.height, dpi));
+    const QScreen* place = QGuiApplication::screenAt(outer.topLeft());
+    restoredOuter_ = FitOnScreen(outer, (place ? place : screen())->availableGeometry());
+    ApplyRestoredGeometry();
+}
+
+void frmMain::ApplyRestoredGeometry() {
+    // The position is the frame's corner already; the size set is the inside, so the frame comes off.
+    const QSize frame = frameGeometry().size() - size();
+    move(restoredOuter_->topLeft());
+    resize(restoredOuter_->size() - frame);
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Before the first show the frame is not known yet; now the outer size is made right.
+    if (restoredOuter_ && frameGeometry().size() != restoredOuter_->size()) ApplyRestoredGeometry();
+    restoredOuter_.reset();
 }
 
 HTMLBuilder frmMain::NewBuilder() const {
@@ -182,7 +200,8 @@ void frmMain::Form_Unload() {
     const double dpi = logicalDpiX();
     SaveMainGeometry(*OpenUserSettings(),
                      {static_cast<float>(PixelsToTwips(x(), dpi)), static_cast<float>(PixelsToTwips(y(), dpi)),
-                      static_cast<float>(PixelsToTwips(width(), dpi)), static_cast<float>(PixelsToTwips(height(), dpi))});
+                      static_cast<float>(PixelsToTwips(frameGeometry().width(), dpi)),
+                      static_cast<float>(PixelsToTwips(frameGeometry().height(), dpi))});
 }
 
 }  // namespace vell::windows

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <optional>
 
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
 #include "VellTidemarkBuilder/builder/RunSettings.h"
@@ -55,6 +56,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildMenus();
@@ -63,6 +65,7 @@ private:
     void RefreshPreviewReportingErrors();
     void SizeControls();
     void RestoreGeometry();
+    void ApplyRestoredGeometry();
     void Form_Unload();
     void Properties();
     void SelectDate();
@@ -70,6 +73,7 @@ private:
     void About();
 
     MainServices services_;
+    std::optional<QRect> restoredOuter_;  // from the load until the first show, when the frame is known
 };
 
 }  // namespace vell::windows

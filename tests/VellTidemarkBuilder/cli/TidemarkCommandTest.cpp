@@ -131,13 +131,13 @@ TEST_F(TidemarkCommandTest, ScheduleProblemsArePrintedAndExitWith3) {
 TEST_F(TidemarkCommandTest, FailedRunsExitWith1AndTheError) {
     const ProcessResult missingDir = RunTidemark({"generate", Fixture("march-1999.csv"), "--output", out / "no/dir"});
     EXPECT_EQ(missingDir.exitCode, 1);
-    EXPECT_EQ(missingDir.err, "error 76: Path not found\n");
+    EXPECT_EQ(missingDir.err, "error 76: Path not found: " + (out / "no/dir/19990303.htm") + "\n");
 
     WriteFile(out / "19990307.htm", "kept");
     ASSERT_EQ(::chmod((out / "19990307.htm").c_str(), 0444), 0);
     const ProcessResult readOnly = Generate({});
     EXPECT_EQ(readOnly.exitCode, 1);
-    EXPECT_EQ(readOnly.err, "error 70: Permission denied\n");
+    EXPECT_EQ(readOnly.err, "error 70: Permission denied: " + (out / "19990307.htm") + "\n");
     EXPECT_EQ(Page("19990307.htm"), "kept");
     EXPECT_EQ(readOnly.out, "");
 

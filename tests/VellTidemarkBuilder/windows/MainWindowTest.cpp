@@ -258,15 +258,18 @@ private slots:
     }
 
     void geometryFirstStartAndRoundTrip() {
+        // Sizes are outer sizes, frame included (the offscreen platform draws a frame of 2 pixels).
+        QSize outer;
         {
             Harness h;
             h.main->Form_Load();
+            h.main->show();
             const double dpi = Dpi(*h.main);
             QCOMPARE(h.main->pos(), QPoint(TwipsToPixels(1000, dpi), TwipsToPixels(1000, dpi)));
-            QCOMPARE(h.main->size(), QSize(TwipsToPixels(6500, dpi), TwipsToPixels(6500, dpi)));
-            h.main->show();
+            QCOMPARE(h.main->frameGeometry().size(), QSize(TwipsToPixels(6500, dpi), TwipsToPixels(6500, dpi)));
             h.main->move(120, 90);
             h.main->resize(640, 480);
+            outer = h.main->frameGeometry().size();
             h.main->close();
         }
         auto settings = OpenUserSettings();
@@ -274,9 +277,11 @@ private slots:
         const double dpi = Dpi(*h.main);
         QCOMPARE(LoadMainGeometry(*settings),
                  (MainGeometry{float(PixelsToTwips(120, dpi)), float(PixelsToTwips(90, dpi)),
-                               float(PixelsToTwips(640, dpi)), float(PixelsToTwips(480, dpi))}));
+                               float(PixelsToTwips(outer.width(), dpi)), float(PixelsToTwips(outer.height(), dpi))}));
         h.main->Form_Load();
+        h.main->show();
         QCOMPARE(h.main->pos(), QPoint(120, 90));
+        QCOMPARE(h.main->frameGeometry().size(), outer);
         QCOMPARE(h.main->size(), QSize(640, 480));
     }
 
