@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "VellTidemarkBuilder/builder/IcsFeed.h"
 #include "VellTidemarkBuilder/builder/PageFiles.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/dates/DateOperations.h"
@@ -47,7 +48,15 @@ bool HTMLBuilder::GenerateHTML() {
     if (mctlProgressBar) mctlProgressBar->SetValue(0);
     const std::string directory = DirectoryWithSeparator(msOutputDir);
     RemoveLeftoverTempFiles(directory, kPageTempFiles);
+    WritePages(directory);
+    if (mbWriteFeed) {
+        lastRun_.feedFile = directory + FeedFileName(msOutputPrefix);
+        WriteFeedFile(msSpreadsheetFile, lastRun_.feedFile, msTimeZone);
+    }
+    return true;
+}
 
+void HTMLBuilder::WritePages(const std::string& directory) {
     std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
     ConfigureForRun(*calendar);
     if (mnGenerateOption == SINGLE_DAY) {
@@ -55,7 +64,7 @@ bool HTMLBuilder::GenerateHTML() {
         SetProgressMax(1);
         WritePageFile(*calendar, mdtShow, directory);
         lastRun_.pagesWritten = 1;
-        return true;
+        return;
     }
     VisitRange(*calendar, RunRange(*calendar), directory);
     if (lastRun_.pagesWritten == 0) {
@@ -65,7 +74,6 @@ bool HTMLBuilder::GenerateHTML() {
         WritePageFile(*calendar, mdtShow, directory);
         lastRun_.pagesWritten = 1;
     }
-    return true;
 }
 
 void HTMLBuilder::ConfigureForRun(CalendarPort& calendar) const {

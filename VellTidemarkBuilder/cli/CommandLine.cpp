@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "VellTidemarkBuilder/builder/IcsFeed.h"
 #include "VellTidemarkBuilder/cli/RunRequest.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
@@ -16,7 +17,7 @@ constexpr const char* kSynopsis =
     "\n"
     "tidemark generate SCHEDULE.csv --output DIR [--prefix TEXT]\n"
     "         [--range single|spreadsheet|user] [--date DATE] [--from DATE] [--to DATE]\n"
-    "         [--all-days] [--pre FILE] [--post FILE] [--quiet]\n"
+    "         [--all-days] [--pre FILE] [--post FILE] [--quiet] [--ics [--timezone ZONE]]\n"
     "tidemark preview [SCHEDULE.csv] --file OUT.htm [--output DIR] [--prefix TEXT]\n"
     "         [--range ...] [--date DATE] [--from DATE] [--to DATE] [--all-days] [--pre FILE] [--post FILE]\n"
     "\n"
@@ -47,6 +48,19 @@ void AddRangeOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
     command.add_option("--post", request.postFile, "File whose HTML goes after each calendar")->type_name("FILE");
 }
 
+/// The calendar feed: PREFIX.ics (calendar.ics without a prefix) beside the pages.
+void AddFeedOptions(CLI::App& command, RunSettings& settings) {
+    CLI::Option* ics =
+        command.add_flag("--ics", settings.mbWriteFeed, "Also write an iCalendar feed of every item beside the pages");
+    const CLI::Validator knownZone(
+        [](const std::string& zone) { return IsKnownTimeZone(zone) ? std::string() : "unknown time zone: " + zone; },
+        "ZONE");
+    command.add_option("--timezone", settings.msTimeZone, "The feed's time zone, e.g. Europe/Berlin (default: floating local times)")
+        ->check(knownZone)
+        ->needs(ics)
+        ->type_name("ZONE");
+}
+
 /// An option left out keeps the date of the defaults.
 void ReadDate(const std::string& option, const std::string& text, DATE& target) {
     if (text.empty()) return;
@@ -70,6 +84,7 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
         ->type_name("DIR");
     AddRangeOptions(*generate, request, dates);
     generate->add_flag("--quiet", request.quiet, "No progress bar");
+    AddFeedOptions(*generate, request.settings);
 
     CLI::App* preview = app.add_subcommand("preview", "Write the preview page of one day");
     preview->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file");

@@ -89,6 +89,7 @@ void ReportRun(const RunSummary& run) {
     }
     std::cout << run.pagesWritten << (run.pagesWritten == 1 ? " page" : " pages") << " written\n"
               << "start page: " << Absolute(run.defaultPage) << '\n';
+    if (!run.feedFile.empty()) std::cout << "calendar feed: " << Absolute(run.feedFile) << '\n';
 }
 
 int Generate(HTMLBuilder& builder, ConsoleMessages& messages, bool showProgress) {
