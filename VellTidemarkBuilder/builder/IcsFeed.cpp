@@ -30,8 +30,8 @@ public:
     void ShowMessage(const std::string&, const std::string&) override {}
 };
 
-/// zone is null for floating local times.
-icaltimetype TimeOf(DATE date, icaltimezone* zone) {
+/// The local time of day; the property's TZID, if any, says in which zone.
+icaltimetype TimeOf(DATE date) {
     const DateParts parts = date.Split();
     icaltimetype time = icaltime_null_time();
     time.year = static_cast<int>(parts.day.year());
@@ -40,31 +40,34 @@ icaltimetype TimeOf(DATE date, icaltimezone* zone) {
     time.hour = parts.secondsOfDay / 3600;
     time.minute = parts.secondsOfDay / 60 % 60;
     time.second = parts.secondsOfDay % 60;
-    return zone ? icaltime_set_timezone(&time, zone) : time;
+    return time;
 }
 
 /// A date-time property; a zoned time names its zone, as a floating time must not.
-icalproperty* WithZone(icalproperty* property, icaltimezone* zone) {
-    if (zone) icalproperty_add_parameter(property, icalparameter_new_tzid(icaltimezone_get_tzid(zone)));
+icalproperty* WithZone(icalproperty* property, const std::string& zone) {
+    if (!zone.empty()) icalproperty_add_parameter(property, icalparameter_new_tzid(zone.c_str()));
     return property;
 }
 
-icalcomponent* EventOf(const FeedEvent& event, icaltimezone* zone, icaltimetype stamp) {
+/// The zone's definition under its location name: libical names its zones with a prefix of its
+/// own, while subscribers (and other readers) recognise the plain name of the zone database.
+icalcomponent* ZoneDefinition(const std::string& zone) {
+    icaltimezone* found = icaltimezone_get_builtin_timezone(zone.c_str());
+    if (!found) throw AutomationError(errnum::InvalidProcedureCall, "Unknown time zone: " + zone);
+    icalcomponent* definition = icalcomponent_new_clone(icaltimezone_get_component(found));
+    icalproperty_set_tzid(icalcomponent_get_first_property(definition, ICAL_TZID_PROPERTY), zone.c_str());
+    return definition;
+}
+
+icalcomponent* EventOf(const FeedEvent& event, const std::string& zone, icaltimetype stamp) {
     icalcomponent* vevent = icalcomponent_new_vevent();
     icalcomponent_add_property(vevent, icalproperty_new_uid(event.uid.c_str()));
     icalcomponent_add_property(vevent, icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(vevent, WithZone(icalproperty_new_dtstart(TimeOf(event.start, zone)), zone));
+    icalcomponent_add_property(vevent, WithZone(icalproperty_new_dtstart(TimeOf(event.start)), zone));
     if (event.end)
-        icalcomponent_add_property(vevent, WithZone(icalproperty_new_dtend(TimeOf(*event.end, zone)), zone));
+        icalcomponent_add_property(vevent, WithZone(icalproperty_new_dtend(TimeOf(*event.end)), zone));
     icalcomponent_add_property(vevent, icalproperty_new_summary(event.summary.c_str()));
     return vevent;
-}
-
-icaltimezone* ZoneNamed(const std::string& zone) {
-    if (zone.empty()) return nullptr;
-    icaltimezone* found = icaltimezone_get_builtin_timezone(zone.c_str());
-    if (!found) throw AutomationError(errnum::InvalidProcedureCall, "Unknown time zone: " + zone);
-    return found;
 }
 
 }  // namespace
@@ -76,15 +79,13 @@ bool IsKnownTimeZone(const std::string& zone) {
 }
 
 std::string FeedText(const std::vector<FeedEvent>& events, const std::string& zone, std::time_t stamp) {
-    icaltimezone* timeZone = ZoneNamed(zone);
     Component calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
-    if (timeZone)
-        icalcomponent_add_component(calendar.get(), icalcomponent_new_clone(icaltimezone_get_component(timeZone)));
+    if (!zone.empty()) icalcomponent_add_component(calendar.get(), ZoneDefinition(zone));
     const icaltimetype stampTime = icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone());
     for (const FeedEvent& event : events)
-        icalcomponent_add_component(calendar.get(), EventOf(event, timeZone, stampTime));
+        icalcomponent_add_component(calendar.get(), EventOf(event, zone, stampTime));
     const std::unique_ptr<char, StringDeleter> text(icalcomponent_as_ical_string_r(calendar.get()));
     return text ? std::string(text.get()) : std::string();
 }
