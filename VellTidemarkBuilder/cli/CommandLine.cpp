@@ -18,6 +18,7 @@ constexpr const char* kSynopsis =
     "tidemark generate SCHEDULE.csv --output DIR [--prefix TEXT]\n"
     "         [--range single|spreadsheet|user] [--date DATE] [--from DATE] [--to DATE]\n"
     "         [--all-days] [--pre FILE] [--post FILE] [--quiet] [--ics [--timezone ZONE]]\n"
+    "tidemark watch SCHEDULE.csv --output DIR [generate options] [--settle MS]\n"
     "tidemark preview [SCHEDULE.csv] --file OUT.htm [--output DIR] [--prefix TEXT]\n"
     "         [--range ...] [--date DATE] [--from DATE] [--to DATE] [--all-days] [--pre FILE] [--post FILE]\n"
     "\n"
@@ -86,6 +87,18 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
     generate->add_flag("--quiet", request.quiet, "No progress bar");
     AddFeedOptions(*generate, request.settings);
 
+    CLI::App* watch = app.add_subcommand(
+        "watch", "Generate, then generate again whenever the schedule or the --pre/--post file is saved (Ctrl-C ends)");
+    watch->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
+    watch->add_option("--output", request.settings.msOutputDir, "Directory that receives the pages")
+        ->required()
+        ->type_name("DIR");
+    AddRangeOptions(*watch, request, dates);
+    AddFeedOptions(*watch, request.settings);
+    watch->add_option("--settle", request.settleMs, "Quiet time after a save before a run (default: 300)")
+        ->check(CLI::Range(0, 60000))
+        ->type_name("MS");
+
     CLI::App* preview = app.add_subcommand("preview", "Write the preview page of one day");
     preview->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file");
     preview->add_option("--file", request.previewFile, "The preview file to write")->required()->type_name("OUT.htm");
@@ -96,7 +109,9 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
 
     try {
         app.parse(argc, argv);
-        request.command = preview->parsed() ? Command::Preview : Command::Generate;
+        request.command = preview->parsed() ? Command::Preview
+                          : watch->parsed() ? Command::Watch
+                                            : Command::Generate;
         ReadDate("--date", dates.date, request.settings.mdtSelected);
         ReadDate("--from", dates.from, request.settings.mdtStartDate);
         ReadDate("--to", dates.to, request.settings.mdtEndDate);
