@@ -38,6 +38,8 @@ frmMain::frmMain(MainServices services) : services_(std::move(services)) {
     setCentralWidget(new QWidget(this));  // keeps the bars in place; the view is placed by SizeControls
     brwWebView = services_.createBrowser(this);
     brwWebView->setObjectName(QStringLiteral("brwWebView"));
+    scheduleWatch_ = new ScheduleFileWatch(this);
+    connect(scheduleWatch_, &ScheduleFileWatch::Saved, this, &frmMain::RefreshPreviewReportingErrors);
 }
 
 void frmMain::BuildMenus() {
@@ -97,6 +99,7 @@ HTMLBuilder frmMain::NewBuilder() const {
 }
 
 void frmMain::RefreshPreview() {
+    scheduleWatch_->Follow(QString::fromStdString(settings.msSpreadsheetFile));
     HTMLBuilder builder = NewBuilder();
     builder.RebuildFile();
     brwWebView->Navigate(gsPreviewFile);

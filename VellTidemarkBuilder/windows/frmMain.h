@@ -8,6 +8,7 @@
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
 #include "VellTidemarkBuilder/builder/RunSettings.h"
 #include "VellTidemarkBuilder/windows/PreviewBrowser.h"
+#include "VellTidemarkBuilder/windows/ScheduleFileWatch.h"
 #include "VellTidemarkBuilder/windows/frmDateDlg.h"
 
 class QAction;
@@ -70,6 +71,7 @@ private:
     void About();
 
     MainServices services_;
+    ScheduleFileWatch* scheduleWatch_;  // the preview follows saves of the schedule file
 };
 
 }  // namespace vell::windows

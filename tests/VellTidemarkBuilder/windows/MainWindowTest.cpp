@@ -1,4 +1,6 @@
 // The main window: load, commands, toolbar keys, unload with the stored geometry, and failures.
+#include <filesystem>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -86,6 +88,35 @@ private slots:
         QVERIFY(QFile::exists(gsPreviewFile));
         QCOMPARE(h.Navigations(), QStringList{gsPreviewFile});
         QCOMPARE(h.main->windowTitle(), QStringLiteral("Tidemark"));
+    }
+
+    void previewFollowsSavesOfTheScheduleFile() {
+        Harness h;
+        h.main->Form_Load();
+        const QString schedule = temp_.path() + "/schedule.csv";
+        auto save = [](const QString& path, const QByteArray& text) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+        };
+        save(schedule, "3/1/1999,09:00,10:00,First\n");
+        h.main->settings.msSpreadsheetFile = schedule.toStdString();
+        h.main->tbToolBar_ButtonClick("DATE");  // a refresh: the preview now follows the file
+        QCOMPARE(h.Navigations().size(), 2);
+
+        save(schedule, "3/1/1999,09:00,10:00,Saved in place\n");
+        QTRY_COMPARE(h.Navigations().size(), 3);
+
+        save(schedule + ".saving", "3/1/1999,09:00,10:00,Saved by rename, a longer line\n");
+        std::filesystem::rename((schedule + ".saving").toStdString(), schedule.toStdString());
+        QTRY_COMPARE(h.Navigations().size(), 4);
+
+        for (int i = 0; i < 5; ++i) save(schedule, "3/1/1999,09:00,10:00,Burst " + QByteArray::number(i) + "xx\n");
+        save(temp_.path() + "/other.txt", "not the schedule");
+        QTRY_COMPARE(h.Navigations().size(), 5);
+        QTest::qWait(1000);  // time for another refresh, if any
+        QCOMPARE(h.Navigations().size(), 5);
+        QFile::remove(schedule);
     }
 
     void menusAndToolbar() {
