@@ -62,6 +62,16 @@ void AddFeedOptions(CLI::App& command, RunSettings& settings) {
         ->type_name("ZONE");
 }
 
+/// What generate and watch both take: the schedule, the output folder, the days and the feed.
+void AddGenerateOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
+    command.add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
+    command.add_option("--output", request.settings.msOutputDir, "Directory that receives the pages")
+        ->required()
+        ->type_name("DIR");
+    AddRangeOptions(command, request, dates);
+    AddFeedOptions(command, request.settings);
+}
+
 /// An option left out keeps the date of the defaults.
 void ReadDate(const std::string& option, const std::string& text, DATE& target) {
     if (text.empty()) return;
@@ -79,22 +89,12 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
     app.require_subcommand(1);
 
     CLI::App* generate = app.add_subcommand("generate", "Write the day pages and default.htm into a directory");
-    generate->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
-    generate->add_option("--output", request.settings.msOutputDir, "Directory that receives the pages")
-        ->required()
-        ->type_name("DIR");
-    AddRangeOptions(*generate, request, dates);
+    AddGenerateOptions(*generate, request, dates);
     generate->add_flag("--quiet", request.quiet, "No progress bar");
-    AddFeedOptions(*generate, request.settings);
 
     CLI::App* watch = app.add_subcommand(
         "watch", "Generate, then generate again whenever the schedule or the --pre/--post file is saved (Ctrl-C ends)");
-    watch->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
-    watch->add_option("--output", request.settings.msOutputDir, "Directory that receives the pages")
-        ->required()
-        ->type_name("DIR");
-    AddRangeOptions(*watch, request, dates);
-    AddFeedOptions(*watch, request.settings);
+    AddGenerateOptions(*watch, request, dates);
     watch->add_option("--settle", request.settleMs, "Quiet time after a save before a run (default: 300)")
         ->check(CLI::Range(0, 60000))
         ->type_name("MS");
