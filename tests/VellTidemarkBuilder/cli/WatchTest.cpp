@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -83,6 +84,7 @@ private:
         ::dup2(out, STDOUT_FILENO);
         ::dup2(err, STDERR_FILENO);
         ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);  // no user registrations
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test program killed mid-test leaves no watch behind
         std::vector<char*> argv;
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
