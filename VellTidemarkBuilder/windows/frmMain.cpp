@@ -16,7 +16,9 @@
 #include "VellTidemarkBuilder/windows/Twips.h"
 #include "VellTidemarkBuilder/windows/WindowGeometry.h"
 #include "VellTidemarkBuilder/windows/frmAbout.h"
+#include "VellTidemarkBuilder/windows/PublishingChoices.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
+#include "VellTidemarkBuilder/windows/frmPublishing.h"
 #include "VellTidemarkBuilder/windows/frmStatus.h"
 #include "VellTidemarkBuilder/windows/WindowFonts.h"
 #include "VellWebObjects/dates/DateOperations.h"
@@ -57,6 +59,9 @@ void frmMain::BuildMenus() {
     mnuGenHTML = entry(mnuFile, "&Generate HTML Files...", "mnuGenHTML", &frmMain::Generate);
     mnuFile->addSeparator();
     mnuFileExit = entry(mnuFile, "E&xit", "mnuFileExit", [this] { close(); });
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOptionsPublishing = entry(mnuOptions, "&Publishing...", "mnuOptionsPublishing", &frmMain::Publishing);
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpAbout = entry(mnuHelp, "&About...", "mnuHelpAbout", &frmMain::About);
@@ -80,6 +85,7 @@ void frmMain::BuildToolBar() {
 
 void frmMain::Form_Load() {
     settings = RunSettings::Defaults();
+    LoadPublishingChoices(*OpenUserSettings(), settings);
     RestoreGeometry();
     RefreshPreviewReportingErrors();
 }
@@ -165,6 +171,13 @@ void frmMain::Generate() {
 void frmMain::About() {
     frmAbout about(this);
     about.exec();
+}
+
+void frmMain::Publishing() {
+    frmPublishing dialog(this, settings);
+    if (dialog.exec() != QDialog::Accepted) return;
+    settings = dialog.settings;
+    SavePublishingChoices(*OpenUserSettings(), settings);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -46,12 +46,14 @@ public:
     QStatusBar* sbStatusBar;
     QMap<QString, QIcon> imgMenu;
     QMenu* mnuFile;
+    QMenu* mnuOptions;
     QMenu* mnuHelp;
     QAction* mnuFileProperties;
     QAction* mnuDate;
     QAction* mnuGenHTML;
     QAction* mnuFileExit;
     QAction* mnuHelpAbout;
+    QAction* mnuOptionsPublishing;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +71,7 @@ private:
     void SelectDate();
     void Generate();
     void About();
+    void Publishing();
 
     MainServices services_;
     ScheduleFileWatch* scheduleWatch_;  // the preview follows saves of the schedule file

@@ -20,7 +20,9 @@
 #include "VellTidemarkBuilder/windows/MainModule.h"
 #include "VellTidemarkBuilder/windows/Twips.h"
 #include "VellTidemarkBuilder/windows/WindowGeometry.h"
+#include "VellTidemarkBuilder/windows/PublishingChoices.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
+#include "VellTidemarkBuilder/windows/frmPublishing.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
 using namespace vell::windows;
@@ -119,12 +121,40 @@ private slots:
         QFile::remove(schedule);
     }
 
+    void publishingChoicesAreStoredAndRestoredAtLoad() {
+        {
+            Harness h;
+            h.main->Form_Load();
+            QCOMPARE(h.main->settings.mbWriteFeed, false);
+            QCOMPARE(h.main->settings.msTimeZone, std::string());
+        }
+        frmPublishing dialog(nullptr, vell::RunSettings::Defaults());
+        dialog.chkWriteFeed->setChecked(true);
+        dialog.txtTimeZone->setText("Atlantis/Capital");
+        dialog.accept();  // an unknown zone: the dialog stays, and says why
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.lblProblem->text().contains("Atlantis/Capital"));
+        QCOMPARE(dialog.settings.mbWriteFeed, false);
+        dialog.txtTimeZone->setText(" Europe/Berlin ");
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        SavePublishingChoices(*OpenUserSettings(), dialog.settings);
+        QCOMPARE(OpenUserSettings()->value("Options/WriteFeed").toBool(), true);
+
+        Harness h;
+        h.main->Form_Load();
+        QCOMPARE(h.main->settings.mbWriteFeed, true);
+        QCOMPARE(h.main->settings.msTimeZone, std::string("Europe/Berlin"));
+    }
+
     void menusAndToolbar() {
         Harness h;
         const auto menus = h.main->menuBar()->actions();
-        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.size(), 3);
         QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("&Options"));
+        QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
+        QCOMPARE(h.main->mnuOptionsPublishing->text(), QStringLiteral("&Publishing..."));
         QStringList file;
         for (QAction* entry : h.main->mnuFile->actions())
             file << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName() + "=" + entry->text());
