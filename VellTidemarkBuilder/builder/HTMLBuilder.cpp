@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "VellTidemarkBuilder/builder/FileErrors.h"
+#include "VellTidemarkBuilder/builder/IcsFeed.h"
 #include "VellTidemarkBuilder/builder/PageFiles.h"
 #include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"
@@ -53,7 +54,15 @@ bool HTMLBuilder::GenerateHTML() {
     if (mctlProgressBar) mctlProgressBar->SetValue(0);
     const std::string directory = DirectoryWithSeparator(msOutputDir);
     RemoveLeftoverTempFiles(directory, kPageTempFiles);
+    WritePages(directory);
+    if (mbWriteFeed) {
+        lastRun_.feedFile = directory + FeedFileName(msOutputPrefix);
+        WriteFeedFile(msSpreadsheetFile, lastRun_.feedFile, msTimeZone);
+    }
+    return true;
+}
 
+void HTMLBuilder::WritePages(const std::string& directory) {
     std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
     ConfigureForRun(*calendar);
     if (mnGenerateOption == SINGLE_DAY) {
@@ -61,7 +70,7 @@ bool HTMLBuilder::GenerateHTML() {
         SetProgressMax(1);
         WritePageFile(*calendar, mdtShow, directory);
         lastRun_.pagesWritten = 1;
-        return true;
+        return;
     }
     VisitRange(*calendar, RunRange(*calendar), directory);
     if (lastRun_.pagesWritten == 0) {
@@ -71,7 +80,6 @@ bool HTMLBuilder::GenerateHTML() {
         WritePageFile(*calendar, mdtShow, directory);
         lastRun_.pagesWritten = 1;
     }
-    return true;
 }
 
 void HTMLBuilder::ConfigureForRun(CalendarPort& calendar) const {

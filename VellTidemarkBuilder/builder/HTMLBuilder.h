@@ -37,6 +37,7 @@ struct RunSummary {
     bool stoppedAtCap = false;      // the range went on past the 5000th visited day
     DATE firstDayNotVisited;        // with stoppedAtCap: the first day that got no page
     std::string defaultPage;        // the path of default.htm, empty when none was written
+    std::string feedFile;           // the path of the calendar feed, empty when none was written
 };
 
 /// Lives for one operation: set the public values, call GenerateHTML or RebuildFile, release it.
@@ -58,6 +59,8 @@ public:
     std::string msOutputDir;  // with or without a trailing '/'
     DATE mdtShow;             // today at 00:00 after creation
     std::string msFileName;   // the preview file's full path
+    bool mbWriteFeed = false;  // GenerateHTML also writes the calendar feed (FeedFileName) beside the pages
+    std::string msTimeZone;    // the feed's zone ("Europe/Berlin"); empty for floating local times
 
     /// Writes the preview file msFileName. Throws AutomationError 2000 "Temp file not specified!".
     void RebuildFile();
@@ -73,6 +76,7 @@ private:
         DATE last;
     };
 
+    void WritePages(const std::string& directory);
     void ConfigureForRun(CalendarPort& calendar) const;
     DayRange RunRange(CalendarPort& calendar) const;
     void VisitRange(CalendarPort& calendar, DayRange range, const std::string& directory);

@@ -41,6 +41,13 @@ void WriteTextFile(const std::string& path, std::string_view text, const TempFil
     file.Commit();
 }
 
+void WritePlainTextFile(const std::string& path, std::string_view text, const TempFilePattern& pattern) {
+    CheckReplaceable(path);
+    TempFile file(path, pattern);
+    file.Write(text);
+    file.Commit();
+}
+
 StaleFileRemover::~StaleFileRemover() {
     if (kept_) return;
     struct stat info {};

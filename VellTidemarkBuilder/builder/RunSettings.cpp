@@ -22,6 +22,8 @@ void RunSettings::ApplyTo(HTMLBuilder& builder) const {
     builder.mdtEndDate = mdtEndDate;
     builder.mnGenerateOption = mnGenerateOption;
     builder.mbGenerateAllDays = mbGenerateAllDays;
+    builder.mbWriteFeed = mbWriteFeed;
+    builder.msTimeZone = msTimeZone;
 }
 
 }  // namespace vell

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "VellTidemarkBuilder/builder/PagePrefix.h"
+#include "VellTidemarkBuilder/builder/IcsFeed.h"
 #include "VellTidemarkBuilder/cli/RunRequest.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
@@ -17,7 +18,8 @@ constexpr const char* kSynopsis =
     "\n"
     "tidemark generate SCHEDULE.csv --output DIR [--prefix TEXT]\n"
     "         [--range single|spreadsheet|user] [--date DATE] [--from DATE] [--to DATE]\n"
-    "         [--all-days] [--pre FILE] [--post FILE] [--quiet]\n"
+    "         [--all-days] [--pre FILE] [--post FILE] [--quiet] [--ics [--timezone ZONE]]\n"
+    "tidemark watch SCHEDULE.csv --output DIR [generate options] [--settle MS]\n"
     "tidemark preview [SCHEDULE.csv] --file OUT.htm [--output DIR] [--prefix TEXT]\n"
     "         [--range ...] [--date DATE] [--from DATE] [--to DATE] [--all-days] [--pre FILE] [--post FILE]\n"
     "\n"
@@ -52,6 +54,29 @@ void AddRangeOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
     command.add_option("--post", request.postFile, "File whose HTML goes after each calendar")->type_name("FILE");
 }
 
+/// The calendar feed: PREFIX.ics (calendar.ics without a prefix) beside the pages.
+void AddFeedOptions(CLI::App& command, RunSettings& settings) {
+    CLI::Option* ics =
+        command.add_flag("--ics", settings.mbWriteFeed, "Also write an iCalendar feed of every item beside the pages");
+    const CLI::Validator knownZone(
+        [](const std::string& zone) { return IsKnownTimeZone(zone) ? std::string() : "unknown time zone: " + zone; },
+        "ZONE");
+    command.add_option("--timezone", settings.msTimeZone, "The feed's time zone, e.g. Europe/Berlin (default: floating local times)")
+        ->check(knownZone)
+        ->needs(ics)
+        ->type_name("ZONE");
+}
+
+/// What generate and watch both take: the schedule, the output folder, the days and the feed.
+void AddGenerateOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
+    command.add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
+    command.add_option("--output", request.settings.msOutputDir, "Directory that receives the pages")
+        ->required()
+        ->type_name("DIR");
+    AddRangeOptions(command, request, dates);
+    AddFeedOptions(command, request.settings);
+}
+
 /// An option left out keeps the date of the defaults.
 void ReadDate(const std::string& option, const std::string& text, DATE& target) {
     if (text.empty()) return;
@@ -78,12 +103,15 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
     app.require_subcommand(1);
 
     CLI::App* generate = app.add_subcommand("generate", "Write the day pages and default.htm into a directory");
-    generate->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
-    generate->add_option("--output", request.settings.msOutputDir, "Directory that receives the pages")
-        ->required()
-        ->type_name("DIR");
-    AddRangeOptions(*generate, request, dates);
+    AddGenerateOptions(*generate, request, dates);
     generate->add_flag("--quiet", request.quiet, "No progress bar");
+
+    CLI::App* watch = app.add_subcommand(
+        "watch", "Generate, then generate again whenever the schedule or the --pre/--post file is saved (Ctrl-C ends)");
+    AddGenerateOptions(*watch, request, dates);
+    watch->add_option("--settle", request.settleMs, "Quiet time after a save before a run (default: 300)")
+        ->check(CLI::Range(0, 60000))
+        ->type_name("MS");
 
     CLI::App* preview = app.add_subcommand("preview", "Write the preview page of one day");
     preview->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file");
@@ -95,7 +123,9 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
 
     try {
         app.parse(argc, argv);
-        request.command = preview->parsed() ? Command::Preview : Command::Generate;
+        request.command = preview->parsed() ? Command::Preview
+                          : watch->parsed() ? Command::Watch
+                                            : Command::Generate;
         ReadDate("--date", dates.date, request.settings.mdtSelected);
         ReadDate("--from", dates.from, request.settings.mdtStartDate);
         ReadDate("--to", dates.to, request.settings.mdtEndDate);

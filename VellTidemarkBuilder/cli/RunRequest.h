@@ -8,7 +8,7 @@
 
 namespace vell::cli {
 
-enum class Command { Generate, Preview };
+enum class Command { Generate, Preview, Watch };
 
 struct RunRequest {
     Command command = Command::Generate;
@@ -17,6 +17,7 @@ struct RunRequest {
     std::optional<std::string> postFile;  // its bytes replace settings.msPostInclude
     std::string previewFile;
     bool quiet = false;
+    int settleMs = 300;  // watch: the quiet time after a save before a run
 };
 
 /// Reads argv. On success returns the request; otherwise std::nullopt with exitCode set

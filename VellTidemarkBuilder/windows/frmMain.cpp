@@ -17,7 +17,9 @@
 #include "VellTidemarkBuilder/windows/Twips.h"
 #include "VellTidemarkBuilder/windows/WindowGeometry.h"
 #include "VellTidemarkBuilder/windows/frmAbout.h"
+#include "VellTidemarkBuilder/windows/PublishingChoices.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
+#include "VellTidemarkBuilder/windows/frmPublishing.h"
 #include "VellTidemarkBuilder/windows/frmStatus.h"
 #include "VellTidemarkBuilder/windows/WindowFonts.h"
 #include "VellWebObjects/dates/DateOperations.h"
@@ -39,6 +41,8 @@ frmMain::frmMain(MainServices services) : services_(std::move(services)) {
     setCentralWidget(new QWidget(this));  // keeps the bars in place; the view is placed by SizeControls
     brwWebView = services_.createBrowser(this);
     brwWebView->setObjectName(QStringLiteral("brwWebView"));
+    scheduleWatch_ = new ScheduleFileWatch(this);
+    connect(scheduleWatch_, &ScheduleFileWatch::Saved, this, &frmMain::RefreshPreviewReportingErrors);
 }
 
 void frmMain::BuildMenus() {
@@ -56,6 +60,9 @@ void frmMain::BuildMenus() {
     mnuGenHTML = entry(mnuFile, "&Generate HTML Files...", "mnuGenHTML", &frmMain::Generate);
     mnuFile->addSeparator();
     mnuFileExit = entry(mnuFile, "E&xit", "mnuFileExit", [this] { close(); });
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOptionsPublishing = entry(mnuOptions, "&Publishing...", "mnuOptionsPublishing", &frmMain::Publishing);
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpAbout = entry(mnuHelp, "&About...", "mnuHelpAbout", &frmMain::About);
@@ -79,6 +86,7 @@ void frmMain::BuildToolBar() {
 
 void frmMain::Form_Load() {
     settings = RunSettings::Defaults();
+    LoadPublishingChoices(*OpenUserSettings(), settings);
     RestoreGeometry();
     RefreshPreviewReportingErrors();
 }
@@ -115,6 +123,7 @@ HTMLBuilder frmMain::NewBuilder() const {
 }
 
 void frmMain::RefreshPreview() {
+    scheduleWatch_->Follow(QString::fromStdString(settings.msSpreadsheetFile));
     HTMLBuilder builder = NewBuilder();
     builder.RebuildFile();
     brwWebView->Navigate(gsPreviewFile);
@@ -180,6 +189,13 @@ void frmMain::Generate() {
 void frmMain::About() {
     frmAbout about(this);
     about.exec();
+}
+
+void frmMain::Publishing() {
+    frmPublishing dialog(this, settings);
+    if (dialog.exec() != QDialog::Accepted) return;
+    settings = dialog.settings;
+    SavePublishingChoices(*OpenUserSettings(), settings);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

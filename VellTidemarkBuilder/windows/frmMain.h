@@ -9,6 +9,7 @@
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
 #include "VellTidemarkBuilder/builder/RunSettings.h"
 #include "VellTidemarkBuilder/windows/PreviewBrowser.h"
+#include "VellTidemarkBuilder/windows/ScheduleFileWatch.h"
 #include "VellTidemarkBuilder/windows/frmDateDlg.h"
 
 class QAction;
@@ -46,12 +47,14 @@ public:
     QStatusBar* sbStatusBar;
     QMap<QString, QIcon> imgMenu;
     QMenu* mnuFile;
+    QMenu* mnuOptions;
     QMenu* mnuHelp;
     QAction* mnuFileProperties;
     QAction* mnuDate;
     QAction* mnuGenHTML;
     QAction* mnuFileExit;
     QAction* mnuHelpAbout;
+    QAction* mnuOptionsPublishing;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -71,9 +74,11 @@ private:
     void SelectDate();
     void Generate();
     void About();
+    void Publishing();
 
     MainServices services_;
     std::optional<QRect> restoredOuter_;  // from the load until the first show, when the frame is known
+    ScheduleFileWatch* scheduleWatch_;  // the preview follows saves of the schedule file
 };
 
 }  // namespace vell::windows
