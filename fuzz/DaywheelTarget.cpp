@@ -51,8 +51,8 @@ std::string FuzzedScheduleFile(FuzzedDataProvider& in, vell::DATE base) {
     std::string csv;
     for (int n = in.ConsumeIntegralInRange(0, 24); n > 0; --n) {
         const vell::DATE start = vell::AddDays(base, in.ConsumeIntegralInRange(-400, 400));
-        csv += vell::FormatDate(start, "mm/dd/yyyy") + "," + std::to_string(in.ConsumeIntegralInRange(0, 23)) +
-               ":00," + std::to_string(in.ConsumeIntegralInRange(0, 23)) + ":30,\"";
+        csv += vell::FormatDate(start, "mm/dd/yyyy") + "," + std::to_string(in.ConsumeIntegralInRange(0, 23)) + ":00," +
+               std::to_string(in.ConsumeIntegralInRange(0, 23)) + ":30,\"";
         for (const char c : in.ConsumeRandomLengthString(80)) csv += c == '"' ? std::string("\"\"") : std::string(1, c);
         csv += "\"\r\n";
     }

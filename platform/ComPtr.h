@@ -20,8 +20,8 @@ public:
     ComPtr(const ComPtr& other) noexcept : ComPtr(other.p_) {}
     ComPtr(ComPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
     template <typename J>
-        requires std::is_convertible_v<J*, I*>
-    ComPtr(ComPtr<J> other) noexcept : p_(other.Detach()) {}
+    requires std::is_convertible_v<J*, I*> ComPtr(ComPtr<J> other)
+    noexcept : p_(other.Detach()) {}
     ComPtr& operator=(ComPtr other) noexcept {
         std::swap(p_, other.p_);
         return *this;
@@ -40,7 +40,7 @@ public:
     [[nodiscard]] I* Detach() noexcept { return std::exchange(p_, nullptr); }
     /// Hands a new reference to *out (an out parameter), keeping this one.
     template <typename U>
-        requires std::is_convertible_v<I*, U*>
+    requires std::is_convertible_v<I*, U*>
     void CopyTo(U** out) const noexcept {
         *out = p_;
         if (p_) p_->AddRef();

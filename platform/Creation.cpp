@@ -52,8 +52,7 @@ const LoadedModule* LoadModule(const std::string& path) {
                         reinterpret_cast<DllCanUnloadNowFn>(dlsym(handle, "DllCanUnloadNow"))};
     if (!module.getClassObject) {
         dlclose(handle);
-        ReportFailure(CLASS_E_CLASSNOTAVAILABLE, kErrorSource,
-                      "Module " + path + " does not export DllGetClassObject");
+        ReportFailure(CLASS_E_CLASSNOTAVAILABLE, kErrorSource, "Module " + path + " does not export DllGetClassObject");
         return nullptr;
     }
     return &Modules().emplace(path, module).first->second;
@@ -100,8 +99,8 @@ void ReportStaleRegistration(const GUID& clsid, const std::string& path, const f
 
 // The registered module cannot make the class: the module beside the program is tried instead.
 // When that cannot either, the registered module's failure is the one reported.
-HRESULT CreateBesideInstead(const std::string& registered, const fs::path& beside, const GUID& clsid,
-                            const GUID& iid, void** out) {
+HRESULT CreateBesideInstead(const std::string& registered, const fs::path& beside, const GUID& clsid, const GUID& iid,
+                            void** out) {
     std::optional<ErrorInfo> registeredFailure = TakeErrorInfo();
     HRESULT hr = CreateFromModule(beside.string(), clsid, iid, out);
     if (hr == CLASS_E_CLASSNOTAVAILABLE) {
@@ -136,9 +135,9 @@ HRESULT CreateInstance(const GUID& clsid, const GUID& iid, void** out) noexcept 
             HRESULT hr = CreateFromModule(beside.string(), clsid, iid, out);
             if (hr != CLASS_E_CLASSNOTAVAILABLE) return hr;
         }
-        return ReportFailure(CLASS_E_CLASSNOTAVAILABLE, kErrorSource,
-                             "Class " + GuidToString(clsid) +
-                                 " is not registered and no module beside the program provides it");
+        return ReportFailure(
+            CLASS_E_CLASSNOTAVAILABLE, kErrorSource,
+            "Class " + GuidToString(clsid) + " is not registered and no module beside the program provides it");
     } catch (const std::exception& e) {
         return ReportFailure(E_FAIL, kErrorSource, e.what());
     }

@@ -37,7 +37,8 @@ int Run(const std::string& module, bool unregister) {
     dlclose(handle);
     if (Failed(hr)) {
         std::string why = info ? info->description : DescribeResult(hr);
-        std::fprintf(stderr, "vellregsvr: %s failed (0x%08X): %s\n", exportName, static_cast<unsigned>(hr), why.c_str());
+        std::fprintf(stderr, "vellregsvr: %s failed (0x%08X): %s\n", exportName, static_cast<unsigned>(hr),
+                     why.c_str());
         return 1;
     }
     std::printf("%s succeeded for %s\n", exportName, module.c_str());

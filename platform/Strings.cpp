@@ -12,8 +12,10 @@ extern "C" BSTR SysAllocStringLen(const char* text, uint32_t length) {
     if (!block) return nullptr;
     std::memcpy(block, &length, sizeof length);
     BSTR s = block + sizeof(uint32_t);
-    if (text) std::memcpy(s, text, length);
-    else std::memset(s, 0, length);
+    if (text)
+        std::memcpy(s, text, length);
+    else
+        std::memset(s, 0, length);
     s[length] = '\0';
     return s;
 }

@@ -10,19 +10,17 @@
 
 using namespace vell::platform;
 
-extern "C" void VariantInit(VARIANT* v) {
-    *v = VARIANT{};
-}
+extern "C" void VariantInit(VARIANT* v) { *v = VARIANT{}; }
 
 extern "C" HRESULT VariantClear(VARIANT* v) {
     if (!v) return E_POINTER;
     switch (v->vt) {
-    case VT_BSTR: SysFreeString(v->bstrVal); break;
-    case VT_DISPATCH:
-    case VT_UNKNOWN:
-        if (v->unknownVal) v->unknownVal->Release();
-        break;
-    default: break;
+        case VT_BSTR: SysFreeString(v->bstrVal); break;
+        case VT_DISPATCH:
+        case VT_UNKNOWN:
+            if (v->unknownVal) v->unknownVal->Release();
+            break;
+        default: break;
     }
     VariantInit(v);
     return S_OK;
@@ -53,13 +51,13 @@ bool NumberOf(const VARIANT& v, double& out) noexcept {
     const bool ref = (v.vt & VT_BYREF) != 0;
     if (ref && !v.byref) return false;  // a reference to nothing has no reading
     switch (v.vt & ~VT_BYREF) {
-    case VT_EMPTY: out = 0; return !ref;
-    case VT_I2: out = ref ? *static_cast<int16_t*>(v.byref) : v.int16Val; return true;
-    case VT_BOOL: out = ref ? *static_cast<VARIANT_BOOL*>(v.byref) : v.boolVal; return true;
-    case VT_I4: out = ref ? *static_cast<int32_t*>(v.byref) : v.int32Val; return true;
-    case VT_R8:
-    case VT_DATE: out = ref ? *static_cast<double*>(v.byref) : v.doubleVal; return true;
-    default: return false;
+        case VT_EMPTY: out = 0; return !ref;
+        case VT_I2: out = ref ? *static_cast<int16_t*>(v.byref) : v.int16Val; return true;
+        case VT_BOOL: out = ref ? *static_cast<VARIANT_BOOL*>(v.byref) : v.boolVal; return true;
+        case VT_I4: out = ref ? *static_cast<int32_t*>(v.byref) : v.int32Val; return true;
+        case VT_R8:
+        case VT_DATE: out = ref ? *static_cast<double*>(v.byref) : v.doubleVal; return true;
+        default: return false;
     }
 }
 

@@ -1,8 +1,8 @@
 // FileDescriptor: owns one open POSIX descriptor.
 #pragma once
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 namespace vell {
 

@@ -15,28 +15,22 @@ constexpr const char* kBadFileNameText = "Bad file name or number";
 /// The number and the description without the path.
 AutomationError FileErrorKind(int error) {
     switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        return {errnum::PermissionDenied, "Permission denied"};
-    case ENOENT:
-    case ENOTDIR:
-    case ELOOP:
-        return {errnum::PathNotFound, "Path not found"};
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return {kDiskFull, "Disk full"};
-    case ENAMETOOLONG:
-    case EINVAL:
-        return {kBadFileName, kBadFileNameText};
-    case EISDIR:
-    case EEXIST:
-    case ENOTEMPTY:
-        return {kPathFileAccessError, kPathFileAccessText};
-    default:
-        return {kDeviceIOError, "Device I/O error"};
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY: return {errnum::PermissionDenied, "Permission denied"};
+        case ENOENT:
+        case ENOTDIR:
+        case ELOOP: return {errnum::PathNotFound, "Path not found"};
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return {kDiskFull, "Disk full"};
+        case ENAMETOOLONG:
+        case EINVAL: return {kBadFileName, kBadFileNameText};
+        case EISDIR:
+        case EEXIST:
+        case ENOTEMPTY: return {kPathFileAccessError, kPathFileAccessText};
+        default: return {kDeviceIOError, "Device I/O error"};
     }
 }
 

@@ -48,8 +48,7 @@ bool HTMLBuilder::GenerateHTML() {
     }
     // The windows and the command line refuse such a prefix first; this guards other callers,
     // before anything in the folder is touched.
-    if (const std::optional<std::string> problem = PagePrefixProblem(msOutputPrefix))
-        throw BadFileNameError(*problem);
+    if (const std::optional<std::string> problem = PagePrefixProblem(msOutputPrefix)) throw BadFileNameError(*problem);
     SetProgressMax(100);
     if (mctlProgressBar) mctlProgressBar->SetValue(0);
     const std::string directory = DirectoryWithSeparator(msOutputDir);

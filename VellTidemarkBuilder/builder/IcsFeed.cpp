@@ -64,8 +64,7 @@ icalcomponent* EventOf(const FeedEvent& event, const std::string& zone, icaltime
     icalcomponent_add_property(vevent, icalproperty_new_uid(event.uid.c_str()));
     icalcomponent_add_property(vevent, icalproperty_new_dtstamp(stamp));
     icalcomponent_add_property(vevent, WithZone(icalproperty_new_dtstart(TimeOf(event.start)), zone));
-    if (event.end)
-        icalcomponent_add_property(vevent, WithZone(icalproperty_new_dtend(TimeOf(*event.end)), zone));
+    if (event.end) icalcomponent_add_property(vevent, WithZone(icalproperty_new_dtend(TimeOf(*event.end)), zone));
     icalcomponent_add_property(vevent, icalproperty_new_summary(event.summary.c_str()));
     return vevent;
 }
@@ -84,8 +83,7 @@ std::string FeedText(const std::vector<FeedEvent>& events, const std::string& zo
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
     if (!zone.empty()) icalcomponent_add_component(calendar.get(), ZoneDefinition(zone));
     const icaltimetype stampTime = icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone());
-    for (const FeedEvent& event : events)
-        icalcomponent_add_component(calendar.get(), EventOf(event, zone, stampTime));
+    for (const FeedEvent& event : events) icalcomponent_add_component(calendar.get(), EventOf(event, zone, stampTime));
     const std::unique_ptr<char, StringDeleter> text(icalcomponent_as_ical_string_r(calendar.get()));
     return text ? std::string(text.get()) : std::string();
 }

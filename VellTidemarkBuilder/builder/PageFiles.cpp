@@ -1,9 +1,9 @@
 // Replacing by rename: a reader, a killed run or a full disk never sees a page half written.
 #include "VellTidemarkBuilder/builder/PageFiles.h"
 
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "VellTidemarkBuilder/builder/FileErrors.h"
 

@@ -3,10 +3,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
-#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <memory>
+#include <random>
 
 #include "VellTidemarkBuilder/builder/FileErrors.h"
 

@@ -4,8 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellTidemarkBuilder/builder/IcsFeed.h"
+#include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellTidemarkBuilder/cli/RunRequest.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
@@ -61,7 +61,9 @@ void AddFeedOptions(CLI::App& command, RunSettings& settings) {
     const CLI::Validator knownZone(
         [](const std::string& zone) { return IsKnownTimeZone(zone) ? std::string() : "unknown time zone: " + zone; },
         "ZONE");
-    command.add_option("--timezone", settings.msTimeZone, "The feed's time zone, e.g. Europe/Berlin (default: floating local times)")
+    command
+        .add_option("--timezone", settings.msTimeZone,
+                    "The feed's time zone, e.g. Europe/Berlin (default: floating local times)")
         ->check(knownZone)
         ->needs(ics)
         ->type_name("ZONE");
@@ -123,9 +125,7 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
 
     try {
         app.parse(argc, argv);
-        request.command = preview->parsed() ? Command::Preview
-                          : watch->parsed() ? Command::Watch
-                                            : Command::Generate;
+        request.command = preview->parsed() ? Command::Preview : watch->parsed() ? Command::Watch : Command::Generate;
         ReadDate("--date", dates.date, request.settings.mdtSelected);
         ReadDate("--from", dates.from, request.settings.mdtStartDate);
         ReadDate("--to", dates.to, request.settings.mdtEndDate);

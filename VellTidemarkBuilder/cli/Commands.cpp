@@ -2,13 +2,13 @@
 // exception, into messages and an exit status.
 #include "VellTidemarkBuilder/cli/Commands.h"
 
+#include <unistd.h>
+#include <exception>
 #include <filesystem>
 #include <fstream>
-#include <exception>
 #include <iostream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 #include "VellTidemarkBuilder/cli/ConsoleMessages.h"
 #include "VellTidemarkBuilder/cli/TerminalProgressBar.h"

@@ -1,10 +1,10 @@
 #include "VellTidemarkBuilder/cli/FolderWatch.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 namespace vell::cli {
 namespace {

@@ -13,8 +13,8 @@ enum class Command { Generate, Preview, Watch };
 struct RunRequest {
     Command command = Command::Generate;
     RunSettings settings = RunSettings::Defaults();  // as at the main window's load, then the options
-    std::optional<std::string> preFile;   // its bytes replace settings.msPreInclude
-    std::optional<std::string> postFile;  // its bytes replace settings.msPostInclude
+    std::optional<std::string> preFile;              // its bytes replace settings.msPreInclude
+    std::optional<std::string> postFile;             // its bytes replace settings.msPostInclude
     std::string previewFile;
     bool quiet = false;
     int settleMs = 300;  // watch: the quiet time after a save before a run

@@ -1,9 +1,9 @@
 #include "VellTidemarkBuilder/cli/StopSignals.h"
 
-#include <cerrno>
-#include <system_error>
 #include <sys/signalfd.h>
 #include <unistd.h>
+#include <cerrno>
+#include <system_error>
 
 namespace vell::cli {
 

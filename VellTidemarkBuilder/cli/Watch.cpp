@@ -1,14 +1,14 @@
 // The watch loop: poll the folder watch and the stop signals, wait for quiet, run, report.
 #include "VellTidemarkBuilder/cli/Watch.h"
 
-#include <chrono>
-#include <ctime>
-#include <string>
-#include <vector>
-#include <iostream>
 #include <poll.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "VellTidemarkBuilder/cli/Commands.h"
 #include "VellTidemarkBuilder/cli/ConsoleMessages.h"
@@ -29,9 +29,7 @@ std::string Now() {
     return text;
 }
 
-std::string Plural(int count, const char* noun) {
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
+std::string Plural(int count, const char* noun) { return std::to_string(count) + " " + noun + (count == 1 ? "" : "s"); }
 
 /// One generation run, reported on one line of standard output; its messages go to standard error.
 void RunOnce(const RunRequest& request, const BuilderServices& services) {

@@ -16,9 +16,7 @@ QString ProgramVersionText() {
 
 QString MakerName() { return QStringLiteral("Vell Web Objects"); }
 
-QString OwnershipLine() {
-    return QStringLiteral("Tidemark (C) 1999 Vell Web Objects. All rights reserved.");
-}
+QString OwnershipLine() { return QStringLiteral("Tidemark (C) 1999 Vell Web Objects. All rights reserved."); }
 
 QString ContactEmail() { return QStringLiteral("tidemark@vell.example"); }
 

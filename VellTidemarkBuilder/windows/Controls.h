@@ -30,8 +30,9 @@ Control* MakeControl(QWidget* parent, const char* name, TwipsPlace place, Args&&
     if constexpr (std::is_base_of_v<QLabel, Control> ||
                   (std::is_base_of_v<QAbstractButton, Control> && !std::is_same_v<Control, QPushButton>))
         if (control->sizeHint().width() > control->width())
-            control->resize(std::max(control->width(), std::min(control->sizeHint().width(), parent->width() - control->x())),
-                            control->height());
+            control->resize(
+                std::max(control->width(), std::min(control->sizeHint().width(), parent->width() - control->x())),
+                control->height());
     return control;
 }
 

@@ -7,8 +7,8 @@
 #include <QSpacerItem>
 #include <exception>
 
-#include "errors/AutomationError.h"
 #include "VellTidemarkBuilder/windows/AppInfo.h"
+#include "errors/AutomationError.h"
 #include "platform/HostServices.h"
 
 namespace vell::windows {

@@ -15,8 +15,8 @@ int PixelsToTwips(int pixels, double logicalDpi) {
 }
 
 QRect TwipsRect(int left, int top, int width, int height, double logicalDpi) {
-    return {TwipsToPixels(left, logicalDpi), TwipsToPixels(top, logicalDpi),
-            TwipsToPixels(width, logicalDpi), TwipsToPixels(height, logicalDpi)};
+    return {TwipsToPixels(left, logicalDpi), TwipsToPixels(top, logicalDpi), TwipsToPixels(width, logicalDpi),
+            TwipsToPixels(height, logicalDpi)};
 }
 
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {

@@ -75,7 +75,8 @@ void frmAbout::BuildControls() {
     lblDisclaimer = MakeWrappedLabel(this, "lblDisclaimer", {240, 2400, 3876, 828}, Disclaimer());
     cmdOK = MakeControl<QPushButton>(this, "cmdOK", {4260, 2400, 1260, 345}, QStringLiteral("OK"));
     cmdOK->setDefault(true);  // Enter presses it; Escape closes the dialog the same way
-    cmdSysInfo = MakeControl<QPushButton>(this, "cmdSysInfo", {4260, 2880, 1245, 345}, QStringLiteral("&System Info..."));
+    cmdSysInfo =
+        MakeControl<QPushButton>(this, "cmdSysInfo", {4260, 2880, 1245, 345}, QStringLiteral("&System Info..."));
     cmdSysInfo->setAutoDefault(false);
 }
 

@@ -27,8 +27,7 @@ void VellMonthCtl::SetDate(DATE date) {
 DATE VellMonthCtl::GetDate() const { return FromQDate(selectedDate()); }
 
 frmDateDlg::frmDateDlg(QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      MonthCtl(new VellMonthCtl(this)) {
+    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), MonthCtl(new VellMonthCtl(this)) {
     setObjectName(QStringLiteral("frmDateDlg"));
     setWindowTitle(QStringLiteral("Date Selection"));
     setWindowIcon(ApplicationIcon());

@@ -105,8 +105,7 @@ void frmDir::KeepOpenDirectoryInSight() {
     // a view scrolls only once it is laid out. So scroll after each change has settled, until the
     // user takes over the list.
     QTimer::singleShot(0, this, [this] {
-        if (followOpenDirectory_)
-            DirControl->scrollTo(DirControl->currentIndex(), QAbstractItemView::PositionAtCenter);
+        if (followOpenDirectory_) DirControl->scrollTo(DirControl->currentIndex(), QAbstractItemView::PositionAtCenter);
     });
 }
 

@@ -13,15 +13,15 @@
 #include "VellTidemarkBuilder/windows/MainModule.h"
 #include "VellTidemarkBuilder/windows/Messages.h"
 #include "VellTidemarkBuilder/windows/OptionMapping.h"
+#include "VellTidemarkBuilder/windows/PublishingChoices.h"
 #include "VellTidemarkBuilder/windows/StatusPanels.h"
 #include "VellTidemarkBuilder/windows/Twips.h"
+#include "VellTidemarkBuilder/windows/WindowFonts.h"
 #include "VellTidemarkBuilder/windows/WindowGeometry.h"
 #include "VellTidemarkBuilder/windows/frmAbout.h"
-#include "VellTidemarkBuilder/windows/PublishingChoices.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
 #include "VellTidemarkBuilder/windows/frmPublishing.h"
 #include "VellTidemarkBuilder/windows/frmStatus.h"
-#include "VellTidemarkBuilder/windows/WindowFonts.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
 namespace vell::windows {
@@ -94,8 +94,8 @@ void frmMain::Form_Load() {
 void frmMain::RestoreGeometry() {
     const MainGeometry stored = LoadMainGeometry(*OpenUserSettings());
     const double dpi = logicalDpiX();
-    const QRect outer(TwipsToPixels(stored.left, dpi), TwipsToPixels(stored.top, dpi),
-                      TwipsToPixels(stored.width, dpi), TwipsToPixels(stored.height, dpi));
+    const QRect outer(TwipsToPixels(stored.left, dpi), TwipsToPixels(stored.top, dpi), TwipsToPixels(stored.width, dpi),
+                      TwipsToPixels(stored.height, dpi));
     const QScreen* place = QGuiApplication::screenAt(outer.topLeft());
     restoredOuter_ = FitOnScreen(outer, (place ? place : screen())->availableGeometry());
     ApplyRestoredGeometry();

@@ -21,7 +21,7 @@ namespace vell::windows {
 
 /// What the main window needs from the program; tests fill it with fakes.
 struct MainServices {
-    BuilderServices builder;            // copied into every HTMLBuilder
+    BuilderServices builder;              // copied into every HTMLBuilder
     PreviewBrowserFactory createBrowser;  // brwWebView
     DateDialogRunner runDateDialog = &RunDateDialog;
 };
@@ -78,7 +78,7 @@ private:
 
     MainServices services_;
     std::optional<QRect> restoredOuter_;  // from the load until the first show, when the frame is known
-    ScheduleFileWatch* scheduleWatch_;  // the preview follows saves of the schedule file
+    ScheduleFileWatch* scheduleWatch_;    // the preview follows saves of the schedule file
 };
 
 }  // namespace vell::windows

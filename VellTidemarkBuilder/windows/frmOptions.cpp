@@ -16,8 +16,8 @@
 #include "VellTidemarkBuilder/windows/Controls.h"
 #include "VellTidemarkBuilder/windows/Messages.h"
 #include "VellTidemarkBuilder/windows/OptionMapping.h"
-#include "VellTidemarkBuilder/windows/frmDir.h"
 #include "VellTidemarkBuilder/windows/WindowFonts.h"
+#include "VellTidemarkBuilder/windows/frmDir.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
 namespace vell::windows {
@@ -43,8 +43,7 @@ QPlainTextEdit* HtmlBox(QWidget* parent, const char* name, TwipsPlace place, con
 
 }  // namespace
 
-frmOptions::frmOptions(QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmOptions::frmOptions(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Calendar Properties"));
     setWindowIcon(ApplicationIcon());
@@ -72,16 +71,16 @@ frmOptions::frmOptions(QWidget* owner)
 void frmOptions::BuildControls() {
     MakeControl<QLabel>(this, "Label1", {120, 120, 1692, 252}, QStringLiteral("Spreadsheet Input File:"));
     txtSpreadsheetFile = MakeControl<QLineEdit>(this, "txtSpreadsheetFile", {120, 360, 4092, 288});
-    txtSpreadsheetFile->setToolTip(QStringLiteral(
-        "Select or enter name of csv file with <start date/time>,<end date/time>,<description>."));
+    txtSpreadsheetFile->setToolTip(
+        QStringLiteral("Select or enter name of csv file with <start date/time>,<end date/time>,<description>."));
     btnFileSelect = DropButton(this, "btnFileSelect", {4200, 360, 252, 288});
     MakeControl<QLabel>(this, "Label2", {120, 720, 1692, 252}, QStringLiteral("Output File Prefix:"));
     txtPrefix = MakeControl<QLineEdit>(this, "txtPrefix", {120, 960, 2772, 288});
     txtPrefix->setToolTip(QStringLiteral("Prefix of all generated HTML.  Default is no prefix."));
     MakeControl<QLabel>(this, "Label3", {120, 1320, 1692, 252}, QStringLiteral("Output Directory:"));
     txtOutputDir = MakeControl<QLineEdit>(this, "txtOutputDir", {120, 1560, 4092, 288});
-    txtOutputDir->setToolTip(QStringLiteral(
-        "Enter the name of directory where you will generate the HTML in to.  Directory must exist."));
+    txtOutputDir->setToolTip(
+        QStringLiteral("Enter the name of directory where you will generate the HTML in to.  Directory must exist."));
     btnOutputDir = DropButton(this, "btnOutputDir", {4200, 1560, 252, 288});
     MakeControl<QLabel>(this, "Label6", {180, 2040, 1332, 252}, QStringLiteral("Preview on Date:"));
     lbDateOut = MakeControl<QLabel>(this, "lbDateOut", {1620, 2040, 972, 252});
@@ -105,15 +104,15 @@ void frmOptions::BuildControls() {
 void frmOptions::BuildFrame() {
     Frame1 = MakeControl<QGroupBox>(this, "Frame1", {180, 2400, 3612, 2352}, QStringLiteral("Generate Options"));
     const char* captions[] = {"&Single Day (Preview Date)", "&Determine Range From Spreadsheet", "Specify &Range"};
-    const char* tips[] = {
-        "Generate a single spreadsheet with no hyperlinks.",
-        "Start and Stop Date of generated HTML is determined by first and last date on spreadsheet.",
-        "Select this item in order to specify start and stop date of generated HTML."};
+    const char* tips[] = {"Generate a single spreadsheet with no hyperlinks.",
+                          "Start and Stop Date of generated HTML is determined by first and last date on spreadsheet.",
+                          "Select this item in order to specify start and stop date of generated HTML."};
     const TwipsPlace places[] = {{240, 240, 3132, 372}, {240, 600, 3012, 372}, {240, 960, 1932, 372}};
     options_ = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = "rbGenerateOption(" + QByteArray::number(i) + ")";
-        rbGenerateOption[i] = MakeControl<QRadioButton>(Frame1, name.constData(), places[i], QString::fromLatin1(captions[i]));
+        rbGenerateOption[i] =
+            MakeControl<QRadioButton>(Frame1, name.constData(), places[i], QString::fromLatin1(captions[i]));
         rbGenerateOption[i]->setToolTip(QString::fromLatin1(tips[i]));
         options_->addButton(rbGenerateOption[i], i);
     }
@@ -126,9 +125,9 @@ void frmOptions::BuildFrame() {
     chbWithItems = MakeControl<QCheckBox>(Frame1, "chbWithItems", {240, 1920, 3192, 312},
                                           QStringLiteral("Generate Pages Only for Days with items"));
     chbWithItems->setToolTip(QStringLiteral("Generate HTML pages ONLY for those days that have scheduled items."));
-    for (QWidget* control : {static_cast<QWidget*>(lbStartDate), static_cast<QWidget*>(btnStartDate),
-                             static_cast<QWidget*>(lbEndDate), static_cast<QWidget*>(btnEndDate),
-                             static_cast<QWidget*>(chbWithItems)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(lbStartDate), static_cast<QWidget*>(btnStartDate), static_cast<QWidget*>(lbEndDate),
+          static_cast<QWidget*>(btnEndDate), static_cast<QWidget*>(chbWithItems)})
         control->setEnabled(false);
 }
 

@@ -27,8 +27,8 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     fraMainFrame->setFrameShape(QFrame::Box);
     Picture1 = MakeControl<QLabel>(fraMainFrame, "Picture1", {480, 660, 576, 576});
     Picture1->setPixmap(ApplicationPixmap(Picture1->width()));
-    lblCompanyProduct = Text(fraMainFrame, "lblCompanyProduct", {1440, 540, 4140, 408}, MakerName(),
-                             ArialFont(18, true, true));
+    lblCompanyProduct =
+        Text(fraMainFrame, "lblCompanyProduct", {1440, 540, 4140, 408}, MakerName(), ArialFont(18, true, true));
     lbTitle = Text(fraMainFrame, "lbTitle", {1440, 1020, 3240, 324}, QString(), ArialFont(13.8, true));
     lblVersion = Text(fraMainFrame, "lblVersion", {4080, 1440, 1464, 288}, QString(), ArialFont(12, true));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

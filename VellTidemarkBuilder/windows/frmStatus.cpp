@@ -9,8 +9,8 @@
 #include "VellTidemarkBuilder/windows/Controls.h"
 #include "VellTidemarkBuilder/windows/Messages.h"
 #include "VellTidemarkBuilder/windows/ProgressBarAdapter.h"
-#include "VellTidemarkBuilder/windows/frmMain.h"
 #include "VellTidemarkBuilder/windows/WindowFonts.h"
+#include "VellTidemarkBuilder/windows/frmMain.h"
 
 namespace vell::windows {
 namespace {
@@ -29,8 +29,7 @@ private:
 
 }  // namespace
 
-frmStatus::frmStatus(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmStatus::frmStatus(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmStatus"));
     setWindowTitle(QStringLiteral("Generating HTML"));
     setWindowIcon(ApplicationIcon());

@@ -39,8 +39,10 @@ HRESULT ClassFactory::CreateInstance(IUnknown* outer, const GUID& iid, void** ou
 }
 
 HRESULT ClassFactory::LockServer(int32_t lock) noexcept {
-    if (lock) ModuleLifetime::Lock();
-    else ModuleLifetime::Unlock();
+    if (lock)
+        ModuleLifetime::Lock();
+    else
+        ModuleLifetime::Unlock();
     return S_OK;
 }
 

@@ -29,7 +29,8 @@ constexpr MemberName kPrefix{"HTMLPrefix", 0x68030008, "Prefix for all HTML Gene
 constexpr MemberName kHeadingText{"HeadingTextColor", 0x68030007,
                                   "HeadingTextColor - Format #000000 - default is white"};
 constexpr MemberName kBackgroundURL{"BackgroundURL", 0x68030006, "Background URL"};
-constexpr MemberName kBackGround{"BackGroundColor", 0x68030005, "Background Color - Format #000000 - default is white."};
+constexpr MemberName kBackGround{"BackGroundColor", 0x68030005,
+                                 "Background Color - Format #000000 - default is white."};
 constexpr MemberName kHeadingBack{"HeadingBackgroundColor", 0x68030004,
                                   "Background color of Date Heading - Format #000000 - default is light grey"};
 constexpr MemberName kCalColor{"CalColor", 0x68030003, "Calendar Color - Format #000000 - default is light blue"};
@@ -40,29 +41,47 @@ constexpr MemberName kCollection{"ScheduleCollection", 0x68030000};
 constexpr MemberName kGetHTML{"GetHTML", 0x60030017};
 constexpr MemberName kRefPage{"IsThereRefPage", 0x60030023};
 
+// clang-format off: one row per property, its put beside its get
 constexpr Member kWheelMembers[] = {
-    Put<&Wheel::put_AddBreaksAfter>(kAddBreaksAfter),   Get<&Wheel::get_AddBreaksAfter>(kAddBreaksAfter),
-    Put<&Wheel::put_AddBreaksBefore>(kAddBreaksBefore), Get<&Wheel::get_AddBreaksBefore>(kAddBreaksBefore),
-    Put<&Wheel::put_PostCalHTML>(kPostCalHTML),         Get<&Wheel::get_PostCalHTML>(kPostCalHTML),
-    Put<&Wheel::put_PreCalHTML>(kPreCalHTML),           Get<&Wheel::get_PreCalHTML>(kPreCalHTML),
+    Put<&Wheel::put_AddBreaksAfter>(kAddBreaksAfter),
+    Get<&Wheel::get_AddBreaksAfter>(kAddBreaksAfter),
+    Put<&Wheel::put_AddBreaksBefore>(kAddBreaksBefore),
+    Get<&Wheel::get_AddBreaksBefore>(kAddBreaksBefore),
+    Put<&Wheel::put_PostCalHTML>(kPostCalHTML),
+    Get<&Wheel::get_PostCalHTML>(kPostCalHTML),
+    Put<&Wheel::put_PreCalHTML>(kPreCalHTML),
+    Get<&Wheel::get_PreCalHTML>(kPreCalHTML),
     Get<&Wheel::get_GetLastDateOnSpreadsheet>(kLastDate),
     Get<&Wheel::get_GetFirstDateOnSpreadsheet>(kFirstDate),
-    Put<&Wheel::put_GenerationType>(kGenerationType),   Get<&Wheel::get_GenerationType>(kGenerationType),
-    Put<&Wheel::put_GenerationEndDate>(kEndDate),       Get<&Wheel::get_GenerationEndDate>(kEndDate),
-    Put<&Wheel::put_GenerationStartDate>(kStartDate),   Get<&Wheel::get_GenerationStartDate>(kStartDate),
-    Put<&Wheel::put_GenerateAllDays>(kAllDays),         Get<&Wheel::get_GenerateAllDays>(kAllDays),
-    Put<&Wheel::put_HTMLPrefix>(kPrefix),               Get<&Wheel::get_HTMLPrefix>(kPrefix),
-    Put<&Wheel::put_HeadingTextColor>(kHeadingText),    Get<&Wheel::get_HeadingTextColor>(kHeadingText),
-    Put<&Wheel::put_BackgroundURL>(kBackgroundURL),     Get<&Wheel::get_BackgroundURL>(kBackgroundURL),
-    Put<&Wheel::put_BackGroundColor>(kBackGround),      Get<&Wheel::get_BackGroundColor>(kBackGround),
-    Put<&Wheel::put_HeadingBackgroundColor>(kHeadingBack), Get<&Wheel::get_HeadingBackgroundColor>(kHeadingBack),
-    Put<&Wheel::put_CalColor>(kCalColor),               Get<&Wheel::get_CalColor>(kCalColor),
-    Put<&Wheel::put_ShadeColor>(kShadeColor),           Get<&Wheel::get_ShadeColor>(kShadeColor),
-    Put<&Wheel::put_SpreadsheetFileName>(kFileName),    Get<&Wheel::get_SpreadsheetFileName>(kFileName),
+    Put<&Wheel::put_GenerationType>(kGenerationType),
+    Get<&Wheel::get_GenerationType>(kGenerationType),
+    Put<&Wheel::put_GenerationEndDate>(kEndDate),
+    Get<&Wheel::get_GenerationEndDate>(kEndDate),
+    Put<&Wheel::put_GenerationStartDate>(kStartDate),
+    Get<&Wheel::get_GenerationStartDate>(kStartDate),
+    Put<&Wheel::put_GenerateAllDays>(kAllDays),
+    Get<&Wheel::get_GenerateAllDays>(kAllDays),
+    Put<&Wheel::put_HTMLPrefix>(kPrefix),
+    Get<&Wheel::get_HTMLPrefix>(kPrefix),
+    Put<&Wheel::put_HeadingTextColor>(kHeadingText),
+    Get<&Wheel::get_HeadingTextColor>(kHeadingText),
+    Put<&Wheel::put_BackgroundURL>(kBackgroundURL),
+    Get<&Wheel::get_BackgroundURL>(kBackgroundURL),
+    Put<&Wheel::put_BackGroundColor>(kBackGround),
+    Get<&Wheel::get_BackGroundColor>(kBackGround),
+    Put<&Wheel::put_HeadingBackgroundColor>(kHeadingBack),
+    Get<&Wheel::get_HeadingBackgroundColor>(kHeadingBack),
+    Put<&Wheel::put_CalColor>(kCalColor),
+    Get<&Wheel::get_CalColor>(kCalColor),
+    Put<&Wheel::put_ShadeColor>(kShadeColor),
+    Get<&Wheel::get_ShadeColor>(kShadeColor),
+    Put<&Wheel::put_SpreadsheetFileName>(kFileName),
+    Get<&Wheel::get_SpreadsheetFileName>(kFileName),
     Get<&Wheel::get_ScheduleCollection>(kCollection),
     Method<&Wheel::GetHTML>(kGetHTML, {"dtShow"}),
     Method<&Wheel::IsThereRefPage>(kRefPage, {"dtShow"}),
 };
+// clang-format on
 
 }  // namespace
 

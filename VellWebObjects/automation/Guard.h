@@ -6,8 +6,8 @@
 #include <string>
 #include <type_traits>
 
-#include "errors/AutomationError.h"
 #include "VellWebObjects/automation/PlatformNames.h"
+#include "errors/AutomationError.h"
 
 namespace vell::automation {
 
@@ -56,10 +56,8 @@ I* HandOver(ComPtr<I>&& p) noexcept {
     return p.Detach();
 }
 template <typename T>
-    requires std::is_arithmetic_v<T>
-T HandOver(T value) noexcept {
-    return value;
-}
+requires std::is_arithmetic_v<T> T HandOver(T value)
+noexcept { return value; }
 
 }  // namespace detail
 

@@ -64,15 +64,19 @@ private:
     // Whether iid names I or one of the interfaces it extends.
     template <typename I>
     static constexpr bool Names(const GUID& iid) noexcept {
-        if constexpr (std::is_void_v<I>) return false;
-        else return iid == I::iid || Names<typename I::Base>(iid);
+        if constexpr (std::is_void_v<I>)
+            return false;
+        else
+            return iid == I::iid || Names<typename I::Base>(iid);
     }
 
     template <typename I, typename... More>
     void* Find(const GUID& iid) noexcept {
         if (Names<I>(iid)) return static_cast<I*>(this);
-        if constexpr (sizeof...(More) > 0) return Find<More...>(iid);
-        else return nullptr;
+        if constexpr (sizeof...(More) > 0)
+            return Find<More...>(iid);
+        else
+            return nullptr;
     }
 
     std::atomic<uint32_t> refs_{1};

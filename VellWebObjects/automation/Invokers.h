@@ -13,18 +13,57 @@
 
 namespace vell::automation {
 
-template <typename T> struct TypeOf;  // IDL name and variant type code of a parameter type
-template <> struct TypeOf<VARIANT_BOOL> { static constexpr const char* name = "VARIANT_BOOL"; static constexpr uint16_t vt = VT_BOOL; };
-template <> struct TypeOf<DATE> { static constexpr const char* name = "DATE"; static constexpr uint16_t vt = VT_DATE; };
-template <> struct TypeOf<int32_t> { static constexpr const char* name = "long"; static constexpr uint16_t vt = VT_I4; };
-template <> struct TypeOf<BSTR> { static constexpr const char* name = "BSTR"; static constexpr uint16_t vt = VT_BSTR; };
-template <> struct TypeOf<VARIANT> { static constexpr const char* name = "VARIANT"; static constexpr uint16_t vt = VT_VARIANT; };
-template <> struct TypeOf<VARIANT_BOOL*> { static constexpr const char* name = "VARIANT_BOOL*"; };
-template <> struct TypeOf<DATE*> { static constexpr const char* name = "DATE*"; };
-template <> struct TypeOf<int32_t*> { static constexpr const char* name = "long*"; };
-template <> struct TypeOf<BSTR*> { static constexpr const char* name = "BSTR*"; };
-template <> struct TypeOf<VARIANT*> { static constexpr const char* name = "VARIANT*"; };
-template <typename I> struct TypeOf<I**> { static constexpr const char* name = kInterfaceOutName<I>; };
+template <typename T>
+struct TypeOf;  // IDL name and variant type code of a parameter type
+template <>
+struct TypeOf<VARIANT_BOOL> {
+    static constexpr const char* name = "VARIANT_BOOL";
+    static constexpr uint16_t vt = VT_BOOL;
+};
+template <>
+struct TypeOf<DATE> {
+    static constexpr const char* name = "DATE";
+    static constexpr uint16_t vt = VT_DATE;
+};
+template <>
+struct TypeOf<int32_t> {
+    static constexpr const char* name = "long";
+    static constexpr uint16_t vt = VT_I4;
+};
+template <>
+struct TypeOf<BSTR> {
+    static constexpr const char* name = "BSTR";
+    static constexpr uint16_t vt = VT_BSTR;
+};
+template <>
+struct TypeOf<VARIANT> {
+    static constexpr const char* name = "VARIANT";
+    static constexpr uint16_t vt = VT_VARIANT;
+};
+template <>
+struct TypeOf<VARIANT_BOOL*> {
+    static constexpr const char* name = "VARIANT_BOOL*";
+};
+template <>
+struct TypeOf<DATE*> {
+    static constexpr const char* name = "DATE*";
+};
+template <>
+struct TypeOf<int32_t*> {
+    static constexpr const char* name = "long*";
+};
+template <>
+struct TypeOf<BSTR*> {
+    static constexpr const char* name = "BSTR*";
+};
+template <>
+struct TypeOf<VARIANT*> {
+    static constexpr const char* name = "VARIANT*";
+};
+template <typename I>
+struct TypeOf<I**> {
+    static constexpr const char* name = kInterfaceOutName<I>;
+};
 
 // Converting one variant argument to a by-value parameter.
 inline HRESULT Convert(const VARIANT& v, VARIANT_BOOL& out) noexcept { return ToBool(v, out); }
@@ -121,15 +160,18 @@ template <typename R>
 struct ResultSlot;
 
 template <typename R>
-    requires std::is_arithmetic_v<R>
+requires std::is_arithmetic_v<R>
 struct ResultSlot<R*> {
     R value{};
     R* Slot() noexcept { return &value; }
     void Store(VARIANT& out) noexcept {
         out.vt = TypeOf<R>::vt;
-        if constexpr (std::is_same_v<R, VARIANT_BOOL>) out.boolVal = value;
-        else if constexpr (std::is_same_v<R, int32_t>) out.int32Val = value;
-        else out.dateVal = value;
+        if constexpr (std::is_same_v<R, VARIANT_BOOL>)
+            out.boolVal = value;
+        else if constexpr (std::is_same_v<R, int32_t>)
+            out.int32Val = value;
+        else
+            out.dateVal = value;
     }
 };
 
@@ -164,8 +206,10 @@ HRESULT LoadArgument(Slot& slot, const Member& m, CallArguments& args, size_t k)
     const VARIANT* v = args.values[k];
     HRESULT hr = S_OK;
     if (!v || IsMissing(*v)) {
-        if (k < m.required) hr = v ? DISP_E_PARAMNOTFOUND : DISP_E_BADPARAMCOUNT;
-        else slot.SetMissing();
+        if (k < m.required)
+            hr = v ? DISP_E_PARAMNOTFOUND : DISP_E_BADPARAMCOUNT;
+        else
+            slot.SetMissing();
     } else {
         hr = slot.Load(*v);
     }
@@ -179,7 +223,7 @@ HRESULT CallMember(HRESULT (I::*)(P...) noexcept, IDispatch* self, const Member&
                    VARIANT* result) noexcept {
     using Params = std::tuple<P...>;
     constexpr size_t kArgs = sizeof...(P) - (Retval ? 1 : 0);
-    return [&]<size_t... K>(std::index_sequence<K...>) -> HRESULT {
+    return [&]<size_t... K>(std::index_sequence<K...>)->HRESULT {
         std::tuple<ArgSlot<std::tuple_element_t<K, Params>>...> slots;
         HRESULT hr = S_OK;
         ((Succeeded(hr) && Failed(hr = LoadArgument(std::get<K>(slots), m, args, K))), ...);
@@ -194,7 +238,8 @@ HRESULT CallMember(HRESULT (I::*)(P...) noexcept, IDispatch* self, const Member&
         } else {
             return (target->*Fn)(std::get<K>(slots).Get()...);
         }
-    }(std::make_index_sequence<kArgs>{});
+    }
+    (std::make_index_sequence<kArgs>{});
 }
 
 template <auto Fn, bool Retval>
@@ -215,9 +260,17 @@ constexpr Member MakeRow(HRESULT (I::*)(P...) noexcept, const MemberName& n, Mem
                          std::array<const char*, kMaxParams> names, int required) {
     static_assert(sizeof...(P) <= kMaxParams);
     constexpr uint8_t kArgs = sizeof...(P) - (Retval ? 1 : 0);
-    return Member{n.name, n.dispid, kind, n.help, kArgs,
-                  static_cast<uint8_t>(required < 0 ? kArgs : required), Retval, n.hidden, names,
-                  {TypeOf<P>::name...}, &InvokeVia<Fn, Retval>};
+    return Member{n.name,
+                  n.dispid,
+                  kind,
+                  n.help,
+                  kArgs,
+                  static_cast<uint8_t>(required < 0 ? kArgs : required),
+                  Retval,
+                  n.hidden,
+                  names,
+                  {TypeOf<P>::name...},
+                  &InvokeVia<Fn, Retval>};
 }
 
 /// A property setter: one argument, no result.

@@ -78,7 +78,8 @@ HRESULT GetIDsOfNames(const MemberTable& table, const char** names, uint32_t cou
     const Member* m = table.FindByName(names[0]);
     dispids[0] = m ? m->dispid : DISPID_UNKNOWN;
     if (!m)
-        hr = ReportFailure(DISP_E_UNKNOWNNAME, kErrorSource, std::string("Unknown name: ") + (names[0] ? names[0] : ""));
+        hr =
+            ReportFailure(DISP_E_UNKNOWNNAME, kErrorSource, std::string("Unknown name: ") + (names[0] ? names[0] : ""));
     for (uint32_t i = 1; i < count; ++i) {
         dispids[i] = DISPID_UNKNOWN;
         for (uint8_t p = 0; m && p < m->paramCount; ++p)

@@ -22,9 +22,12 @@ constexpr MemberName kDateStart{"DateStart", 0x68030000};
 
 constexpr Member kItemMembers[] = {
     Method<&Item::IsDateOn>(kIsDateOn, {"dtCompare"}),
-    Put<&Item::put_Description>(kDescription), Get<&Item::get_Description>(kDescription),
-    Put<&Item::put_DateEnd>(kDateEnd),         Get<&Item::get_DateEnd>(kDateEnd),
-    Put<&Item::put_DateStart>(kDateStart),     Get<&Item::get_DateStart>(kDateStart),
+    Put<&Item::put_Description>(kDescription),
+    Get<&Item::get_Description>(kDescription),
+    Put<&Item::put_DateEnd>(kDateEnd),
+    Get<&Item::get_DateEnd>(kDateEnd),
+    Put<&Item::put_DateStart>(kDateStart),
+    Get<&Item::get_DateStart>(kDateStart),
 };
 
 constexpr MemberName kAdd{"Add", 0x60030001};
@@ -146,8 +149,10 @@ HRESULT CollectionObject::get_Count(int32_t* result) noexcept {
 HRESULT CollectionObject::Remove(VARIANT* vntIndexKey) noexcept {
     return Guard([&] {
         const VARIANT& which = Require(vntIndexKey);
-        if (HoldsString(which)) items_->Remove(std::string_view(KeyOf(which)));
-        else items_->Remove(PositionOf(which));
+        if (HoldsString(which))
+            items_->Remove(std::string_view(KeyOf(which)));
+        else
+            items_->Remove(PositionOf(which));
     });
 }
 

@@ -34,7 +34,11 @@ const TypeLibraryInfo kLibrary{
     "VellDaywheel",
     VellWebObjects::CLSID_VellDaywheel,
     "_VellDaywheel",
-    {{1, 0, 0, 2}, "1.00.0002", "COM Objects for generating HTML Calendars", "VellWebObjects", "VellWebObjects",
+    {{1, 0, 0, 2},
+     "1.00.0002",
+     "COM Objects for generating HTML Calendars",
+     "VellWebObjects",
+     "VellWebObjects",
      "VellWebObjects.so"},
 };
 
@@ -93,9 +97,9 @@ std::string TypeLibraryText(const TypeLibraryInfo& library) {
                   "// Version information: FileVersion %u.%u.%u.%u (\"%s\"), ProductVersion \"%s\"\n"
                   "// FileDescription \"%s\", InternalName \"%s\", ProductName \"%s\", OriginalFilename \"%s\"\n"
                   "[\n  uuid(%s),\n  version(%u.%u)\n]\nlibrary %s\n{\n",
-                  v.fileVersion[0], v.fileVersion[1], v.fileVersion[2], v.fileVersion[3], v.versionText,
-                  v.versionText, v.description, v.internalName, v.productName, v.fileName,
-                  Uuid(library.libid).c_str(), library.majorVersion, library.minorVersion, library.name);
+                  v.fileVersion[0], v.fileVersion[1], v.fileVersion[2], v.fileVersion[3], v.versionText, v.versionText,
+                  v.description, v.internalName, v.productName, v.fileName, Uuid(library.libid).c_str(),
+                  library.majorVersion, library.minorVersion, library.name);
     std::string out = head;
     out += "    importlib(\"stdole2.tlb\");\n\n";
     out += "    typedef [uuid(" + Uuid(library.enumId) + ")]\n    enum {\n";

@@ -18,10 +18,9 @@ void AppendTimeCell(std::string& out, const Upper& upper, const Lower& lower) {
 
 void DaywheelCore::AppendDayTable(std::string& out, DATE day) {
     Append(out, "<table WIDTH=100 align=left BGCOLOR=\"", settings.backGroundColor,
-           "\"BORDER=0 cols=2 cellspacing=0 cellpadding=0> <TR ALIGN=LEFT>",
-           "<TD ALIGN=LEFT COLSPAN=2 BGCOLOR=\"", settings.headingBackgroundColor,
-           "\" cellspacing=0><FONT color=\"", settings.headingTextColor, "\" face=arial size=\"+1\"><EM>",
-           DateText{day, "dddd mmmm dd, yyyy"}, "</EM></FONT></TD></TR>",
+           "\"BORDER=0 cols=2 cellspacing=0 cellpadding=0> <TR ALIGN=LEFT>", "<TD ALIGN=LEFT COLSPAN=2 BGCOLOR=\"",
+           settings.headingBackgroundColor, "\" cellspacing=0><FONT color=\"", settings.headingTextColor,
+           "\" face=arial size=\"+1\"><EM>", DateText{day, "dddd mmmm dd, yyyy"}, "</EM></FONT></TD></TR>",
            "<TR ALIGN=LEFT valign=top><TD ALIGN=LEFT>");
     AppendMonthColumn(out, day);
     Append(out, "</TD><TD ALIGN=LEFT>");
@@ -33,8 +32,7 @@ void DaywheelCore::AppendScheduleTable(std::string& out, DATE day) {
     Append(out, "<TABLE WIDTH=570 align=LEFT BORDER=0 cellspacing=0 cellpadding=0>",
            "<TR ALIGN=LEFT valign=top bgcolor=\"#000000\">",
            "<TD ALIGN=LEFT><font face=arial size=\"-2\" color=\"#FFFFFF\">&nbsp;TIME", Spaces{3}, "</font></td>",
-           "<TD ALIGN=LEFT><font face=arial size=\"-2\" color=\"#FFFFFF\">&nbsp;&nbsp;&nbsp;ITEM</font></td>",
-           "</TR>");
+           "<TD ALIGN=LEFT><font face=arial size=\"-2\" color=\"#FFFFFF\">&nbsp;&nbsp;&nbsp;ITEM</font></td>", "</TR>");
     AppendItemRows(out, day);
     Append(out, "</TABLE>");
 }

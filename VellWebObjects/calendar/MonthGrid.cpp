@@ -12,9 +12,8 @@ constexpr std::string_view kWeekRowEnd = "</TR>\r\n";
 
 void DaywheelCore::AppendMonthColumn(std::string& out, DATE day) {
     Append(out, "<table align=left COLS=1 WIDTH=130 BORDER=0 BGCOLOR=\"", settings.backGroundColor,
-           "\" cellspacing=0 cellpadding=0><TR><TD>",
-           "<table align=left BORDER=0 BGCOLOR=\"", settings.calColor, "\" cellspacing=0 cellpadding=0><TR><TD>",
-           "<table align=left BORDER=0 WIDTH=130><tr valign=top>",
+           "\" cellspacing=0 cellpadding=0><TR><TD>", "<table align=left BORDER=0 BGCOLOR=\"", settings.calColor,
+           "\" cellspacing=0 cellpadding=0><TR><TD>", "<table align=left BORDER=0 WIDTH=130><tr valign=top>",
            "<td colspan=7><font size=\"-2\" face=\"arial black, arial\">", DateText{day, "mmmm yyyy"},
            "</font></td></tr>", kWeekRowStart);
     for (const char* head : {"S", "M", "T", "W", "T", "F", "S"})

@@ -33,8 +33,7 @@ void AppendPiece(std::string& out, Spaces piece);
 
 /// A number in decimal, without padding.
 template <std::integral Number>
-    requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
-void AppendPiece(std::string& out, Number number) {
+requires(!std::same_as<Number, char> && !std::same_as<Number, bool>) void AppendPiece(std::string& out, Number number) {
     char digits[24];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
     out.append(digits, end.ptr);

@@ -79,9 +79,7 @@ const std::string& VellDaywheel::BackGroundColor() const { return state_->core.s
 void VellDaywheel::SetHeadingBackgroundColor(std::string value) {
     state_->SetDirty(state_->core.settings.headingBackgroundColor, std::move(value));
 }
-const std::string& VellDaywheel::HeadingBackgroundColor() const {
-    return state_->core.settings.headingBackgroundColor;
-}
+const std::string& VellDaywheel::HeadingBackgroundColor() const { return state_->core.settings.headingBackgroundColor; }
 void VellDaywheel::SetCalColor(std::string value) {
     state_->SetDirty(state_->core.settings.calColor, std::move(value));
 }

@@ -45,9 +45,7 @@ DATE DATE::FromCivil(year_month_day day, int32_t secondsOfDay) noexcept {
     return FromDayNumber(DayNumberOf(day), secondsOfDay);
 }
 
-int32_t DayNumberOf(year_month_day day) noexcept {
-    return static_cast<int32_t>((sys_days{day} - kEpoch).count());
-}
+int32_t DayNumberOf(year_month_day day) noexcept { return static_cast<int32_t>((sys_days{day} - kEpoch).count()); }
 
 year_month_day CivilOf(int32_t dayNumber) noexcept { return year_month_day{kEpoch + days{dayNumber}}; }
 

@@ -21,9 +21,7 @@ DATE AddMonths(DATE date, int32_t n) noexcept {
     return DATE::FromCivil(shifted, parts.secondsOfDay);
 }
 
-int32_t DaysBetween(DATE a, DATE b) noexcept {
-    return b.DayNumber() - a.DayNumber();
-}
+int32_t DaysBetween(DATE a, DATE b) noexcept { return b.DayNumber() - a.DayNumber(); }
 
 DATE CurrentDateTime() {
     const std::time_t now = std::time(nullptr);

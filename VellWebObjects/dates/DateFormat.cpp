@@ -24,8 +24,19 @@ void AppendNumber(std::string& out, int value, int minDigits) {
     out.append(first, digits.end());
 }
 
-enum class Piece { Year4, MonthName, MonthAbbrev, MonthOrMinute2, MonthOrMinute1, WeekdayName, Day2, Day1,
-                   WeekdayNumber, Hour12, AmPm };
+enum class Piece {
+    Year4,
+    MonthName,
+    MonthAbbrev,
+    MonthOrMinute2,
+    MonthOrMinute1,
+    WeekdayName,
+    Day2,
+    Day1,
+    WeekdayNumber,
+    Hour12,
+    AmPm
+};
 
 struct PieceMatch {
     Piece piece;
@@ -37,7 +48,9 @@ struct PieceMatch {
 std::optional<PieceMatch> PieceAt(std::string_view text) {
     const auto starts = [&](std::string_view piece) { return text.substr(0, piece.size()) == piece; };
     switch (text.front()) {
-        case 'y': if (starts("yyyy")) return PieceMatch{Piece::Year4, 4}; break;
+        case 'y':
+            if (starts("yyyy")) return PieceMatch{Piece::Year4, 4};
+            break;
         case 'm':
             if (starts("mmmm")) return PieceMatch{Piece::MonthName, 4};
             if (starts("mmm")) return PieceMatch{Piece::MonthAbbrev, 3};
@@ -48,8 +61,12 @@ std::optional<PieceMatch> PieceAt(std::string_view text) {
             if (starts("dd")) return PieceMatch{Piece::Day2, 2};
             return PieceMatch{Piece::Day1, 1};
         case 'w': return PieceMatch{Piece::WeekdayNumber, 1};
-        case 'h': if (starts("hh")) return PieceMatch{Piece::Hour12, 2}; break;
-        case 'A': if (starts("AMPM")) return PieceMatch{Piece::AmPm, 4}; break;
+        case 'h':
+            if (starts("hh")) return PieceMatch{Piece::Hour12, 2};
+            break;
+        case 'A':
+            if (starts("AMPM")) return PieceMatch{Piece::AmPm, 4};
+            break;
         default: break;
     }
     return std::nullopt;
@@ -63,9 +80,12 @@ struct Fields {
 Fields FieldsOf(DATE date) {
     const DateParts parts = date.Split();
     const weekday wd{sys_days{parts.day}};
-    return {static_cast<int>(parts.day.year()), static_cast<int>(static_cast<unsigned>(parts.day.month())),
-            static_cast<int>(static_cast<unsigned>(parts.day.day())), static_cast<int>(wd.c_encoding()),
-            parts.secondsOfDay / 3600, parts.secondsOfDay / 60 % 60};
+    return {static_cast<int>(parts.day.year()),
+            static_cast<int>(static_cast<unsigned>(parts.day.month())),
+            static_cast<int>(static_cast<unsigned>(parts.day.day())),
+            static_cast<int>(wd.c_encoding()),
+            parts.secondsOfDay / 3600,
+            parts.secondsOfDay / 60 % 60};
 }
 }  // namespace
 

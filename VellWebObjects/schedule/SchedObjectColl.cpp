@@ -42,9 +42,7 @@ const SchedObjectColl::ItemPtr& SchedObjectColl::Item(int32_t position) const {
     return items_[static_cast<size_t>(position - 1)];
 }
 
-const SchedObjectColl::ItemPtr& SchedObjectColl::Item(std::string_view key) const {
-    return items_[PositionOfKey(key)];
-}
+const SchedObjectColl::ItemPtr& SchedObjectColl::Item(std::string_view key) const { return items_[PositionOfKey(key)]; }
 
 void SchedObjectColl::Remove(int32_t position) {
     if (position < 1 || position > Count()) throw AutomationError::SubscriptOutOfRange();

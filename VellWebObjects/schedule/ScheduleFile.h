@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "errors/AutomationError.h"
 #include "VellWebObjects/schedule/ByteSource.h"
+#include "errors/AutomationError.h"
 
 namespace vell {
 

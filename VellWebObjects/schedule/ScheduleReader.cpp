@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "VellWebObjects/dates/DateOperations.h"
-#include "errors/Int16.h"
 #include "VellWebObjects/schedule/FieldSplitter.h"
 #include "VellWebObjects/schedule/ScheduleFile.h"
 #include "VellWebObjects/schedule/TextStream.h"
+#include "errors/Int16.h"
 
 namespace vell {
 
@@ -128,8 +128,8 @@ void LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& 
     load.Run(*file);
 }
 
-void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items,
-                       DATE& firstDate, DATE& lastDate, MessageBoxService& messages) {
+void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
+                       DATE& lastDate, MessageBoxService& messages) {
     MemoryByteSource source(bytes);
     LoadScheduleFrom(source, fileName, items, firstDate, lastDate, messages);
 }

@@ -24,7 +24,7 @@ void LoadScheduleFrom(ByteSource& source, const std::string& fileName, SchedObje
                       DATE& lastDate, MessageBoxService& messages);
 
 /// The same load from bytes in memory.
-void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items,
-                       DATE& firstDate, DATE& lastDate, MessageBoxService& messages);
+void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
+                       DATE& lastDate, MessageBoxService& messages);
 
 }  // namespace vell

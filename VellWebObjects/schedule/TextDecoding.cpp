@@ -17,10 +17,10 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 // Code points of the bytes 0x80 to 0x9F; the rest of Windows-1252 equals Latin-1.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHighControls = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
@@ -75,8 +75,8 @@ void ScheduleDecoder::PassAsciiUntilDecided(std::string& out, bool final) {
     pending_.erase(pending_.begin(), firstHigh);
     if (pending_.empty() || (!final && pending_.size() < kEncodingWindowBytes)) return;
     const std::string_view window = std::string_view(pending_).substr(0, kEncodingWindowBytes);
-    encoding_ = LooksLikeUtf8(window, final && window.size() == pending_.size()) ? Encoding::Utf8
-                                                                                  : Encoding::Windows1252;
+    encoding_ =
+        LooksLikeUtf8(window, final && window.size() == pending_.size()) ? Encoding::Utf8 : Encoding::Windows1252;
 }
 
 void ScheduleDecoder::DecodeUtf8(std::string& out, bool final) {

@@ -2,18 +2,18 @@
 // a plain writer that deletes, creates, writes and closes the same number of files of the same
 // sizes, and prints both times, their ratio (goal: at most 2) and the program's peak memory for a
 // short and the long run (pages are not kept, so it should stay flat).
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -85,9 +85,8 @@ Run Generate(const fs::path& schedule, const fs::path& out, const std::string& t
 
 /// Delete, create, write, close: what WritePageFile does with the files, minus the page text.
 double PlainWriter(const fs::path& dir, const std::vector<std::pair<std::string, size_t>>& files) {
-    const size_t largest = std::max_element(files.begin(), files.end(), [](auto& a, auto& b) {
-                               return a.second < b.second;
-                           })->second;
+    const size_t largest =
+        std::max_element(files.begin(), files.end(), [](auto& a, auto& b) { return a.second < b.second; })->second;
     const std::string text(largest, 'x');
     const auto start = Clock::now();
     for (const auto& [name, size] : files) {

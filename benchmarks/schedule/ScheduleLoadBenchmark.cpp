@@ -1,10 +1,10 @@
 // Loading the largest schedule the record counter allows: 32,767 records, one per line.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
@@ -28,12 +28,12 @@ public:
         : path_(std::filesystem::temp_directory_path() /
                 ("tidemark_schedule_bench_" + std::to_string(::getpid()) + ".csv")) {
         std::ofstream out(path_, std::ios::binary);
-        const DATE firstDay{36526.0};  // 1 January 2000
+        const DATE firstDay{36526.0};         // 1 January 2000
         for (int i = 0; i < kRecords; ++i) {  // ten items a day, 08:00 to 17:00, ends on the 12-hour clock
             const int hour = 8 + i % 10;
             out << FormatDate(AddDays(firstDay, i / 10), "mm/dd/yyyy") << "," << hour << ":00,"
-                << (hour > 12 ? hour - 12 : hour) << ":45 " << (hour < 12 ? "AM" : "PM") << ",\"Item " << i
-                << ", room " << i % 7 << "\"\r\n";
+                << (hour > 12 ? hour - 12 : hour) << ":45 " << (hour < 12 ? "AM" : "PM") << ",\"Item " << i << ", room "
+                << i % 7 << "\"\r\n";
         }
     }
     GeneratedSchedule(const GeneratedSchedule&) = delete;
@@ -60,8 +60,7 @@ void BM_LoadSpreadsheet32767Records(benchmark::State& state) {
         benchmark::DoNotOptimize(items.Count());
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<int64_t>(std::filesystem::file_size(file.Path())));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(file.Path())));
 }
 BENCHMARK(BM_LoadSpreadsheet32767Records)->Unit(benchmark::kMillisecond);
 

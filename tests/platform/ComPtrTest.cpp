@@ -25,7 +25,8 @@ struct Counted final : IDispatch {
     HRESULT GetTypeInfoCount(uint32_t*) noexcept override { return E_NOTIMPL; }
     HRESULT GetTypeInfo(uint32_t, LCID, void**) noexcept override { return E_NOTIMPL; }
     HRESULT GetIDsOfNames(const GUID&, const char**, uint32_t, LCID, DISPID*) noexcept override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID, const GUID&, LCID, uint16_t, DISPPARAMS*, VARIANT*, EXCEPINFO*, uint32_t*) noexcept override {
+    HRESULT Invoke(DISPID, const GUID&, LCID, uint16_t, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                   uint32_t*) noexcept override {
         return E_NOTIMPL;
     }
 };

@@ -26,7 +26,8 @@ TEST(PlatformCreation, UnknownClassFailsWithClassNotAvailableAndADescription) {
 
 TEST(PlatformCreation, RegisteredModuleThatCannotBeLoadedIsReported) {
     vell::test::TempStore store;
-    SetRegistryValue("CLSID/" + GuidToString(kUnknownClass) + "/InprocServer32", "", (store.Folder() / "none.so").string());
+    SetRegistryValue("CLSID/" + GuidToString(kUnknownClass) + "/InprocServer32", "",
+                     (store.Folder() / "none.so").string());
     try {
         CreateObject<IUnknown>(kUnknownClass);
         FAIL() << "created an object of an unloadable module";

@@ -20,9 +20,7 @@ namespace {
 
 constexpr const char* kKey = "CLSID/{X}/InprocServer32";
 
-void WriteBytes(const fs::path& file, size_t size) {
-    std::ofstream(file, std::ios::binary) << std::string(size, 'a');
-}
+void WriteBytes(const fs::path& file, size_t size) { std::ofstream(file, std::ios::binary) << std::string(size, 'a'); }
 
 struct Placement {
     const char* what;
@@ -37,14 +35,21 @@ TEST(PlatformRegistryBound, OnlyARegularFileWithinTheBoundIsAValue) {
         {"a value of exactly the bound", [](const fs::path& f) { WriteBytes(f, kMaxValueBytes); }, true},
         {"an empty value", [](const fs::path& f) { WriteBytes(f, 0); }, true},
         {"a value one byte over", [](const fs::path& f) { WriteBytes(f, kMaxValueBytes + 1); }, false},
-        {"a 4 GiB sparse file", [](const fs::path& f) { WriteBytes(f, 0); fs::resize_file(f, 4ull << 30); }, false},
+        {"a 4 GiB sparse file",
+         [](const fs::path& f) {
+             WriteBytes(f, 0);
+             fs::resize_file(f, 4ull << 30);
+         },
+         false},
         {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, false},
         {"a folder", [](const fs::path& f) { fs::create_directory(f); }, false},
         {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, false},
-        {"a link to a regular file", [](const fs::path& f) {
+        {"a link to a regular file",
+         [](const fs::path& f) {
              WriteBytes(f.parent_path() / "target", 10);
              fs::create_symlink(f.parent_path() / "target", f);
-         }, true},
+         },
+         true},
     };
     for (const Placement& p : placements) {
         SCOPED_TRACE(p.what);

@@ -36,8 +36,10 @@ private:
         if (const char* value = getenv(name)) slot = value;
     }
     static void Restore(const char* name, const std::optional<std::string>& slot) {
-        if (slot) setenv(name, slot->c_str(), 1);
-        else unsetenv(name);
+        if (slot)
+            setenv(name, slot->c_str(), 1);
+        else
+            unsetenv(name);
     }
 
     std::filesystem::path folder_;

@@ -48,10 +48,14 @@ bool UpdateRequested() {
 std::string Visible(const std::string& text) {
     std::string out;
     for (const char c : text) {
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else out += c;
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
     }
     return out;
 }
@@ -68,8 +72,9 @@ std::optional<std::string> GoldenDifference(const std::string& name, const std::
     if (present && expected == actual) return std::nullopt;
     const fs::path written = fs::path(TIDEMARK_GOLDEN_ACTUAL) / name;
     WriteFile(written, actual);
-    if (!present) return golden.string() + " is missing; run with UPDATE_GOLDEN=1 and review it (actual text in " +
-                         written.string() + ")";
+    if (!present)
+        return golden.string() + " is missing; run with UPDATE_GOLDEN=1 and review it (actual text in " +
+               written.string() + ")";
     return name + " differs from its golden file\n" + WhereTheyDiffer(expected, actual) + "\n  diff " +
            golden.string() + " " + written.string();
 }

@@ -15,9 +15,7 @@ public:
         std::string caption;
     };
 
-    void ShowMessage(const std::string& text, const std::string& caption) override {
-        shown.push_back({text, caption});
-    }
+    void ShowMessage(const std::string& text, const std::string& caption) override { shown.push_back({text, caption}); }
 
     /// The texts, or the captions, alone, in the order shown.
     std::vector<std::string> Texts() const { return Fields(&Message::text); }

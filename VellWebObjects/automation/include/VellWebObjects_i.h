@@ -29,12 +29,14 @@ using vell::platform::IUnknown;
 using vell::platform::VARIANT;
 using vell::platform::VARIANT_BOOL;
 
-inline constexpr GUID LIBID_VellWebObjects{0xAA34B2AF, 0x54C0, 0x11D2, {0xB0, 0xB5, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+inline constexpr GUID LIBID_VellWebObjects{
+    0xAA34B2AF, 0x54C0, 0x11D2, {0xB0, 0xB5, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
 inline constexpr unsigned short kLibraryVersionMajor = 52;
 inline constexpr unsigned short kLibraryVersionMinor = 0;
 inline constexpr GUID CLSID_VellDaywheel{0xD710DCF2, 0xD7DC, 0x11D2, {0xA5, 0x73, 0x32, 0x98, 0x2E, 0x00, 0x00, 0x00}};
 inline constexpr const char* kProgId_VellDaywheel = "VellWebObjects.VellDaywheel";
-inline constexpr GUID GUID_GENERATEOPTIONS{0xD710DCF3, 0xD7DC, 0x11D2, {0xA5, 0x73, 0x32, 0x98, 0x2E, 0x00, 0x00, 0x00}};
+inline constexpr GUID GUID_GENERATEOPTIONS{
+    0xD710DCF3, 0xD7DC, 0x11D2, {0xA5, 0x73, 0x32, 0x98, 0x2E, 0x00, 0x00, 0x00}};
 
 /// The kind of range of a run; GenerationType holds it as the DATE of that serial number.
 using vell::GENERATEOPTIONS;
@@ -59,11 +61,11 @@ struct SchedObjectColl : IDispatch {
     using Base = IDispatch;
     /// sKey may be null (omitted); a non-empty key must be new to the collection.
     virtual HRESULT Add(DATE* DateStart, DATE* DateEnd, BSTR* Description, BSTR* sKey,
-                        SchedObject** result) noexcept = 0;                                      // 0x60030001
-    virtual HRESULT get_Item(VARIANT* vntIndexKey, SchedObject** result) noexcept = 0;          // 0 (default)
-    virtual HRESULT get_Count(int32_t* result) noexcept = 0;                                    // 0x68030000
-    virtual HRESULT Remove(VARIANT* vntIndexKey) noexcept = 0;                                  // 0x60030002
-    virtual HRESULT get_NewEnum(IUnknown** result) noexcept = 0;  // -4, an IEnumVARIANT
+                        SchedObject** result) noexcept = 0;                             // 0x60030001
+    virtual HRESULT get_Item(VARIANT* vntIndexKey, SchedObject** result) noexcept = 0;  // 0 (default)
+    virtual HRESULT get_Count(int32_t* result) noexcept = 0;                            // 0x68030000
+    virtual HRESULT Remove(VARIANT* vntIndexKey) noexcept = 0;                          // 0x60030002
+    virtual HRESULT get_NewEnum(IUnknown** result) noexcept = 0;                        // -4, an IEnumVARIANT
 };
 
 /// The calendar object's default interface (dual, hidden).
@@ -80,7 +82,7 @@ struct _VellDaywheel : IDispatch {
     virtual HRESULT get_PreCalHTML(BSTR* result) noexcept = 0;
     virtual HRESULT get_GetLastDateOnSpreadsheet(DATE* result) noexcept = 0;   // 0x6803000E
     virtual HRESULT get_GetFirstDateOnSpreadsheet(DATE* result) noexcept = 0;  // 0x6803000D
-    virtual HRESULT put_GenerationType(DATE value) noexcept = 0;  // 0x6803000C
+    virtual HRESULT put_GenerationType(DATE value) noexcept = 0;               // 0x6803000C
     virtual HRESULT get_GenerationType(DATE* result) noexcept = 0;
     virtual HRESULT put_GenerationEndDate(DATE value) noexcept = 0;  // 0x6803000B
     virtual HRESULT get_GenerationEndDate(DATE* result) noexcept = 0;
@@ -104,8 +106,8 @@ struct _VellDaywheel : IDispatch {
     virtual HRESULT get_ShadeColor(BSTR* result) noexcept = 0;
     virtual HRESULT put_SpreadsheetFileName(BSTR value) noexcept = 0;  // 0x68030001
     virtual HRESULT get_SpreadsheetFileName(BSTR* result) noexcept = 0;
-    virtual HRESULT get_ScheduleCollection(SchedObjectColl** result) noexcept = 0;  // 0x68030000
-    virtual HRESULT GetHTML(DATE* dtShow, BSTR* result) noexcept = 0;                // 0x60030017
+    virtual HRESULT get_ScheduleCollection(SchedObjectColl** result) noexcept = 0;    // 0x68030000
+    virtual HRESULT GetHTML(DATE* dtShow, BSTR* result) noexcept = 0;                 // 0x60030017
     virtual HRESULT IsThereRefPage(DATE* dtShow, VARIANT_BOOL* result) noexcept = 0;  // 0x60030023
 };
 

@@ -18,9 +18,7 @@ std::string Text(bool value) { return value ? "True" : "False"; }
 
 class FakeCalendar final : public CalendarPort {
 public:
-    explicit FakeCalendar(std::shared_ptr<FakeCalendarState> state) : state_(std::move(state)) {
-        ++state_->created;
-    }
+    explicit FakeCalendar(std::shared_ptr<FakeCalendarState> state) : state_(std::move(state)) { ++state_->created; }
     ~FakeCalendar() override { ++state_->released; }
 
     void SetHTMLPrefix(const std::string& value) override {
@@ -121,8 +119,6 @@ std::string ReadFile(const std::string& path) {
 
 std::string PageFile(const std::string& text) { return std::string(kByteOrderMark) + text; }
 
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 }  // namespace vell::test

@@ -16,7 +16,7 @@ namespace vell::test {
 
 /// What every calendar created by one factory shares with the test.
 struct FakeCalendarState {
-    std::set<int32_t> itemDays;   // day numbers on which an item starts
+    std::set<int32_t> itemDays;  // day numbers on which an item starts
     DATE firstScheduled;
     DATE lastScheduled;
     std::set<int32_t> failingDays;  // GetHTML raises Overflow for these

@@ -19,9 +19,8 @@ std::string Fixture(const std::string& name) { return std::string(TIDEMARK_FIXTU
 class CoreServicesTest : public ::testing::Test {
 protected:
     CoreServicesTest() {
-        platform::InstallMessageBox([this](const std::string& text, const std::string& caption) {
-            shown.push_back(caption + ": " + text);
-        });
+        platform::InstallMessageBox(
+            [this](const std::string& text, const std::string& caption) { shown.push_back(caption + ": " + text); });
         platform::InstallEventPump([this] { ++pumped; });
     }
     ~CoreServicesTest() override {
@@ -44,9 +43,10 @@ TEST_F(CoreServicesTest, PreviewLeavesOutTheUsersHtml) {
     builder.mdtShow = Day(1999, 3, 7);
     builder.RebuildFile();
     const std::string preview = ReadFile(builder.msFileName);
-    EXPECT_THAT(preview, AllOf(HasSubstr("Night shift handover"), Not(HasSubstr("PRE-MARK")),
-                               Not(HasSubstr("POST-MARK")), Not(HasSubstr("<a href")),
-                               EndsWith(ReadFile(Fixture("preview-notes.txt")) + ReadFile(Fixture("includes-note.txt")))));
+    EXPECT_THAT(preview,
+                AllOf(HasSubstr("Night shift handover"), Not(HasSubstr("PRE-MARK")), Not(HasSubstr("POST-MARK")),
+                      Not(HasSubstr("<a href")),
+                      EndsWith(ReadFile(Fixture("preview-notes.txt")) + ReadFile(Fixture("includes-note.txt")))));
     EXPECT_TRUE(shown.empty());
 }
 
@@ -70,8 +70,9 @@ TEST_F(CoreServicesTest, MessagesGoThroughTheHostMessageBox) {
     builder.mnGenerateOption = 1;
     ASSERT_TRUE(builder.GenerateHTML());
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], "Tidemark - HTML Calendar Builder: Please go to PROPERTIES menu and select an output "
-                        "directory prior to generating HTML.");
+    EXPECT_EQ(shown[0],
+              "Tidemark - HTML Calendar Builder: Please go to PROPERTIES menu and select an output "
+              "directory prior to generating HTML.");
     EXPECT_THAT(shown[1], ::testing::StartsWith("VellWebObjects: "));
 }
 

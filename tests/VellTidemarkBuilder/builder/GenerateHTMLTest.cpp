@@ -77,9 +77,9 @@ TEST_F(GenerateHTMLTest, SettingsReachTheCalendarInOrderWithTheScheduleLast) {
     const std::vector<std::string> settings(state->log.begin(), state->log.begin() + 10);
     EXPECT_THAT(settings, ElementsAre("SetHTMLPrefix(cal)", "SetGenerationStartDate(19990301 12:00 AM)",
                                       "SetGenerationEndDate(19990331 12:00 AM)", "SetGenerateAllDays(False)",
-                                      "SetGenerationType(3.000000)", "SetPreCalHTML(<pre>)",
-                                      "SetPostCalHTML(<post>)", "SetAddBreaksAfter(True)",
-                                      "SetAddBreaksBefore(True)", "SetSpreadsheetFileName(/data/s.csv)"));
+                                      "SetGenerationType(3.000000)", "SetPreCalHTML(<pre>)", "SetPostCalHTML(<post>)",
+                                      "SetAddBreaksAfter(True)", "SetAddBreaksBefore(True)",
+                                      "SetSpreadsheetFileName(/data/s.csv)"));
     EXPECT_EQ(state->created, 1);
     EXPECT_EQ(state->released, 1);
 }
@@ -286,10 +286,12 @@ TEST_F(GenerateHTMLTest, ACalendarFailureStopsTheRunAndLeavesNoStalePage) {
 }
 
 TEST_F(GenerateHTMLTest, ARunRemovesTheTemporaryPagesAKilledRunLeftAndNothingElse) {
-    for (const char* name : {".tidemark-Ab12Cd.tmp", ".tidemark-preview-Ab12Cd.tmp", "notes.txt"}) WriteFile(dir / name, "x");
+    for (const char* name : {".tidemark-Ab12Cd.tmp", ".tidemark-preview-Ab12Cd.tmp", "notes.txt"})
+        WriteFile(dir / name, "x");
     HTMLBuilder builder = MakeBuilder(1, false);
     ASSERT_TRUE(builder.GenerateHTML());
-    EXPECT_THAT(dir.FileNames(), ElementsAre(".tidemark-preview-Ab12Cd.tmp", "19990315.htm", "default.htm", "notes.txt"));
+    EXPECT_THAT(dir.FileNames(),
+                ElementsAre(".tidemark-preview-Ab12Cd.tmp", "19990315.htm", "default.htm", "notes.txt"));
 }
 
 TEST_F(GenerateHTMLTest, RunsWithoutAProgressBar) {

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <set>
-#include <memory>
 #include <sstream>
 
 #include <libical/ical.h>

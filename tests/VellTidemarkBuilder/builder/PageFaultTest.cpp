@@ -2,20 +2,20 @@
 // the folder is whole (its old or its new text), and the next run leaves no temporary file.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fcntl.h>
-#include <functional>
 #include <sched.h>
-#include <csignal>
-#include <fstream>
-#include <iostream>
-#include <map>
-#include <random>
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <thread>
 
 #include "BuilderFakes.h"
 #include "VellTidemarkBuilder/builder/PageFiles.h"
@@ -111,7 +111,8 @@ TEST(PageFaultTest, KilledRunsLeaveEveryPageWholeAndTheNextRunNoTemporaryFile) {
 
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(runTime).count());
+    std::uniform_int_distribution<long long> moment(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(runTime).count());
     int round = 0;
     for (const int signal : {SIGKILL, SIGINT, SIGKILL, SIGINT, SIGKILL, SIGINT}) {
         SCOPED_TRACE("round " + std::to_string(++round) + ", seed " + std::to_string(seed));

@@ -3,18 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <csignal>
 #include <fcntl.h>
-#include <functional>
 #include <grp.h>
-#include <iostream>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <iostream>
 
 #include "BuilderFakes.h"
 #include "VellTidemarkBuilder/builder/PageFiles.h"
@@ -74,14 +74,18 @@ struct Occupant {
     const char* what;
     bool needsRoot;
     std::function<std::string(const ScratchDir&)> place;  // returns the page path
-    int expectedError;                                     // 0: the page is replaced
+    int expectedError;                                    // 0: the page is replaced
     std::function<void(const ScratchDir&, const std::string&)> check;
     uid_t writer = 0;
 };
 
 const std::vector<Occupant>& Occupants() {
     static const std::vector<Occupant> occupants{
-        {"regular file", false, [](const ScratchDir& dir) { WriteFile(dir / "p.htm", "old"); return dir / "p.htm"; },
+        {"regular file", false,
+         [](const ScratchDir& dir) {
+             WriteFile(dir / "p.htm", "old");
+             return dir / "p.htm";
+         },
          0,
          [](const ScratchDir&, const std::string& page) {
              struct stat info {};
@@ -217,9 +221,9 @@ TEST(PageFilesTest, AWriteThatFailsPartWayKeepsTheOldPage) {
 
 TEST(PageFilesTest, OnlyAbandonedTempFilesOfTheirOwnPatternAreRemoved) {
     ScratchDir dir;
-    const std::vector<std::string> kept{".tidemark-abc.tmp",          ".tidemark-abcdef.htm",
-                                        ".tidemark-abc-ef.tmp",       ".tidemark-preview-Ab12Cd.tmp",
-                                        "tidemark-Ab12Cd.tmp",        "19990303.htm"};
+    const std::vector<std::string> kept{".tidemark-abc.tmp",    ".tidemark-abcdef.htm",
+                                        ".tidemark-abc-ef.tmp", ".tidemark-preview-Ab12Cd.tmp",
+                                        "tidemark-Ab12Cd.tmp",  "19990303.htm"};
     for (const std::string& name : kept) WriteFile(dir / name, "x");
     WriteFile(dir / ".tidemark-Ab12Cd.tmp", "left by a killed run");
     std::filesystem::create_directory(dir / ".tidemark-Folder.tmp");

@@ -84,7 +84,8 @@ TEST_F(RebuildFileTest, NotesFollowThePageForEachSituation) {
         builder.msPreInclude = c.pre;
         builder.msPostInclude = c.post;
         builder.RebuildFile();
-        EXPECT_EQ(Preview(), PageFile(FakePage(Day(1999, 3, 15)) + c.notes)) << c.spreadsheet << "|" << c.outputDir << "|" << c.pre;
+        EXPECT_EQ(Preview(), PageFile(FakePage(Day(1999, 3, 15)) + c.notes))
+            << c.spreadsheet << "|" << c.outputDir << "|" << c.pre;
     }
 }
 

@@ -40,10 +40,10 @@ TEST(EndToEndTest, GeneratesThroughTheRegisteredModule) {
     ASSERT_FALSE(data.FileNames().empty());
 
     ScratchDir out;
-    const ProcessResult run = RunTidemark({"generate", Fixture("march-1999.csv"), "--output", out.Path().string(),
-                                           "--prefix", "cal", "--range", "user", "--from", "3/1/1999 10:15", "--to",
-                                           "3/31/1999", "--pre", Fixture("pre.html"), "--post", Fixture("post.html")},
-                                          environment);
+    const ProcessResult run = RunTidemark(
+        {"generate", Fixture("march-1999.csv"), "--output", out.Path().string(), "--prefix", "cal", "--range", "user",
+         "--from", "3/1/1999 10:15", "--to", "3/31/1999", "--pre", Fixture("pre.html"), "--post", Fixture("post.html")},
+        environment);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(out.FileNames(), ElementsAre("cal19990303.htm", "cal19990307.htm", "cal19990320.htm", "default.htm"));
     const std::string pre = ReadFile(Fixture("pre.html"));

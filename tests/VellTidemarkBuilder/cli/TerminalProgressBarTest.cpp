@@ -50,8 +50,8 @@ TEST(TerminalProgressBarTest, BreakLineEndsTheBarsLineOnceAndTheNextChangeRedraw
         bar.SetValue(2);
         bar.BreakLine();
     });
-    EXPECT_EQ(text, "\r[" + std::string(40, '.') + "]   0%\n\r[" + std::string(20, '#') + std::string(20, '.') +
-                        "]  50%\n");
+    EXPECT_EQ(text,
+              "\r[" + std::string(40, '.') + "]   0%\n\r[" + std::string(20, '#') + std::string(20, '.') + "]  50%\n");
 }
 
 }  // namespace

@@ -82,9 +82,8 @@ TEST_F(TidemarkCommandTest, GeneratesTheDaysWithItemsAndReportsThePages) {
     // Not a terminal: no progress bar, and nothing else on standard error.
     EXPECT_EQ(result.err, "");
     // The default HTML of the main window makes each page a whole document.
-    EXPECT_THAT(Page("19990307.htm"),
-                AllOf(StartsWith(PageFile("<P><!DOCTYPE HTML PUBLIC")), EndsWith("</BODY>\r\n</HTML>"),
-                      HasSubstr("Night shift handover")));
+    EXPECT_THAT(Page("19990307.htm"), AllOf(StartsWith(PageFile("<P><!DOCTYPE HTML PUBLIC")),
+                                            EndsWith("</BODY>\r\n</HTML>"), HasSubstr("Night shift handover")));
 }
 
 TEST_F(TidemarkCommandTest, RangeDateAndPrefixOptionsChooseThePages) {
@@ -95,7 +94,8 @@ TEST_F(TidemarkCommandTest, RangeDateAndPrefixOptionsChooseThePages) {
     const Case cases[] = {
         {{"--range", "single", "--date", "3/15/99 14:30"}, {"19990315.htm", "default.htm"}},
         {{"--range", "SINGLE", "--date", "1999-03-16", "--prefix", "cal"}, {"cal19990316.htm", "default.htm"}},
-        {{"--range", "user", "--from", "3/5/1999", "--to", "3/21/1999"}, {"19990307.htm", "19990320.htm", "default.htm"}},
+        {{"--range", "user", "--from", "3/5/1999", "--to", "3/21/1999"},
+         {"19990307.htm", "19990320.htm", "default.htm"}},
         {{"--range", "user", "--from", "3/19/1999", "--to", "3/21/1999", "--all-days"},
          {"19990319.htm", "19990320.htm", "19990321.htm", "default.htm"}},
         {{"--range", "user", "--from", "5/1/1999", "--to", "5/9/1999", "--date", "4/1/1999"},
@@ -114,8 +114,9 @@ TEST_F(TidemarkCommandTest, RangeDateAndPrefixOptionsChooseThePages) {
 TEST_F(TidemarkCommandTest, PreAndPostFilesAreUsedByteForByte) {
     const ProcessResult result = Generate({"--pre", Fixture("pre.html"), "--post", Fixture("post.html"), "--quiet"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_THAT(Page("19990303.htm"), AllOf(StartsWith(PageFile("<P>" + ReadFile(Fixture("pre.html")) + "<BR CLEAR=LEFT>")),
-                                            EndsWith("<BR CLEAR=LEFT>" + ReadFile(Fixture("post.html")))));
+    EXPECT_THAT(Page("19990303.htm"),
+                AllOf(StartsWith(PageFile("<P>" + ReadFile(Fixture("pre.html")) + "<BR CLEAR=LEFT>")),
+                      EndsWith("<BR CLEAR=LEFT>" + ReadFile(Fixture("post.html")))));
 }
 
 TEST_F(TidemarkCommandTest, ScheduleProblemsArePrintedAndExitWith3) {
@@ -185,8 +186,8 @@ TEST_F(TidemarkCommandTest, ARunStoppedAtTheCapSaysWhichDaysGotNoPage) {
 
 TEST_F(TidemarkCommandTest, PreviewWritesThePageAndTheNotes) {
     const std::string file = out / "preview.htm";
-    const ProcessResult result = RunTidemark({"preview", Fixture("march-1999.csv"), "--file", file, "--date", "3/7/1999",
-                                              "--pre", Fixture("pre.html")});
+    const ProcessResult result = RunTidemark(
+        {"preview", Fixture("march-1999.csv"), "--file", file, "--date", "3/7/1999", "--pre", Fixture("pre.html")});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "preview: " + file + "\n");
     const std::string text = ReadFile(file);

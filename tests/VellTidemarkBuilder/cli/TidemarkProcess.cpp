@@ -1,12 +1,12 @@
 #include "TidemarkProcess.h"
 
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "../builder/BuilderFakes.h"
 

@@ -41,9 +41,17 @@ TEST_F(UsageChecksTest, APrefixWithACharacterThatLeavesTheFolderOrBreaksLinksIsA
         std::string prefix;
         std::string shown;
     } cases[] = {
-        {"../x", "\"/\""}, {"..\\x", "\"\\\""}, {"a\"b", "'\"'"}, {"it's", "\"'\""},  {"#", "\"#\""},
-        {"a?b", "\"?\""},  {"50%", "\"%\""},    {"<x", "\"<\""},  {"x>", "\">\""},
-        {"a\tb", "a control character (0x09)"}, {"a\x1B", "a control character (0x1B)"},
+        {"../x", "\"/\""},
+        {"..\\x", "\"\\\""},
+        {"a\"b", "'\"'"},
+        {"it's", "\"'\""},
+        {"#", "\"#\""},
+        {"a?b", "\"?\""},
+        {"50%", "\"%\""},
+        {"<x", "\"<\""},
+        {"x>", "\">\""},
+        {"a\tb", "a control character (0x09)"},
+        {"a\x1B", "a control character (0x1B)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prefix);

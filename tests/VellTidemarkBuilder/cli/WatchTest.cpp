@@ -4,17 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <functional>
 #include <fstream>
-#include <sys/prctl.h>
-#include <sys/wait.h>
+#include <functional>
 #include <thread>
-#include <unistd.h>
 
 #include "../builder/BuilderFakes.h"
 
@@ -42,8 +42,8 @@ class WatchProcess {
 public:
     WatchProcess(const ScratchDir& dir, int settleMs, std::vector<std::string> extra = {}) : dir_(dir) {
         std::filesystem::create_directory(dir / "site");
-        std::vector<std::string> args{TIDEMARK_EXE, "watch", dir / "schedule.csv", "--output", dir / "site",
-                                      "--settle", std::to_string(settleMs)};
+        std::vector<std::string> args{TIDEMARK_EXE, "watch",    dir / "schedule.csv",    "--output",
+                                      dir / "site", "--settle", std::to_string(settleMs)};
         args.insert(args.end(), extra.begin(), extra.end());
         pid_ = ::fork();
         if (pid_ == 0) Exec(args);
@@ -84,7 +84,7 @@ private:
         ::dup2(out, STDOUT_FILENO);
         ::dup2(err, STDERR_FILENO);
         ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);  // no user registrations
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test program killed mid-test leaves no watch behind
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);                     // a test program killed mid-test leaves no watch behind
         std::vector<char*> argv;
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);

@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "VellTidemarkBuilder/windows/frmAbout.h"
 #include "VellTidemarkBuilder/windows/Messages.h"
 #include "VellTidemarkBuilder/windows/Twips.h"
+#include "VellTidemarkBuilder/windows/frmAbout.h"
 #include "VellTidemarkBuilder/windows/frmSplash.h"
 #include "platform/Registry.h"
 
@@ -51,9 +51,11 @@ private slots:
 
     void controlsStayInsideTheirWindow() {
         frmSplash splash;
-        QVERIFY2(test::ControlsOutsideTheirParent(splash).isEmpty(), qPrintable(test::ControlsOutsideTheirParent(splash).join(", ")));
+        QVERIFY2(test::ControlsOutsideTheirParent(splash).isEmpty(),
+                 qPrintable(test::ControlsOutsideTheirParent(splash).join(", ")));
         frmAbout about(nullptr);
-        QVERIFY2(test::ControlsOutsideTheirParent(about).isEmpty(), qPrintable(test::ControlsOutsideTheirParent(about).join(", ")));
+        QVERIFY2(test::ControlsOutsideTheirParent(about).isEmpty(),
+                 qPrintable(test::ControlsOutsideTheirParent(about).join(", ")));
     }
 
     void disclaimersWrapInsideTheirPlace() {
@@ -110,8 +112,8 @@ private slots:
         QTest::addColumn<bool>("credit");
         QTest::newRow("Shift right") << int(Qt::RightButton) << int(Qt::ShiftModifier) << true;
         QTest::newRow("Shift left") << int(Qt::LeftButton) << int(Qt::ShiftModifier) << false;
-        QTest::newRow("Shift Ctrl right") << int(Qt::RightButton) << int(Qt::ShiftModifier | Qt::ControlModifier)
-                                          << false;
+        QTest::newRow("Shift Ctrl right")
+            << int(Qt::RightButton) << int(Qt::ShiftModifier | Qt::ControlModifier) << false;
         QTest::newRow("Shift Alt right") << int(Qt::RightButton) << int(Qt::ShiftModifier | Qt::AltModifier) << false;
         QTest::newRow("right alone") << int(Qt::RightButton) << int(Qt::NoModifier) << false;
     }
@@ -142,7 +144,8 @@ private slots:
         QFETCH(QStringList, started);
         QFETCH(bool, unavailable);
         if (!registered.isEmpty())
-            vell::platform::SetRegistryValue("SOFTWARE/Microsoft/Shared Tools/MSINFO", "PATH", registered.toStdString());
+            vell::platform::SetRegistryValue("SOFTWARE/Microsoft/Shared Tools/MSINFO", "PATH",
+                                             registered.toStdString());
         test::RecordingMessageBox recorder;
         QTemporaryDir emptyPath;
         frmAbout about(nullptr);
@@ -158,7 +161,8 @@ private slots:
         QCOMPARE(calls, started);
         QCOMPARE(recorder.shown.size(), std::size_t(unavailable ? 1 : 0));
         if (unavailable)
-            QCOMPARE(QString::fromStdString(recorder.shown[0].text), QStringLiteral("System Information Is Unavailable At This Time"));
+            QCOMPARE(QString::fromStdString(recorder.shown[0].text),
+                     QStringLiteral("System Information Is Unavailable At This Time"));
         QVERIFY(about.isVisible());  // the window stays open
     }
 };

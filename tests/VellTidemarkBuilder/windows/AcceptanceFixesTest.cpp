@@ -29,11 +29,10 @@ void ShowActive(QWidget& window) {
 }
 
 std::unique_ptr<frmMain> MainWindow(test::CalendarLog& log) {
-    return std::make_unique<frmMain>(MainServices{test::FakeBuilderServices(log),
-                                                  [](QWidget* parent) -> PreviewBrowser* {
-                                                      return new test::RecordingBrowser(parent);
-                                                  },
-                                                  [](QWidget*, vell::DATE start) { return start; }});
+    return std::make_unique<frmMain>(
+        MainServices{test::FakeBuilderServices(log),
+                     [](QWidget* parent) -> PreviewBrowser* { return new test::RecordingBrowser(parent); },
+                     [](QWidget*, vell::DATE start) { return start; }});
 }
 
 }  // namespace
@@ -110,10 +109,9 @@ private slots:
         const QRect available = main->screen()->availableGeometry();
         const double dpi = main->logicalDpiX();
         // As a window closed while maximised on a larger screen stores itself, frame beyond the edges.
-        SaveMainGeometry(*OpenUserSettings(),
-                         {float(PixelsToTwips(-8, dpi)), float(PixelsToTwips(-8, dpi)),
-                          float(PixelsToTwips(available.width() * 2, dpi)),
-                          float(PixelsToTwips(available.height() + 16, dpi))});
+        SaveMainGeometry(*OpenUserSettings(), {float(PixelsToTwips(-8, dpi)), float(PixelsToTwips(-8, dpi)),
+                                               float(PixelsToTwips(available.width() * 2, dpi)),
+                                               float(PixelsToTwips(available.height() + 16, dpi))});
         main->Form_Load();
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));

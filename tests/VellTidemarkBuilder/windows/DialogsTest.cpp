@@ -16,11 +16,11 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "tests/support/GoldenFile.h"
 #include "VellTidemarkBuilder/windows/DateConvert.h"
 #include "VellTidemarkBuilder/windows/frmDateDlg.h"
 #include "VellTidemarkBuilder/windows/frmDir.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
+#include "tests/support/GoldenFile.h"
 
 using namespace vell::windows;
 namespace test = vell::test;
@@ -133,9 +133,12 @@ private slots:
     void okStoresTrimmedTexts_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("spaces only") << "    " << "";
-        QTest::newRow("spaces around") << "  /srv/www  " << "/srv/www";
-        QTest::newRow("tab kept") << "\t/srv/www " << "\t/srv/www";
+        QTest::newRow("spaces only") << "    "
+                                     << "";
+        QTest::newRow("spaces around") << "  /srv/www  "
+                                       << "/srv/www";
+        QTest::newRow("tab kept") << "\t/srv/www "
+                                  << "\t/srv/www";
     }
     void okStoresTrimmedTexts() {
         QFETCH(QString, typed);
@@ -196,9 +199,12 @@ private slots:
         QTest::addColumn<DATE>("start");
         QTest::addColumn<DATE>("kept");
         const DATE chosen(36300.4);  // 05/20/1999 09:36
-        QTest::newRow("preview date keeps the time") << "btnDate" << "lbDateOut" << kSelected << chosen;
-        QTest::newRow("start date drops it") << "btnStartDate" << "lbStartDate" << kStart << DATE(36300);
-        QTest::newRow("end date drops it") << "btnEndDate" << "lbEndDate" << kEnd << DATE(36300);
+        QTest::newRow("preview date keeps the time") << "btnDate"
+                                                     << "lbDateOut" << kSelected << chosen;
+        QTest::newRow("start date drops it") << "btnStartDate"
+                                             << "lbStartDate" << kStart << DATE(36300);
+        QTest::newRow("end date drops it") << "btnEndDate"
+                                           << "lbEndDate" << kEnd << DATE(36300);
     }
     void dateButtons() {
         QFETCH(QString, button);
@@ -317,9 +323,11 @@ private slots:
 
     void controlsStayInsideTheirWindow() {
         frmOptions options(nullptr);
-        QVERIFY2(test::ControlsOutsideTheirParent(options).isEmpty(), qPrintable(test::ControlsOutsideTheirParent(options).join(", ")));
+        QVERIFY2(test::ControlsOutsideTheirParent(options).isEmpty(),
+                 qPrintable(test::ControlsOutsideTheirParent(options).join(", ")));
         frmDir chooser(nullptr, {"/"});
-        QVERIFY2(test::ControlsOutsideTheirParent(chooser).isEmpty(), qPrintable(test::ControlsOutsideTheirParent(chooser).join(", ")));
+        QVERIFY2(test::ControlsOutsideTheirParent(chooser).isEmpty(),
+                 qPrintable(test::ControlsOutsideTheirParent(chooser).join(", ")));
     }
 
     void failedDriveChangeEndsCancelled() {
@@ -328,7 +336,8 @@ private slots:
         chooser.show();
         chooser.DrvControl->setCurrentIndex(1);
         QCOMPARE(recorder.shown.size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(recorder.shown[0].text), QStringLiteral("Error opening drive: /no-such-volume"));
+        QCOMPARE(QString::fromStdString(recorder.shown[0].text),
+                 QStringLiteral("Error opening drive: /no-such-volume"));
         QCOMPARE(QString::fromStdString(recorder.shown[0].caption), QStringLiteral("Tidemark - HTML Calendar Builder"));
         QVERIFY(!chooser.isVisible());
         QVERIFY(chooser.mbCancel);
@@ -395,7 +404,8 @@ private slots:
     void windowTexts() {
         QFETCH(QString, golden);
         QFETCH(std::shared_ptr<QWidget>, window);
-        const auto difference = vell::test::GoldenDifference("windows/" + golden.toStdString(), test::WindowText(*window));
+        const auto difference =
+            vell::test::GoldenDifference("windows/" + golden.toStdString(), test::WindowText(*window));
         QVERIFY2(!difference, difference ? difference->c_str() : "");
     }
 };

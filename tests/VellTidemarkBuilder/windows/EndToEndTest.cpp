@@ -51,8 +51,7 @@ private slots:
         QSignalSpy loads(view, &QWebEngineView::loadFinished);
         QVERIFY(loads.wait(30000));
         QCOMPARE(loads.first().first().toBool(), true);
-        const QString heading =
-            QString::fromStdString(vell::FormatDate(vell::CurrentDateTime(), "dddd mmmm dd, yyyy"));
+        const QString heading = QString::fromStdString(vell::FormatDate(vell::CurrentDateTime(), "dddd mmmm dd, yyyy"));
         QVERIFY2(PageText(*view).contains(heading), qPrintable(heading));
 
         const QString csv = temp_.path() + "/schedule.csv";
@@ -70,8 +69,7 @@ private slots:
         main->mnuGenHTML->trigger();
         QCOMPARE(recorder.shown.size(), std::size_t{1});
         QCOMPARE(QString::fromStdString(recorder.shown[0].text), "HTML successfully generated in directory: " + out);
-        QCOMPARE(QDir(out).entryList(QDir::Files),
-                 (QStringList{"19990315.htm", "19990317.htm", "default.htm"}));
+        QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"19990315.htm", "19990317.htm", "default.htm"}));
         QFile page(out + "/19990315.htm");
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QByteArray html = page.readAll();

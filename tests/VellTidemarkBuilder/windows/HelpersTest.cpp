@@ -48,12 +48,18 @@ private slots:
     void previewFilePath_data() {
         QTest::addColumn<QString>("tempDir");
         QTest::addColumn<QString>("path");
-        QTest::newRow("without separator") << "/tmp" << "/tmp/Vellpreview.htm";
-        QTest::newRow("with separator") << "/tmp/" << "/tmp/Vellpreview.htm";
-        QTest::newRow("doubled separator") << "/var/tmp//" << "/var/tmp/Vellpreview.htm";
-        QTest::newRow("root") << "/" << "/Vellpreview.htm";
-        QTest::newRow("none reported") << "" << "/Vellpreview.htm";
-        QTest::newRow("blank in name") << "/home/a b/tmp" << "/home/a b/tmp/Vellpreview.htm";
+        QTest::newRow("without separator") << "/tmp"
+                                           << "/tmp/Vellpreview.htm";
+        QTest::newRow("with separator") << "/tmp/"
+                                        << "/tmp/Vellpreview.htm";
+        QTest::newRow("doubled separator") << "/var/tmp//"
+                                           << "/var/tmp/Vellpreview.htm";
+        QTest::newRow("root") << "/"
+                              << "/Vellpreview.htm";
+        QTest::newRow("none reported") << ""
+                                       << "/Vellpreview.htm";
+        QTest::newRow("blank in name") << "/home/a b/tmp"
+                                       << "/home/a b/tmp/Vellpreview.htm";
     }
     void previewFilePath() {
         QFETCH(QString, tempDir);
@@ -109,13 +115,20 @@ private slots:
     void trimSpaces_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("trimmed");
-        QTest::newRow("spaces around") << "  cal  " << "cal";
-        QTest::newRow("spaces only") << "     " << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("tabs stay") << "\tcal\t" << "\tcal\t";
-        QTest::newRow("line break kept") << "<BR>\r\n" << "<BR>\r\n";
-        QTest::newRow("spaces after a line break") << "  <BR>\r\n  " << "<BR>\r\n";
-        QTest::newRow("inner spaces stay") << " a  b " << "a  b";
+        QTest::newRow("spaces around") << "  cal  "
+                                       << "cal";
+        QTest::newRow("spaces only") << "     "
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("tabs stay") << "\tcal\t"
+                                   << "\tcal\t";
+        QTest::newRow("line break kept") << "<BR>\r\n"
+                                         << "<BR>\r\n";
+        QTest::newRow("spaces after a line break") << "  <BR>\r\n  "
+                                                   << "<BR>\r\n";
+        QTest::newRow("inner spaces stay") << " a  b "
+                                           << "a  b";
     }
     void trimSpaces() {
         QFETCH(QString, text);
@@ -152,10 +165,14 @@ private slots:
         QTest::addColumn<float>("expectedLeft");
         QTest::addColumn<float>("expectedWidth");
         QTest::newRow("absent") << QString() << QString() << 1000.0f << 6500.0f;
-        QTest::newRow("numbers") << "1500" << "9000" << 1500.0f << 9000.0f;
-        QTest::newRow("fraction") << "1234.5" << "7000.25" << 1234.5f << 7000.25f;
-        QTest::newRow("not numbers") << "left" << "12abc" << 1000.0f << 6500.0f;
-        QTest::newRow("empty text") << "" << " " << 1000.0f << 6500.0f;
+        QTest::newRow("numbers") << "1500"
+                                 << "9000" << 1500.0f << 9000.0f;
+        QTest::newRow("fraction") << "1234.5"
+                                  << "7000.25" << 1234.5f << 7000.25f;
+        QTest::newRow("not numbers") << "left"
+                                     << "12abc" << 1000.0f << 6500.0f;
+        QTest::newRow("empty text") << ""
+                                    << " " << 1000.0f << 6500.0f;
     }
     void geometryDefaults() {
         QFETCH(QString, left);

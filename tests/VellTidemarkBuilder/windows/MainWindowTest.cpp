@@ -5,11 +5,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
@@ -18,9 +18,9 @@
 #include "TestSupport.h"
 #include "VellTidemarkBuilder/builder/DefaultIncludes.h"
 #include "VellTidemarkBuilder/windows/MainModule.h"
+#include "VellTidemarkBuilder/windows/PublishingChoices.h"
 #include "VellTidemarkBuilder/windows/Twips.h"
 #include "VellTidemarkBuilder/windows/WindowGeometry.h"
-#include "VellTidemarkBuilder/windows/PublishingChoices.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
 #include "VellTidemarkBuilder/windows/frmPublishing.h"
 #include "VellWebObjects/dates/DateOperations.h"
@@ -40,7 +40,8 @@ struct Harness {
     std::unique_ptr<frmMain> main;
 
     Harness() {
-        MainServices services{test::FakeBuilderServices(log), [this](QWidget* parent) {
+        MainServices services{test::FakeBuilderServices(log),
+                              [this](QWidget* parent) {
                                   browser = new test::RecordingBrowser(parent);
                                   return static_cast<PreviewBrowser*>(browser);
                               },
@@ -208,8 +209,9 @@ private slots:
         QVERIFY(propertiesOpened);
         h.main->tbToolBar->actions()[2]->trigger();  // GEN, without an output directory
         QCOMPARE(recorder.shown.size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(recorder.shown[0].text), QStringLiteral("Please go to PROPERTIES menu and select an output "
-                                                           "directory prior to generating HTML."));
+        QCOMPARE(QString::fromStdString(recorder.shown[0].text),
+                 QStringLiteral("Please go to PROPERTIES menu and select an output "
+                                "directory prior to generating HTML."));
     }
 
     void selectDateAlwaysRefreshes() {
@@ -283,11 +285,12 @@ private slots:
         QVERIFY(QFile::exists(out.path() + "/cal19990315.htm"));
         QVERIFY(QFile::exists(out.path() + "/default.htm"));
         QCOMPARE(recorder.shown.size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(recorder.shown[0].text), "HTML successfully generated in directory: " + out.path());
+        QCOMPARE(QString::fromStdString(recorder.shown[0].text),
+                 "HTML successfully generated in directory: " + out.path());
         QCOMPARE(QString::fromStdString(recorder.shown[0].caption), QStringLiteral("Tidemark - HTML Calendar Builder"));
-        QVERIFY(!QFile::exists(gsPreviewFile));  // not rebuilt ...
+        QVERIFY(!QFile::exists(gsPreviewFile));                                  // not rebuilt ...
         QCOMPARE(h.Navigations(), (QStringList{gsPreviewFile, gsPreviewFile}));  // ... but shown again
-        QVERIFY(!h.main->findChild<QWidget*>("frmStatus"));  // the progress window is gone
+        QVERIFY(!h.main->findChild<QWidget*>("frmStatus"));                      // the progress window is gone
     }
 
     void failedGenerationIsReportedAndClosesTheProgressWindow() {
@@ -314,7 +317,8 @@ private slots:
         h.log.failCreation = std::make_pair(429, std::string("ActiveX component can't create object"));
         h.main->Form_Load();
         QCOMPARE(recorder.shown.size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(recorder.shown[0].text), QStringLiteral("Error 429: ActiveX component can't create object"));
+        QCOMPARE(QString::fromStdString(recorder.shown[0].text),
+                 QStringLiteral("Error 429: ActiveX component can't create object"));
         QVERIFY(h.Navigations().isEmpty());
     }
 

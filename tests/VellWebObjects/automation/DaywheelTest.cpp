@@ -105,7 +105,8 @@ TEST_F(AutomationDaywheel, ScheduleProblemsGoToTheHostMessageBoxWithTheLibraryCa
 
 TEST_F(AutomationDaywheel, ModuleCanUnloadOnlyAfterTheLastReferenceAndLock) {
     ComPtr<IClassFactory> factory;
-    ASSERT_EQ(module_.getClassObject(&VellWebObjects::CLSID_VellDaywheel, &IClassFactory::iid, factory.put_void()), S_OK);
+    ASSERT_EQ(module_.getClassObject(&VellWebObjects::CLSID_VellDaywheel, &IClassFactory::iid, factory.put_void()),
+              S_OK);
     EXPECT_EQ(module_.canUnloadNow(), S_FALSE);  // the factory itself counts
     ComPtr<_VellDaywheel> wheel;
     ASSERT_EQ(factory->CreateInstance(nullptr, _VellDaywheel::iid, wheel.put_void()), S_OK);
@@ -119,7 +120,8 @@ TEST_F(AutomationDaywheel, ModuleCanUnloadOnlyAfterTheLastReferenceAndLock) {
     EXPECT_EQ(module_.canUnloadNow(), S_FALSE);  // the collection outlives its calendar object
     collection = nullptr;
     EXPECT_EQ(module_.canUnloadNow(), S_FALSE);  // the lock
-    ASSERT_EQ(module_.getClassObject(&VellWebObjects::CLSID_VellDaywheel, &IClassFactory::iid, factory.put_void()), S_OK);
+    ASSERT_EQ(module_.getClassObject(&VellWebObjects::CLSID_VellDaywheel, &IClassFactory::iid, factory.put_void()),
+              S_OK);
     EXPECT_EQ(factory->LockServer(0), S_OK);
     factory = nullptr;
     EXPECT_EQ(module_.canUnloadNow(), S_OK);

@@ -79,8 +79,9 @@ TEST_F(AutomationDispatch, CollectionAddWithOmittedKeyItemByDefaultMemberAndCoun
     IDispatch* items = collection->dispatchVal;
     Variant start = Variant::Date(Day(1999, 3, 10).Serial()), end = Variant::Date(Day(1999, 3, 10).Serial() + 0.5);
     Variant text = Variant::String("first"), missing = Variant::Missing(), added;
-    ASSERT_EQ(CallByName(items, "Add", DISPATCH_METHOD, {start.get(), end.get(), text.get(), missing.get()}, added.get()),
-              S_OK);
+    ASSERT_EQ(
+        CallByName(items, "Add", DISPATCH_METHOD, {start.get(), end.get(), text.get(), missing.get()}, added.get()),
+        S_OK);
     EXPECT_EQ(added->vt, VT_DISPATCH);
     Variant text2 = Variant::String("second");
     ASSERT_EQ(CallByName(items, "add", DISPATCH_METHOD, {start.get(), end.get(), text2.get()}), S_OK);  // sKey left out
@@ -91,7 +92,8 @@ TEST_F(AutomationDispatch, CollectionAddWithOmittedKeyItemByDefaultMemberAndCoun
     EXPECT_EQ(count->int32Val, 2);
     Variant position = Variant::Int32(2);
     DISPPARAMS params{position.get(), nullptr, 1, 0};
-    ASSERT_EQ(items->Invoke(DISPID_VALUE, GUID{}, 0, DISPATCH_PROPERTYGET, &params, item.get(), nullptr, nullptr), S_OK);
+    ASSERT_EQ(items->Invoke(DISPID_VALUE, GUID{}, 0, DISPATCH_PROPERTYGET, &params, item.get(), nullptr, nullptr),
+              S_OK);
     ASSERT_EQ(CallByName(item->dispatchVal, "Description", DISPATCH_PROPERTYGET, {}, description.get()), S_OK);
     EXPECT_EQ(View(description->bstrVal), "second");
 

@@ -124,7 +124,8 @@ std::vector<NullCall> AutomationNullResult::Getters() {
         {"SchedObject.DateStart", [i] { return i->get_DateStart(nullptr); }},
         {"SchedObject.DateEnd", [i] { return i->get_DateEnd(nullptr); }},
         {"SchedObject.IsDateOn", [i, day] { return i->IsDateOn(day, nullptr); }},
-        {"SchedObjectColl.Add", [c, day] {
+        {"SchedObjectColl.Add",
+         [c, day] {
              Bstr text(std::string(kLargeText, 'y'));
              BSTR description = text.get();
              return c->Add(day, day, &description, nullptr, nullptr);
@@ -135,16 +136,17 @@ std::vector<NullCall> AutomationNullResult::Getters() {
         {"IEnumVARIANT.Next", [e] { return e->Next(1, nullptr, nullptr); }},
         {"IEnumVARIANT.Clone", [e] { return e->Clone(nullptr); }},
         {"IClassFactory.CreateInstance", [f] { return f->CreateInstance(nullptr, _VellDaywheel::iid, nullptr); }},
-        {"DllGetClassObject", [this] {
-             return module_.getClassObject(&VellWebObjects::CLSID_VellDaywheel, &IClassFactory::iid, nullptr);
-         }},
+        {"DllGetClassObject",
+         [this] { return module_.getClassObject(&VellWebObjects::CLSID_VellDaywheel, &IClassFactory::iid, nullptr); }},
         {"QueryInterface", [w] { return w->QueryInterface(IDispatch::iid, nullptr); }},
         {"GetTypeInfoCount", [w] { return w->GetTypeInfoCount(nullptr); }},
-        {"GetIDsOfNames", [w] {
+        {"GetIDsOfNames",
+         [w] {
              const char* names[] = {"GetHTML"};
              return w->GetIDsOfNames(GUID{}, names, 1, 0, nullptr);
          }},
-        {"platform CreateInstance", [] { return CreateInstance(VellWebObjects::CLSID_VellDaywheel, IDispatch::iid, nullptr); }},
+        {"platform CreateInstance",
+         [] { return CreateInstance(VellWebObjects::CLSID_VellDaywheel, IDispatch::iid, nullptr); }},
         {"platform ClassIdFromProgId", [] { return ClassIdFromProgId(VellWebObjects::kProgId_VellDaywheel, nullptr); }},
     };
     calls.insert(calls.end(), std::begin(others), std::end(others));

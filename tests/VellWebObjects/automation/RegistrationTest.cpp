@@ -16,9 +16,7 @@ namespace fs = std::filesystem;
 const std::string kClassKey = "CLSID/{D710DCF2-D7DC-11D2-A573-32982E000000}";
 const std::string kModule = fs::canonical(VELL_MODULE_PATH).string();
 
-bool StoreIsEmpty(const TempStore& store) {
-    return !fs::exists(store.Root()) || fs::is_empty(store.Root());
-}
+bool StoreIsEmpty(const TempStore& store) { return !fs::exists(store.Root()) || fs::is_empty(store.Root()); }
 
 using AutomationRegistration = ModuleTest;
 
@@ -75,7 +73,7 @@ TEST(ModuleExports, OnlyTheFourEntryPointsAreExported) {
     if (pclose(pipe) != 0 && names.empty()) GTEST_SKIP() << "nm is not available";
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"DllCanUnloadNow", "DllGetClassObject", "DllRegisterServer",
-                                                "DllUnregisterServer"}));
+                                               "DllUnregisterServer"}));
 }
 
 }  // namespace

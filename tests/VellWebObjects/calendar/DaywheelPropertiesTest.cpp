@@ -77,30 +77,34 @@ TEST_P(DirtyTable, RebuildsMonthIndexOnlyAfterMarkingSetters) {
     ASSERT_EQ(calendar.GetHTML(page).find("February</FONT>"), std::string::npos);
     calendar.ScheduleCollection()->Add(Day(1999, 2, 14), Day(1999, 2, 14), "February");
     GetParam().set(calendar);
-    const bool listed = calendar.GetHTML(page).find("19990214.htm\"><font face=arial size=\"-1\">February</FONT>") !=
-                        std::string::npos;
+    const bool listed =
+        calendar.GetHTML(page).find("19990214.htm\"><font face=arial size=\"-1\">February</FONT>") != std::string::npos;
     EXPECT_EQ(listed, GetParam().rebuilds) << GetParam().property;
 }
 
-INSTANTIATE_TEST_SUITE_P(Setters, DirtyTable, ::testing::Values(
-    DirtyCase{"none", [](VellDaywheel&) {}, false},
-    DirtyCase{"PreCalHTML", [](VellDaywheel& c) { c.SetPreCalHTML("x"); }, false},
-    DirtyCase{"PostCalHTML", [](VellDaywheel& c) { c.SetPostCalHTML("x"); }, false},
-    DirtyCase{"AddBreaksBefore", [](VellDaywheel& c) { c.SetAddBreaksBefore(false); }, false},
-    DirtyCase{"AddBreaksAfter", [](VellDaywheel& c) { c.SetAddBreaksAfter(false); }, false},
-    DirtyCase{"GenerationType", [](VellDaywheel& c) { c.SetGenerationType(Serial(USER_RANGE)); }, true},
-    DirtyCase{"GenerationStartDate", [](VellDaywheel& c) { c.SetGenerationStartDate(Day(1999, 1, 1)); }, true},
-    DirtyCase{"GenerationEndDate", [](VellDaywheel& c) { c.SetGenerationEndDate(Day(1999, 12, 31)); }, true},
-    DirtyCase{"GenerateAllDays", [](VellDaywheel& c) { c.SetGenerateAllDays(false); }, true},
-    DirtyCase{"HTMLPrefix", [](VellDaywheel& c) { c.SetHTMLPrefix(""); }, true},
-    DirtyCase{"HeadingTextColor", [](VellDaywheel& c) { c.SetHeadingTextColor("#FFFFFF"); }, true},
-    DirtyCase{"BackgroundURL", [](VellDaywheel& c) { c.SetBackgroundURL(""); }, true},
-    DirtyCase{"BackGroundColor", [](VellDaywheel& c) { c.SetBackGroundColor("#FFFFFF"); }, true},
-    DirtyCase{"HeadingBackgroundColor", [](VellDaywheel& c) { c.SetHeadingBackgroundColor("#000080"); }, true},
-    DirtyCase{"CalColor", [](VellDaywheel& c) { c.SetCalColor("#ffff80"); }, true},
-    DirtyCase{"ShadeColor", [](VellDaywheel& c) { c.SetShadeColor("#CDEDFF"); }, true},
-    DirtyCase{"SpreadsheetFileName", [](VellDaywheel& c) {
-        c.SetSpreadsheetFileName(std::string(TIDEMARK_FIXTURES) + "/calendar/empty.csv"); }, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Setters, DirtyTable,
+    ::testing::Values(
+        DirtyCase{"none", [](VellDaywheel&) {}, false},
+        DirtyCase{"PreCalHTML", [](VellDaywheel& c) { c.SetPreCalHTML("x"); }, false},
+        DirtyCase{"PostCalHTML", [](VellDaywheel& c) { c.SetPostCalHTML("x"); }, false},
+        DirtyCase{"AddBreaksBefore", [](VellDaywheel& c) { c.SetAddBreaksBefore(false); }, false},
+        DirtyCase{"AddBreaksAfter", [](VellDaywheel& c) { c.SetAddBreaksAfter(false); }, false},
+        DirtyCase{"GenerationType", [](VellDaywheel& c) { c.SetGenerationType(Serial(USER_RANGE)); }, true},
+        DirtyCase{"GenerationStartDate", [](VellDaywheel& c) { c.SetGenerationStartDate(Day(1999, 1, 1)); }, true},
+        DirtyCase{"GenerationEndDate", [](VellDaywheel& c) { c.SetGenerationEndDate(Day(1999, 12, 31)); }, true},
+        DirtyCase{"GenerateAllDays", [](VellDaywheel& c) { c.SetGenerateAllDays(false); }, true},
+        DirtyCase{"HTMLPrefix", [](VellDaywheel& c) { c.SetHTMLPrefix(""); }, true},
+        DirtyCase{"HeadingTextColor", [](VellDaywheel& c) { c.SetHeadingTextColor("#FFFFFF"); }, true},
+        DirtyCase{"BackgroundURL", [](VellDaywheel& c) { c.SetBackgroundURL(""); }, true},
+        DirtyCase{"BackGroundColor", [](VellDaywheel& c) { c.SetBackGroundColor("#FFFFFF"); }, true},
+        DirtyCase{"HeadingBackgroundColor", [](VellDaywheel& c) { c.SetHeadingBackgroundColor("#000080"); }, true},
+        DirtyCase{"CalColor", [](VellDaywheel& c) { c.SetCalColor("#ffff80"); }, true},
+        DirtyCase{"ShadeColor", [](VellDaywheel& c) { c.SetShadeColor("#CDEDFF"); }, true},
+        DirtyCase{
+            "SpreadsheetFileName",
+            [](VellDaywheel& c) { c.SetSpreadsheetFileName(std::string(TIDEMARK_FIXTURES) + "/calendar/empty.csv"); },
+            true}));
 
 TEST(DaywheelProperties, SamePageTwiceWithoutChanges) {
     RecordingMessages messages;

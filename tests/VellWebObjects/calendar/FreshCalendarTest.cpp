@@ -75,11 +75,14 @@ public:
     // One random step; marking setters also note that the next page rebuilds the month index.
     void Step() {
         switch (Pick(10)) {
-            case 0: case 1: case 2: AddItem(); break;
+            case 0:
+            case 1:
+            case 2: AddItem(); break;
             case 3: RemoveItem(); break;
             case 4: MoveItem(); break;
             case 5: ChangeItemText(); break;
-            case 6: case 7: MarkingSetter(); break;
+            case 6:
+            case 7: MarkingSetter(); break;
             case 8: QuietSetter(); break;
             default: LoadFile(); break;
         }

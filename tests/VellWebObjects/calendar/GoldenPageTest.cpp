@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "CalendarTestSupport.h"
-#include "tests/support/ExpectGolden.h"
 #include "VellWebObjects/calendar/VellDaywheel.h"
+#include "tests/support/ExpectGolden.h"
 
 namespace vell::test {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "CalendarTestSupport.h"
-#include "tests/support/GoldenFile.h"
 #include "VellWebObjects/calendar/DaywheelCore.h"
 #include "VellWebObjects/calendar/PageText.h"
 #include "VellWebObjects/dates/DateOperations.h"
+#include "tests/support/GoldenFile.h"
 
 namespace vell::test {
 namespace {
@@ -45,18 +45,17 @@ TEST_P(ItemCellFiller, CountsCharactersNotBytes) {
     const FillerCase& c = GetParam();
     EXPECT_EQ(DaywheelCore::GetItemCellHTML(c.text),
               "\r\n<TABLE ALIGN=LEFT COLPADDING=0 COLSPACING=0 WIDTH=500><TR><TD><td ALIGN=LEFT><font face=arial "
-              "size=\"-2\"><b>" + c.text + Repeat(" &nbsp;", c.fillers) + "</b></font></td></tr></TD></TR></TABLE>");
+              "size=\"-2\"><b>" +
+                  c.text + Repeat(" &nbsp;", c.fillers) + "</b></font></td></tr></TD></TR></TABLE>");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ItemCellFiller, ::testing::Values(
-    FillerCase{"", 60},
-    FillerCase{std::string(59, 'x'), 1},
-    FillerCase{std::string(60, 'x'), 0},
-    FillerCase{std::string(61, 'x'), 0},
-    FillerCase{"No Items scheduled for this date.", 27},
-    FillerCase{"àéîõüçñÅØæ", 50},           // 10 letters, 20 bytes
-    FillerCase{"日本語", 57},                  // 3 characters, 9 bytes
-    FillerCase{"a < b & c", 51}));
+INSTANTIATE_TEST_SUITE_P(Texts, ItemCellFiller,
+                         ::testing::Values(FillerCase{"", 60}, FillerCase{std::string(59, 'x'), 1},
+                                           FillerCase{std::string(60, 'x'), 0}, FillerCase{std::string(61, 'x'), 0},
+                                           FillerCase{"No Items scheduled for this date.", 27},
+                                           FillerCase{"àéîõüçñÅØæ", 50},  // 10 letters, 20 bytes
+                                           FillerCase{"日本語", 57},      // 3 characters, 9 bytes
+                                           FillerCase{"a < b & c", 51}));
 
 TEST(DayPage, EmptyDayRow) {
     DaywheelCore core;
@@ -64,10 +63,10 @@ TEST(DayPage, EmptyDayRow) {
     const std::string s = Repeat(" &nbsp;", 12);
     EXPECT_EQ(core.GetItemRowsHTML(Day(1999, 3, 10)),
               "<TR ALIGN=LEFT valign=top BGCOLOR=\"#123456\"><TD ALIGN=LEFT>"
-              "<TABLE align=LEFT ROWS=2 COLS=1 WIDTH=70><TR><TD ALIGN=LEFT><font face=arial size=\"-2\">" + s +
-              "</font></TD></TR><TR ALIGN=LEFT><TD ALIGN=LEFT><font face=arial size=\"-2\">" + s +
-              "</font></TD></TR></TABLE></td><TD ALIGN=LEFT>" +
-              DaywheelCore::GetItemCellHTML("No Items scheduled for this date.") + "</td></tr>");
+              "<TABLE align=LEFT ROWS=2 COLS=1 WIDTH=70><TR><TD ALIGN=LEFT><font face=arial size=\"-2\">" +
+                  s + "</font></TD></TR><TR ALIGN=LEFT><TD ALIGN=LEFT><font face=arial size=\"-2\">" + s +
+                  "</font></TD></TR></TABLE></td><TD ALIGN=LEFT>" +
+                  DaywheelCore::GetItemCellHTML("No Items scheduled for this date.") + "</td></tr>");
 }
 
 TEST(DayPage, ItemCrossingMidnightIsListedOnItsFirstDayOnly) {
@@ -109,13 +108,13 @@ TEST_P(WeekRows, OneRowPerWeek) {
     EXPECT_EQ(rows.substr(rows.size() - end.size()), end) << Visible(rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Months, WeekRows, ::testing::Values(
-    MonthShape{Day(1999, 3, 10), 1, "31", 5},   // begins on a Monday
-    MonthShape{Day(1999, 8, 1), 0, "31", 5},    // begins on a Sunday
-    MonthShape{Day(1999, 7, 4), 4, "31", 5},    // ends on a Saturday
-    MonthShape{Day(1999, 2, 1), 1, "28", 5},
-    MonthShape{Day(2000, 2, 1), 2, "29", 5},
-    MonthShape{Day(1998, 8, 1), 6, "31", 6}));  // begins on a Saturday
+INSTANTIATE_TEST_SUITE_P(Months, WeekRows,
+                         ::testing::Values(MonthShape{Day(1999, 3, 10), 1, "31", 5},  // begins on a Monday
+                                           MonthShape{Day(1999, 8, 1), 0, "31", 5},   // begins on a Sunday
+                                           MonthShape{Day(1999, 7, 4), 4, "31", 5},   // ends on a Saturday
+                                           MonthShape{Day(1999, 2, 1), 1, "28", 5},
+                                           MonthShape{Day(2000, 2, 1), 2, "29", 5},
+                                           MonthShape{Day(1998, 8, 1), 6, "31", 6}));  // begins on a Saturday
 
 TEST(MonthGrid, MarchNinetyNineRows) {
     DaywheelCore core;

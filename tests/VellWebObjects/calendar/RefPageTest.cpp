@@ -41,28 +41,31 @@ TEST_P(RefPageTable, Answers) {
 
 const DATE kMar10 = Day(1999, 3, 10), kMar20 = Day(1999, 3, 20);
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefPageTable, ::testing::Values(
-    RefPageCase{"single day, item day", SINGLE_DAY, kMar10, kMar20, false, Day(1999, 3, 15), false},
-    RefPageCase{"single day, all days", SINGLE_DAY, kMar10, kMar20, true, Day(1999, 3, 15), false},
-    RefPageCase{"spreadsheet, first day", SPREADSHEET_RANGE, kMar10, kMar20, true, kMar10, true},
-    RefPageCase{"spreadsheet, last day", SPREADSHEET_RANGE, kMar10, kMar20, true, kMar20, true},
-    RefPageCase{"spreadsheet, day before", SPREADSHEET_RANGE, kMar10, kMar20, true, Day(1999, 3, 9), false},
-    RefPageCase{"spreadsheet, day after", SPREADSHEET_RANGE, kMar10, kMar20, true, Day(1999, 3, 21), false},
-    RefPageCase{"spreadsheet, noon of last day", SPREADSHEET_RANGE, kMar10, kMar20, true, Day(1999, 3, 20, 12), false},
-    RefPageCase{"spreadsheet, day without item", SPREADSHEET_RANGE, kMar10, kMar20, false, Day(1999, 3, 11), false},
-    RefPageCase{"spreadsheet, day with item", SPREADSHEET_RANGE, kMar10, kMar20, false, Day(1999, 3, 15), true},
-    RefPageCase{"user, inside", USER_RANGE, kMar10, kMar20, true, Day(1999, 3, 12), true},
-    RefPageCase{"user, start later than end", USER_RANGE, kMar20, kMar10, true, Day(1999, 3, 15), false},
-    RefPageCase{"user, start with a time of day", USER_RANGE, Day(1999, 3, 10, 8), kMar20, true, kMar10, false},
-    RefPageCase{"user, item day outside", USER_RANGE, Day(1999, 3, 11), kMar20, false, kMar10, false},
-    RefPageCase{"no range, item day", 0, kMar20, kMar10, false, kMar10, true},
-    RefPageCase{"no range, all days", 0, kMar20, kMar10, true, Day(2010, 1, 1), true},
-    RefPageCase{"no range, day without item", 0, kMar10, kMar20, false, Day(1999, 3, 11), false},
-    RefPageCase{"no range, item day with a time of day", 0, kMar10, kMar20, false, Day(1999, 3, 10, 23, 59), true},
-    RefPageCase{"no range, start day of night item", 0, kMar10, kMar20, false, Day(1999, 3, 14), true},
-    RefPageCase{"no range, end day of night item only", 0, kMar10, kMar20, false, Day(1999, 3, 16), false},
-    RefPageCase{"type 2.5 is no range", 2.5, kMar20, kMar10, false, Day(1999, 3, 15), true},
-    RefPageCase{"type 1 with a time is no range", 1.25, kMar20, kMar10, false, Day(1999, 3, 15), true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefPageTable,
+    ::testing::Values(
+        RefPageCase{"single day, item day", SINGLE_DAY, kMar10, kMar20, false, Day(1999, 3, 15), false},
+        RefPageCase{"single day, all days", SINGLE_DAY, kMar10, kMar20, true, Day(1999, 3, 15), false},
+        RefPageCase{"spreadsheet, first day", SPREADSHEET_RANGE, kMar10, kMar20, true, kMar10, true},
+        RefPageCase{"spreadsheet, last day", SPREADSHEET_RANGE, kMar10, kMar20, true, kMar20, true},
+        RefPageCase{"spreadsheet, day before", SPREADSHEET_RANGE, kMar10, kMar20, true, Day(1999, 3, 9), false},
+        RefPageCase{"spreadsheet, day after", SPREADSHEET_RANGE, kMar10, kMar20, true, Day(1999, 3, 21), false},
+        RefPageCase{"spreadsheet, noon of last day", SPREADSHEET_RANGE, kMar10, kMar20, true, Day(1999, 3, 20, 12),
+                    false},
+        RefPageCase{"spreadsheet, day without item", SPREADSHEET_RANGE, kMar10, kMar20, false, Day(1999, 3, 11), false},
+        RefPageCase{"spreadsheet, day with item", SPREADSHEET_RANGE, kMar10, kMar20, false, Day(1999, 3, 15), true},
+        RefPageCase{"user, inside", USER_RANGE, kMar10, kMar20, true, Day(1999, 3, 12), true},
+        RefPageCase{"user, start later than end", USER_RANGE, kMar20, kMar10, true, Day(1999, 3, 15), false},
+        RefPageCase{"user, start with a time of day", USER_RANGE, Day(1999, 3, 10, 8), kMar20, true, kMar10, false},
+        RefPageCase{"user, item day outside", USER_RANGE, Day(1999, 3, 11), kMar20, false, kMar10, false},
+        RefPageCase{"no range, item day", 0, kMar20, kMar10, false, kMar10, true},
+        RefPageCase{"no range, all days", 0, kMar20, kMar10, true, Day(2010, 1, 1), true},
+        RefPageCase{"no range, day without item", 0, kMar10, kMar20, false, Day(1999, 3, 11), false},
+        RefPageCase{"no range, item day with a time of day", 0, kMar10, kMar20, false, Day(1999, 3, 10, 23, 59), true},
+        RefPageCase{"no range, start day of night item", 0, kMar10, kMar20, false, Day(1999, 3, 14), true},
+        RefPageCase{"no range, end day of night item only", 0, kMar10, kMar20, false, Day(1999, 3, 16), false},
+        RefPageCase{"type 2.5 is no range", 2.5, kMar20, kMar10, false, Day(1999, 3, 15), true},
+        RefPageCase{"type 1 with a time is no range", 1.25, kMar20, kMar10, false, Day(1999, 3, 15), true}));
 
 // The answers follow the collection at once, while the month index waits for a marking setter.
 TEST(RefPage, FollowsCollectionChanges) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "tests/support/Day.h"
 #include "VellWebObjects/dates/DateOperations.h"
+#include "tests/support/Day.h"
 
 namespace vell {
 namespace {
@@ -44,18 +44,12 @@ TEST(DateArithmeticTest, AddMonthsClipsToTheMonthEnd) {
         DATE to;
     };
     const Case cases[] = {
-        {Day(1999, 1, 31), 1, Day(1999, 2, 28)},
-        {Day(2000, 1, 31), 1, Day(2000, 2, 29)},
-        {Day(1999, 12, 1), 1, Day(2000, 1, 1)},
-        {Day(1999, 3, 31), 1, Day(1999, 4, 30)},
-        {Day(1999, 3, 31), -1, Day(1999, 2, 28)},
-        {Day(2000, 3, 31), -1, Day(2000, 2, 29)},
-        {Day(2000, 2, 29), 12, Day(2001, 2, 28)},
-        {Day(2000, 2, 29), 48, Day(2004, 2, 29)},
-        {Day(1999, 1, 15), -13, Day(1997, 12, 15)},
-        {Day(1999, 1, 31, 14, 5), 1, Day(1999, 2, 28, 14, 5)},
-        {Day(1999, 5, 31), 0, Day(1999, 5, 31)},
-        {DATE{-1.25}, 1, Day(1900, 1, 29, 6)},  // 29 December 1899 06:00
+        {Day(1999, 1, 31), 1, Day(1999, 2, 28)},    {Day(2000, 1, 31), 1, Day(2000, 2, 29)},
+        {Day(1999, 12, 1), 1, Day(2000, 1, 1)},     {Day(1999, 3, 31), 1, Day(1999, 4, 30)},
+        {Day(1999, 3, 31), -1, Day(1999, 2, 28)},   {Day(2000, 3, 31), -1, Day(2000, 2, 29)},
+        {Day(2000, 2, 29), 12, Day(2001, 2, 28)},   {Day(2000, 2, 29), 48, Day(2004, 2, 29)},
+        {Day(1999, 1, 15), -13, Day(1997, 12, 15)}, {Day(1999, 1, 31, 14, 5), 1, Day(1999, 2, 28, 14, 5)},
+        {Day(1999, 5, 31), 0, Day(1999, 5, 31)},    {DATE{-1.25}, 1, Day(1900, 1, 29, 6)},  // 29 December 1899 06:00
     };
     for (const Case& c : cases)
         EXPECT_EQ(AddMonths(c.from, c.months), c.to) << FormatDate(c.from, "mm/dd/yyyy") << " + " << c.months;

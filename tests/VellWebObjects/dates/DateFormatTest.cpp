@@ -1,8 +1,8 @@
 // FormatDate: every pattern of the system on its examples, and at the edges of the calendar.
 #include <gtest/gtest.h>
 
-#include "tests/support/Day.h"
 #include "VellWebObjects/dates/DateOperations.h"
+#include "tests/support/Day.h"
 
 namespace vell {
 namespace {
@@ -48,7 +48,7 @@ TEST(FormatDateTest, TwelveHourClock) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 5, "12:05AM"}, {1, 0, "01:00AM"}, {11, 59, "11:59AM"},
+        {0, 5, "12:05AM"},  {1, 0, "01:00AM"},  {11, 59, "11:59AM"},
         {12, 0, "12:00PM"}, {13, 0, "01:00PM"}, {23, 59, "11:59PM"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatDate(Day(1999, 3, 15, c.hour, c.minute), "hh:mmAMPM"), c.text);

@@ -1,8 +1,8 @@
 // ParseDateTime: the forms spreadsheets export for US English cells, and what must fail.
 #include <gtest/gtest.h>
 
-#include "tests/support/Day.h"
 #include "VellWebObjects/dates/DateOperations.h"
+#include "tests/support/Day.h"
 
 namespace vell {
 namespace {
@@ -57,34 +57,34 @@ TEST(ParseDateTimeTest, RejectedForms) {
     const char* cases[] = {
         "",
         " ",
-        "DATE START TIME",          // a header row joined with its time field
-        "2/30/1999",                // a day the month does not have
+        "DATE START TIME",  // a header row joined with its time field
+        "2/30/1999",        // a day the month does not have
         "2/29/2023",
         "4/31/99",
-        "13/3/24",                  // no day-first guessing
+        "13/3/24",  // no day-first guessing
         "0/15/99",
         "3/0/99",
-        "3/15/999",                 // a three-digit year
+        "3/15/999",  // a three-digit year
         "3/15/1",
-        "3/15/0099",                // before the year 100
+        "3/15/0099",  // before the year 100
         "3/15/99 24:00",
         "3/15/99 25:00",
         "3/15/99 9:60",
         "3/15/99 9:00:60",
-        "3/15/99 9:5",              // minutes have two digits
+        "3/15/99 9:5",  // minutes have two digits
         "3/15/99 9",
-        "3/15/99 0:30 AM",          // 1 to 12 with a designator
+        "3/15/99 0:30 AM",  // 1 to 12 with a designator
         "3/15/99 13:00 PM",
         "3/15/99 9:00 XM",
         "3/15/99 9:00 AM PM",
-        "3/15/99 9:00 extra",       // trailing garbage
+        "3/15/99 9:00 extra",  // trailing garbage
         "3/15/99x",
         "3/15/99,9:00",
         "3-15-99",
         "15.3.1999",
-        "9:00",                     // a time with no date
+        "9:00",  // a time with no date
         "9:00 AM",
-        "1999-3-15",                // ISO dates have two-digit month and day
+        "1999-3-15",  // ISO dates have two-digit month and day
         "1999-02-30",
         "Mar 1, 1999",
         "March 32, 1999",

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "tests/support/Day.h"
 #include "VellWebObjects/dates/DateOperations.h"
+#include "tests/support/Day.h"
 
 namespace vell {
 namespace {
@@ -18,10 +18,18 @@ TEST(DateValueTest, SerialsOfCivilDays) {
         double serial;
     };
     const Case cases[] = {
-        {Day(1899, 12, 30), 0},          {Day(1899, 12, 31), 1},       {Day(1900, 1, 1), 2},
-        {Day(1900, 1, 2), 3},            {Day(1900, 3, 1), 61},        {Day(1999, 3, 15), 36234},
-        {Day(1999, 3, 15, 12), 36234.5}, {Day(1000, 1, 1), -328716},   {Day(100, 1, 1), -657434},
-        {Day(9999, 12, 31), 2958465},    {Day(1899, 12, 29, 6), -1.25}, {Day(1899, 12, 29, 18), -1.75},
+        {Day(1899, 12, 30), 0},
+        {Day(1899, 12, 31), 1},
+        {Day(1900, 1, 1), 2},
+        {Day(1900, 1, 2), 3},
+        {Day(1900, 3, 1), 61},
+        {Day(1999, 3, 15), 36234},
+        {Day(1999, 3, 15, 12), 36234.5},
+        {Day(1000, 1, 1), -328716},
+        {Day(100, 1, 1), -657434},
+        {Day(9999, 12, 31), 2958465},
+        {Day(1899, 12, 29, 6), -1.25},
+        {Day(1899, 12, 29, 18), -1.75},
     };
     for (const Case& c : cases) EXPECT_EQ(c.date.Serial(), c.serial);
 }

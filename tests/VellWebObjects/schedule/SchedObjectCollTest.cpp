@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "errors/AutomationError.h"
 #include "VellWebObjects/schedule/SchedObjectColl.h"
+#include "errors/AutomationError.h"
 
 namespace vell {
 namespace {
@@ -61,7 +61,7 @@ TEST(SchedObjectTest, IsDateOnComparesTheCalendarDayOfTheStart) {
         bool on;
     };
     const Case cases[] = {
-        {march14 + 23.5 / 24, march14, true},             // 23:30 on 14 March, any time that day
+        {march14 + 23.5 / 24, march14, true},  // 23:30 on 14 March, any time that day
         {march14 + 23.5 / 24, march14 + 0.999, true},
         {march14 + 23.5 / 24, march15 + 0.5 / 24, false},  // its end day does not count
         {march15 + 8.0 / 24, march15 + 18.75 / 24, true},

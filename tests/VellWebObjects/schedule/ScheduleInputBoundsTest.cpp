@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/RecordingMessages.h"
 #include "VellWebObjects/schedule/FieldSplitter.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
 #include "VellWebObjects/schedule/TextDecoding.h"
+#include "tests/support/RecordingMessages.h"
 
 namespace vell {
 namespace {
@@ -168,7 +168,7 @@ TEST(ScheduleStreamBoundsTest, EndlessInputsStopAtTheLimits) {
     const Case cases[] = {
         {record, 32767, 32768 * record.size() + slack},
         {std::string(1, '\0'), 0, kMaxFieldBytes + slack},
-        {"\"", 0, kMaxFieldBytes + slack},  // a quoted field of doubled quotes
+        {"\"", 0, kMaxFieldBytes + slack},        // a quoted field of doubled quotes
         {"\xE9", 0, 3 * kMaxFieldBytes + slack},  // Windows-1252 text grows when decoded
     };
     for (const Case& c : cases) {

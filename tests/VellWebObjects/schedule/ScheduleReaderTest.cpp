@@ -103,7 +103,8 @@ TEST_F(ScheduleReaderTest, SortCheckComparesFullStarts) {
         EXPECT_EQ(load.descriptions, c.descriptions);
         EXPECT_EQ(load.first, c.first);
         EXPECT_EQ(load.last, c.last);
-        EXPECT_EQ(load.messages.Texts(), c.sortMessage ? std::vector<std::string>{kSortMessage} : std::vector<std::string>{});
+        EXPECT_EQ(load.messages.Texts(),
+                  c.sortMessage ? std::vector<std::string>{kSortMessage} : std::vector<std::string>{});
     }
 }
 
@@ -121,7 +122,10 @@ TEST_F(ScheduleReaderTest, FieldsAndEncodingsOfSpreadsheetExports) {
         {"crlf.csv", {"One", "Two"}},
         {"lone_cr.csv", {"One", "Two"}},
         {"windows1252.csv", {"Caf\xC3\xA9"}},
-        {"utf8_stray_byte.csv", {"Caf\xC3\xA9", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e \xEF\xBF\xBD"}},  // one U+FFFD
+        {"utf8_stray_byte.csv",
+         {"Caf\xC3\xA9",
+          "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+          "e \xEF\xBF\xBD"}},  // one U+FFFD
         {"nul_bytes.csv", {"Lunch", "Quoted NUL"}},
         {"empty.csv", {}},
     };
@@ -166,7 +170,8 @@ TEST_F(ScheduleReaderTest, FailureMessagesAndWhatStaysLoaded) {
         {dir + "bad_start_time.csv", format(dir + "bad_start_time.csv", "3/16/99 25:00"), {"Before"}},
         {dir + "bad_end_time.csv", format(dir + "bad_end_time.csv", "3/16/99 9:75"), {"Before"}},
         {dir + "header_row.csv", format(dir + "header_row.csv", "DATE START TIME"), {}},
-        {dir + "ends_inside_record.csv", reading(dir + "ends_inside_record.csv", "62 Input past end of file"),
+        {dir + "ends_inside_record.csv",
+         reading(dir + "ends_inside_record.csv", "62 Input past end of file"),
          {"Complete"}},
         {dir + "unclosed_quote.csv", reading(dir + "unclosed_quote.csv", "62 Input past end of file"), {}},
     };
@@ -185,8 +190,8 @@ std::string WriteSchedule(const std::filesystem::path& dir, int count) {
     std::ofstream out(path, std::ios::binary);
     const DATE firstDay = Day(2000, 1, 1);
     for (int i = 0; i < count; ++i)
-        out << FormatDate(AddDays(firstDay, i / 10), "mm/dd/yyyy") << "," << (8 + i % 10) << ":00,"
-            << (9 + i % 10) << ":00,Item " << i << "\r\n";
+        out << FormatDate(AddDays(firstDay, i / 10), "mm/dd/yyyy") << "," << (8 + i % 10) << ":00," << (9 + i % 10)
+            << ":00,Item " << i << "\r\n";
     return path.string();
 }
 

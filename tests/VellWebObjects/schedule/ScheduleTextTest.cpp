@@ -35,13 +35,18 @@ TEST(TextDecodingTest, DecodedTextIsUtf8WithLineFeeds) {
         std::string bytes, text;
     };
     const Case cases[] = {
-        {"\xEF\xBB\xBF" "a\r\nb", "a\nb"},
+        {"\xEF\xBB\xBF"
+         "a\r\nb",
+         "a\nb"},
         {"a\rb\r\rc\r\n", "a\nb\n\nc\n"},
-        {"\xEF\xBB\xBF" "Caf\xE9", "Caf\xC3\xA9"},           // mark dropped, the rest is legacy text
-        {"\x80 \x93q\x94 \x81", "\xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D \xC2\x81"},  // euro, curly quotes, undefined byte
-        {"Caf\xC3\xA9", "Caf\xC3\xA9"},                      // already UTF-8: unchanged
+        {"\xEF\xBB\xBF"
+         "Caf\xE9",
+         "Caf\xC3\xA9"},  // mark dropped, the rest is legacy text
+        {"\x80 \x93q\x94 \x81",
+         "\xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D \xC2\x81"},  // euro, curly quotes, undefined byte
+        {"Caf\xC3\xA9", "Caf\xC3\xA9"},                       // already UTF-8: unchanged
         {"", ""},
-        {"\xEF\xBB", "\xC3\xAF\xC2\xBB"},                     // half a mark is legacy text
+        {"\xEF\xBB", "\xC3\xAF\xC2\xBB"},  // half a mark is legacy text
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeScheduleText(c.bytes), c.text) << c.bytes;
 }
@@ -54,8 +59,9 @@ TEST(TextDecodingTest, DamagedUtf8StaysUtf8) {
     };
     const Case cases[] = {
         {"Caf\xC3\xA9 na\xC3\xAFve \xFF", "Caf\xC3\xA9 na\xC3\xAFve " + kReplacement},  // 2 against 1
-        {"Caf\xC3\xA9 \xFF", "Caf\xC3\x83\xC2\xA9 \xC3\xBF"},                          // a tie is legacy text
-        {"\xC3\xA9\xC3\xA9\xC3\xA9\xE2\x82", "\xC3\xA9\xC3\xA9\xC3\xA9" + kReplacement + kReplacement},  // a FFFD a byte
+        {"Caf\xC3\xA9 \xFF", "Caf\xC3\x83\xC2\xA9 \xC3\xBF"},                           // a tie is legacy text
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xE2\x82",
+         "\xC3\xA9\xC3\xA9\xC3\xA9" + kReplacement + kReplacement},  // a FFFD a byte
         {"\xC3\xA9\xC3\xA9\xE9\r\n", "\xC3\xA9\xC3\xA9" + kReplacement + "\n"},
         // The window starts at the first byte that is not ASCII and decides for the whole text.
         {std::string(100000, 'a') + "\xC3\xA9" + std::string(kEncodingWindowBytes, 'b') + "\xE9",
@@ -70,7 +76,8 @@ TEST(TextDecodingTest, DamagedUtf8StaysUtf8) {
 // pairs, the text is the same.
 TEST(TextDecodingTest, TextDoesNotDependOnHowTheBytesArrive) {
     const std::string inputs[] = {
-        "\xEF\xBB\xBF" "a\r\nb\r",
+        "\xEF\xBB\xBF"
+        "a\r\nb\r",
         "Caf\xC3\xA9 \xF0\x9F\x93\x85\r\n\xE2\x82\xAC \xFF",
         "\x80 \x93q\x94 \x81\r\r\n",
         std::string(kEncodingWindowBytes - 2, 'a') + "\xC3\xA9" + std::string(kEncodingWindowBytes, '\xE9'),
@@ -114,17 +121,20 @@ TEST(FieldSplitterTest, SplitsOnCommasAndLineBreaks) {
     };
     const Case cases[] = {
         {"a,b\nc,d\n", {"a", "b", "c", "d"}},
-        {"a,b\nc,d", {"a", "b", "c", "d"}},                        // no line end after the last field
-        {"a,,b,\n", {"a", "", "b", ""}},                           // empty fields, also at a line end
-        {"a,b,", {"a", "b", ""}},                                  // a comma promises one more field
-        {"\n\n \t\na\n\n\nb\n \n", {"a", "b"}},                    // blank lines anywhere
-        {" a ,\tb\t, c d ", {"a", "b", "c d"}},                    // blanks around, not inside
-        {"\"x, y\",\" z \"", {"x, y", " z "}},                     // quotes keep commas and blanks
-        {"\"say \"\"hi\"\"\"", {"say \"hi\""}},                    // doubled quote
-        {"\"two\nlines\",next", {"two\nlines", "next"}},           // line break inside quotes
-        {"\"\",x", {"", "x"}},                                     // empty quoted field
-        {"\"ab\" cd,e", {"ab" "cd", "e"}},                         // stray text after the quote is kept
-        {"a\"b,c", {"a\"b", "c"}},                                 // quote inside an unquoted field
+        {"a,b\nc,d", {"a", "b", "c", "d"}},               // no line end after the last field
+        {"a,,b,\n", {"a", "", "b", ""}},                  // empty fields, also at a line end
+        {"a,b,", {"a", "b", ""}},                         // a comma promises one more field
+        {"\n\n \t\na\n\n\nb\n \n", {"a", "b"}},           // blank lines anywhere
+        {" a ,\tb\t, c d ", {"a", "b", "c d"}},           // blanks around, not inside
+        {"\"x, y\",\" z \"", {"x, y", " z "}},            // quotes keep commas and blanks
+        {"\"say \"\"hi\"\"\"", {"say \"hi\""}},           // doubled quote
+        {"\"two\nlines\",next", {"two\nlines", "next"}},  // line break inside quotes
+        {"\"\",x", {"", "x"}},                            // empty quoted field
+        {"\"ab\" cd,e",
+         {"ab"
+          "cd",
+          "e"}},                    // stray text after the quote is kept
+        {"a\"b,c", {"a\"b", "c"}},  // quote inside an unquoted field
         {"\"open,x\n", {"<end inside a field>"}},
         {"", {}},
     };
