@@ -36,15 +36,14 @@ bool IsReadOnlyFile(const std::string& path) {
 void WriteTextFile(const std::string& path, std::string_view text, const TempFilePattern& pattern) {
     CheckReplaceable(path);
     TempFile file(path, pattern);
-    file.Write(kByteOrderMark);
-    file.Write(text);
+    file.Write({kByteOrderMark, text});
     file.Commit();
 }
 
 void WritePlainTextFile(const std::string& path, std::string_view text, const TempFilePattern& pattern) {
     CheckReplaceable(path);
     TempFile file(path, pattern);
-    file.Write(text);
+    file.Write({text});
     file.Commit();
 }
 

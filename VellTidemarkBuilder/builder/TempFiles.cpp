@@ -5,8 +5,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "VellTidemarkBuilder/builder/FileErrors.h"
 
@@ -92,14 +96,27 @@ TempFile::~TempFile() {
     if (!renamed_) ::unlink(path_.c_str());
 }
 
-void TempFile::Write(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(writer_.Get(), text.data(), text.size());
+void TempFile::Write(std::initializer_list<std::string_view> pieces) {
+    // A page is its byte-order mark and its text: one writev instead of a write for each.
+    std::vector<iovec> parts;
+    parts.reserve(pieces.size());
+    for (std::string_view piece : pieces)
+        if (!piece.empty()) parts.push_back({const_cast<char*>(piece.data()), piece.size()});
+    size_t first = 0;
+    while (first < parts.size()) {
+        const int count = static_cast<int>(std::min<size_t>(parts.size() - first, IOV_MAX));
+        const ssize_t written = ::writev(writer_.Get(), parts.data() + first, count);
         if (written < 0) {
             if (errno == EINTR) continue;
             throw FileError(errno, finalPath_);
         }
-        text.remove_prefix(static_cast<size_t>(written));
+        // A short write leaves the rest of a piece, and the pieces after it, for the next call.
+        auto left = static_cast<size_t>(written);
+        while (first < parts.size() && left >= parts[first].iov_len) left -= parts[first++].iov_len;
+        if (left > 0) {
+            parts[first].iov_base = static_cast<char*>(parts[first].iov_base) + left;
+            parts[first].iov_len -= left;
+        }
     }
 }
 
