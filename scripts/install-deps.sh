@@ -11,6 +11,8 @@ packages=(
   clang libclang-rt-14-dev  # the libFuzzer programs (scripts/run-fuzzers.sh)
   locales  # tests of number conversions run under a German numeric locale
   fonts-liberation2  # the windows are laid out in Arial widths; Liberation Sans has the same
+  libical-dev tzdata  # the calendar feed (--ics) and its time zones
+  python3-icalendar  # an independent reader of the feed in the tests
 )
 
 missing=()

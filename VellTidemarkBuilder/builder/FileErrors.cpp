@@ -10,9 +10,10 @@ constexpr int32_t kBadFileName = 52;
 constexpr int32_t kPathFileAccessError = 75;
 constexpr int32_t kDeviceIOError = 57;
 constexpr const char* kPathFileAccessText = "Path/File access error";
-}  // namespace
+constexpr const char* kBadFileNameText = "Bad file name or number";
 
-AutomationError FileError(int error) {
+/// The number and the description without the path.
+AutomationError FileErrorKind(int error) {
     switch (error) {
         case EACCES:
         case EPERM:
@@ -25,12 +26,23 @@ AutomationError FileError(int error) {
         case EDQUOT:
         case EFBIG: return {kDiskFull, "Disk full"};
         case ENAMETOOLONG:
-        case EINVAL: return {kBadFileName, "Bad file name or number"};
+        case EINVAL: return {kBadFileName, kBadFileNameText};
         case EISDIR:
         case EEXIST:
         case ENOTEMPTY: return {kPathFileAccessError, kPathFileAccessText};
         default: return {kDeviceIOError, "Device I/O error"};
     }
+}
+
+}  // namespace
+
+AutomationError FileError(int error, const std::string& path) {
+    const AutomationError kind = FileErrorKind(error);
+    return {kind.Number(), kind.Description() + ": " + path};
+}
+
+AutomationError BadFileNameError(const std::string& problem) {
+    return {kBadFileName, std::string(kBadFileNameText) + ": " + problem};
 }
 
 AutomationError NotAFileError(const std::string& path) {

@@ -6,7 +6,10 @@
 #include <limits>
 #include <utility>
 
+#include "VellTidemarkBuilder/builder/FileErrors.h"
+#include "VellTidemarkBuilder/builder/IcsFeed.h"
 #include "VellTidemarkBuilder/builder/PageFiles.h"
+#include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
@@ -43,11 +46,22 @@ bool HTMLBuilder::GenerateHTML() {
         if (services_.messages) services_.messages->ShowMessage(kNoOutputDirMessage, kApplicationTitle);
         return false;
     }
+    // The windows and the command line refuse such a prefix first; this guards other callers,
+    // before anything in the folder is touched.
+    if (const std::optional<std::string> problem = PagePrefixProblem(msOutputPrefix)) throw BadFileNameError(*problem);
     SetProgressMax(100);
     if (mctlProgressBar) mctlProgressBar->SetValue(0);
     const std::string directory = DirectoryWithSeparator(msOutputDir);
     RemoveLeftoverTempFiles(directory, kPageTempFiles);
+    WritePages(directory);
+    if (mbWriteFeed) {
+        lastRun_.feedFile = directory + FeedFileName(msOutputPrefix);
+        WriteFeedFile(msSpreadsheetFile, lastRun_.feedFile, msTimeZone);
+    }
+    return true;
+}
 
+void HTMLBuilder::WritePages(const std::string& directory) {
     std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
     ConfigureForRun(*calendar);
     if (mnGenerateOption == SINGLE_DAY) {
@@ -55,7 +69,7 @@ bool HTMLBuilder::GenerateHTML() {
         SetProgressMax(1);
         WritePageFile(*calendar, mdtShow, directory);
         lastRun_.pagesWritten = 1;
-        return true;
+        return;
     }
     VisitRange(*calendar, RunRange(*calendar), directory);
     if (lastRun_.pagesWritten == 0) {
@@ -66,7 +80,6 @@ bool HTMLBuilder::GenerateHTML() {
         lastRun_.pagesWritten = 1;
         lastRun_.fallbackPage = true;
     }
-    return true;
 }
 
 void HTMLBuilder::ConfigureForRun(CalendarPort& calendar) const {

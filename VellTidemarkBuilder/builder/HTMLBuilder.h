@@ -38,6 +38,7 @@ struct RunSummary {
     bool stoppedAtCap = false;    // the range went on past the 5000th visited day
     DATE firstDayNotVisited;      // with stoppedAtCap: the first day that got no page
     std::string defaultPage;      // the path of default.htm, empty when none was written
+    std::string feedFile;         // the path of the calendar feed, empty when none was written
     bool itemsBeyondCap = false;  // with stoppedAtCap: the schedule has items from firstDayNotVisited on
     DATE lastScheduleDay;         // with itemsBeyondCap: the schedule's last day
     bool fallbackPage = false;    // no day of the range had a page: the one page is the preview day's
@@ -62,11 +63,14 @@ public:
     std::string msOutputDir;         // with or without a trailing '/'
     DATE mdtShow;                    // today at 00:00 after creation
     std::string msFileName;          // the preview file's full path
+    bool mbWriteFeed = false;        // GenerateHTML also writes the calendar feed (FeedFileName) beside the pages
+    std::string msTimeZone;          // the feed's zone ("Europe/Berlin"); empty for floating local times
     ScheduleFormat mScheduleFormat;  // how msSpreadsheetFile is written
 
     /// Writes the preview file msFileName. Throws AutomationError 2000 "Temp file not specified!".
     void RebuildFile();
     /// Writes every page of the run and default.htm; false (with a message) when msOutputDir is empty.
+    /// A prefix that IsValidPagePrefix refuses raises 52 before anything is written.
     bool GenerateHTML();
 
     const RunSummary& LastRun() const noexcept { return lastRun_; }
@@ -77,6 +81,7 @@ private:
         DATE last;
     };
 
+    void WritePages(const std::string& directory);
     void ConfigureForRun(CalendarPort& calendar) const;
     DayRange RunRange(CalendarPort& calendar) const;
     void VisitRange(CalendarPort& calendar, DayRange range, const std::string& directory);

@@ -18,12 +18,12 @@ void CheckReplaceable(const std::string& path) {
     if (::lstat(path.c_str(), &info) != 0) {
         // A missing folder is reported by the creation of the temporary file in it.
         if (errno == ENOENT) return;
-        throw FileError(errno);
+        throw FileError(errno, path);
     }
     if (S_ISLNK(info.st_mode)) return;
-    if (S_ISDIR(info.st_mode)) throw FileError(EISDIR);
+    if (S_ISDIR(info.st_mode)) throw FileError(EISDIR, path);
     if (!S_ISREG(info.st_mode)) throw NotAFileError(path);
-    if ((info.st_mode & kAnyWrite) == 0) throw FileError(EACCES);
+    if ((info.st_mode & kAnyWrite) == 0) throw FileError(EACCES, path);
 }
 
 }  // namespace
@@ -36,8 +36,14 @@ bool IsReadOnlyFile(const std::string& path) {
 void WriteTextFile(const std::string& path, std::string_view text, const TempFilePattern& pattern) {
     CheckReplaceable(path);
     TempFile file(path, pattern);
-    file.Write(kByteOrderMark);
-    file.Write(text);
+    file.Write({kByteOrderMark, text});
+    file.Commit();
+}
+
+void WritePlainTextFile(const std::string& path, std::string_view text, const TempFilePattern& pattern) {
+    CheckReplaceable(path);
+    TempFile file(path, pattern);
+    file.Write({text});
     file.Commit();
 }
 

@@ -25,6 +25,10 @@ bool IsReadOnlyFile(const std::string& path);
 /// FIFO or socket at path; 52, 57, 61, 70, 75 or 76 when the file cannot be created or written.
 void WriteTextFile(const std::string& path, std::string_view text, const TempFilePattern& pattern = kPageTempFiles);
 
+/// WriteTextFile without the byte-order mark, for formats that forbid one (the calendar feed).
+void WritePlainTextFile(const std::string& path, std::string_view text,
+                        const TempFilePattern& pattern = kPageTempFiles);
+
 /// Removes the old file at a path when it goes out of scope before Keep(): a page whose new text
 /// cannot be produced leaves no stale page of its name, yet stays in place while the text is
 /// produced. Read-only files, and anything but regular files and links, are never removed.

@@ -23,6 +23,8 @@ void RunSettings::ApplyTo(HTMLBuilder& builder) const {
     builder.mnGenerateOption = mnGenerateOption;
     builder.mbGenerateAllDays = mbGenerateAllDays;
     builder.mScheduleFormat = scheduleFormat;
+    builder.mbWriteFeed = mbWriteFeed;
+    builder.msTimeZone = msTimeZone;
 }
 
 }  // namespace vell

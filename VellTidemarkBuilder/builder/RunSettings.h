@@ -26,6 +26,8 @@ struct RunSettings {
     int16_t mnGenerateOption = SPREADSHEET_RANGE;
     bool mbGenerateAllDays = false;
     ScheduleFormat scheduleFormat;  // how the schedule file is written
+    bool mbWriteFeed = false;  // the calendar feed beside the pages
+    std::string msTimeZone;    // the feed's zone; empty for floating local times
 
     /// The settings a fresh main window starts with: the values above, every date the current moment.
     static RunSettings Defaults();

@@ -5,8 +5,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "VellTidemarkBuilder/builder/FileErrors.h"
 
@@ -72,40 +76,53 @@ TempFile::TempFile(std::string finalPath, const TempFilePattern& pattern) : fina
         FileDescriptor file(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!file.IsOpen()) {
             if (errno == EEXIST) continue;
-            throw FileError(errno);
+            throw FileError(errno, finalPath_);
         }
         lock_ = FileDescriptor(::dup(file.Get()));
         if (!lock_.IsOpen() || ::flock(lock_.Get(), LOCK_EX) != 0) {
             const int error = errno;
             ::unlink(path_.c_str());
-            throw FileError(error);
+            throw FileError(error, finalPath_);
         }
         // Another run's cleanup may have removed the name between creation and lock: start again.
         if (!SameFile(file.Get(), path_)) continue;
         writer_ = std::move(file);
         return;
     }
-    throw FileError(EEXIST);
+    throw FileError(EEXIST, finalPath_);
 }
 
 TempFile::~TempFile() {
     if (!renamed_) ::unlink(path_.c_str());
 }
 
-void TempFile::Write(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(writer_.Get(), text.data(), text.size());
+void TempFile::Write(std::initializer_list<std::string_view> pieces) {
+    // A page is its byte-order mark and its text: one writev instead of a write for each.
+    std::vector<iovec> parts;
+    parts.reserve(pieces.size());
+    for (std::string_view piece : pieces)
+        if (!piece.empty()) parts.push_back({const_cast<char*>(piece.data()), piece.size()});
+    size_t first = 0;
+    while (first < parts.size()) {
+        const int count = static_cast<int>(std::min<size_t>(parts.size() - first, IOV_MAX));
+        const ssize_t written = ::writev(writer_.Get(), parts.data() + first, count);
         if (written < 0) {
             if (errno == EINTR) continue;
-            throw FileError(errno);
+            throw FileError(errno, finalPath_);
         }
-        text.remove_prefix(static_cast<size_t>(written));
+        // A short write leaves the rest of a piece, and the pieces after it, for the next call.
+        auto left = static_cast<size_t>(written);
+        while (first < parts.size() && left >= parts[first].iov_len) left -= parts[first++].iov_len;
+        if (left > 0) {
+            parts[first].iov_base = static_cast<char*>(parts[first].iov_base) + left;
+            parts[first].iov_len -= left;
+        }
     }
 }
 
 void TempFile::Commit() {
-    if (const int error = writer_.Close()) throw FileError(error);
-    if (::rename(path_.c_str(), finalPath_.c_str()) != 0) throw FileError(errno);
+    if (const int error = writer_.Close()) throw FileError(error, finalPath_);
+    if (::rename(path_.c_str(), finalPath_.c_str()) != 0) throw FileError(errno, finalPath_);
     renamed_ = true;
 }
 

@@ -2,6 +2,7 @@
 // and the removal of those a killed run left behind.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -40,8 +41,9 @@ public:
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    /// Appends text. Throws AutomationError when the write fails.
-    void Write(std::string_view text);
+    /// Appends the pieces in order, gathered into as few system calls as the kernel allows.
+    /// Throws AutomationError when the write fails.
+    void Write(std::initializer_list<std::string_view> pieces);
     /// Closes the file and renames it over the final path. Throws AutomationError on failure.
     void Commit();
 

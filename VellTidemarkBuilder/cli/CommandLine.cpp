@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "VellTidemarkBuilder/builder/IcsFeed.h"
+#include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellTidemarkBuilder/cli/RunRequest.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
@@ -16,7 +18,8 @@ constexpr const char* kSynopsis =
     "\n"
     "tidemark generate SCHEDULE.csv --output DIR [--prefix TEXT]\n"
     "         [--range single|spreadsheet|user] [--date DATE] [--from DATE] [--to DATE]\n"
-    "         [--all-days] [--pre FILE] [--post FILE] [--quiet]\n"
+    "         [--all-days] [--pre FILE] [--post FILE] [--quiet] [--ics [--timezone ZONE]]\n"
+    "tidemark watch SCHEDULE.csv --output DIR [generate options] [--settle MS]\n"
     "tidemark preview [SCHEDULE.csv] --file OUT.htm [--output DIR] [--prefix TEXT]\n"
     "         [--range ...] [--date DATE] [--from DATE] [--to DATE] [--all-days] [--pre FILE] [--post FILE]\n"
     "tidemark check SCHEDULE.csv [--json]\n"
@@ -62,7 +65,11 @@ void AddRangeOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
     const std::map<std::string, int16_t> ranges{
         {"single", SINGLE_DAY}, {"spreadsheet", SPREADSHEET_RANGE}, {"user", USER_RANGE}};
     RunSettings& settings = request.settings;
-    command.add_option("--prefix", settings.msPrefix, "Text put in front of the date in every page file name");
+    // No description: the help text stays as it was.
+    const CLI::Validator pagePrefix(
+        [](const std::string& prefix) { return PagePrefixProblem(prefix).value_or(std::string()); }, "");
+    command.add_option("--prefix", settings.msPrefix, "Text put in front of the date in every page file name")
+        ->check(pagePrefix);
     command.add_option("--range", settings.mnGenerateOption, "Days of the run (default: spreadsheet)")
         ->transform(CLI::CheckedTransformer(ranges, CLI::ignore_case).description(""))
         ->type_name("single|spreadsheet|user");
@@ -77,12 +84,46 @@ void AddRangeOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
     command.add_option("--post", request.postFile, "File whose HTML goes after each calendar")->type_name("FILE");
 }
 
+/// The calendar feed: PREFIX.ics (calendar.ics without a prefix) beside the pages.
+void AddFeedOptions(CLI::App& command, RunSettings& settings) {
+    CLI::Option* ics =
+        command.add_flag("--ics", settings.mbWriteFeed, "Also write an iCalendar feed of every item beside the pages");
+    const CLI::Validator knownZone(
+        [](const std::string& zone) { return IsKnownTimeZone(zone) ? std::string() : "unknown time zone: " + zone; },
+        "ZONE");
+    command
+        .add_option("--timezone", settings.msTimeZone,
+                    "The feed's time zone, e.g. Europe/Berlin (default: floating local times)")
+        ->check(knownZone)
+        ->needs(ics)
+        ->type_name("ZONE");
+}
+
+/// What generate and watch both take: the schedule, the output folder, the days and the feed.
+void AddGenerateOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
+    command.add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
+    command.add_option("--output", request.settings.msOutputDir, "Directory that receives the pages")
+        ->required()
+        ->type_name("DIR");
+    AddRangeOptions(command, request, dates);
+    AddFeedOptions(command, request.settings);
+}
+
 /// An option left out keeps the date of the defaults.
 void ReadDate(const std::string& option, const std::string& text, DATE& target) {
     if (text.empty()) return;
     const std::optional<DATE> date = ParseDateTime(text);
     if (!date) throw CLI::ValidationError(option, "not a date: " + text + " (try 3/15/1999 or \"3/15/99 14:30\")");
     target = *date;
+}
+
+/// A user range runs forwards; days are compared as the run compares them, without the time.
+void CheckUserRange(const RunSettings& settings) {
+    if (settings.mnGenerateOption != USER_RANGE) return;
+    if (DateOnly(settings.mdtStartDate) <= DateOnly(settings.mdtEndDate)) return;
+    throw CLI::ValidationError("--from", "the user range starts on " + FormatDate(settings.mdtStartDate, "m/d/yyyy") +
+                                             ", after its end on " + FormatDate(settings.mdtEndDate, "m/d/yyyy") +
+                                             " (--to)");
 }
 
 }  // namespace
@@ -94,12 +135,15 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
     app.require_subcommand(1);
 
     CLI::App* generate = app.add_subcommand("generate", "Write the day pages and default.htm into a directory");
-    generate->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
-    generate->add_option("--output", request.settings.msOutputDir, "Directory that receives the pages")
-        ->required()
-        ->type_name("DIR");
-    AddRangeOptions(*generate, request, dates);
+    AddGenerateOptions(*generate, request, dates);
     generate->add_flag("--quiet", request.quiet, "No progress bar");
+
+    CLI::App* watch = app.add_subcommand(
+        "watch", "Generate, then generate again whenever the schedule or the --pre/--post file is saved (Ctrl-C ends)");
+    AddGenerateOptions(*watch, request, dates);
+    watch->add_option("--settle", request.settleMs, "Quiet time after a save before a run (default: 300)")
+        ->check(CLI::Range(0, 60000))
+        ->type_name("MS");
 
     CLI::App* preview = app.add_subcommand("preview", "Write the preview page of one day");
     preview->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file");
@@ -116,10 +160,14 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
 
     try {
         app.parse(argc, argv);
-        request.command = check->parsed() ? Command::Check : preview->parsed() ? Command::Preview : Command::Generate;
+        request.command = check->parsed()     ? Command::Check
+                          : preview->parsed() ? Command::Preview
+                          : watch->parsed()   ? Command::Watch
+                                              : Command::Generate;
         ReadDate("--date", dates.date, request.settings.mdtSelected);
         ReadDate("--from", dates.from, request.settings.mdtStartDate);
         ReadDate("--to", dates.to, request.settings.mdtEndDate);
+        CheckUserRange(request.settings);
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         exitCode = code == 0 ? 0 : kUsageError;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 
+#include "VellTidemarkBuilder/cli/ConsoleMessages.h"
 #include "VellTidemarkBuilder/cli/TerminalProgressBar.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/ScheduleCheck.h"
@@ -20,30 +21,6 @@
 
 namespace vell::cli {
 namespace {
-
-/// Prints every message box with its caption and remembers whether the calendar library
-/// reported a problem with the schedule file.
-class ConsoleMessages {
-public:
-    ConsoleMessages() {
-        platform::InstallMessageBox([this](const std::string& text, const std::string& caption) {
-            if (bar_) bar_->BreakLine();  // a message must not run on from the bar's line
-            std::cerr << caption << ": " << text << '\n';
-            if (caption == kLibraryCaption) libraryMessageShown_ = true;
-        });
-    }
-    ~ConsoleMessages() { platform::InstallMessageBox({}); }
-    ConsoleMessages(const ConsoleMessages&) = delete;
-    ConsoleMessages& operator=(const ConsoleMessages&) = delete;
-
-    bool LibraryMessageShown() const { return libraryMessageShown_; }
-    /// The bar being drawn on standard error, if any.
-    void SetProgressBar(TerminalProgressBar* bar) { bar_ = bar; }
-
-private:
-    bool libraryMessageShown_ = false;
-    TerminalProgressBar* bar_ = nullptr;
-};
 
 /// The file's bytes, unchanged.
 std::optional<std::string> ReadBytes(const std::string& path) {
@@ -66,7 +43,8 @@ bool ReadInclude(const std::optional<std::string>& file, const char* option, std
     return true;
 }
 
-/// The request's settings with the include files read in; false when a file cannot be read.
+}  // namespace
+
 bool FillBuilder(const RunRequest& request, HTMLBuilder& builder) {
     RunSettings settings = request.settings;
     if (!ReadInclude(request.preFile, "--pre", settings.msPreInclude) ||
@@ -76,6 +54,8 @@ bool FillBuilder(const RunRequest& request, HTMLBuilder& builder) {
     settings.ApplyTo(builder);
     return true;
 }
+
+namespace {
 
 std::string Absolute(const std::string& path) {
     std::error_code ignored;
@@ -117,6 +97,7 @@ int ReportRun(const RunSummary& run, const HTMLBuilder& builder) {
     }
     std::cout << run.pagesWritten << (run.pagesWritten == 1 ? " page" : " pages") << " written\n"
               << "start page: " << Absolute(run.defaultPage) << '\n';
+    if (!run.feedFile.empty()) std::cout << "calendar feed: " << Absolute(run.feedFile) << '\n';
     return status;
 }
 
@@ -165,16 +146,24 @@ int RunOrThrow(const RunRequest& request, BuilderServices services) {
 
 }  // namespace
 
+std::string DescribeCurrentException() {
+    try {
+        throw;
+    } catch (const AutomationError& error) {
+        return "error " + ErrorNumberText(error.Number()) + ": " + error.Description();
+    } catch (const std::exception& error) {
+        return std::string("error: ") + error.what();
+    } catch (...) {
+        return "error: unknown exception";
+    }
+}
+
 int RunCommand(const RunRequest& request, BuilderServices services) {
     // Nothing may escape the command: whatever a run throws ends it as a failed run.
     try {
         return RunOrThrow(request, std::move(services));
-    } catch (const AutomationError& error) {
-        std::cerr << "error " << ErrorNumberText(error.Number()) << ": " << error.Description() << '\n';
-    } catch (const std::exception& error) {
-        std::cerr << "error: " << error.what() << '\n';
     } catch (...) {
-        std::cerr << "error: unknown exception\n";
+        std::cerr << DescribeCurrentException() << '\n';
     }
     return kFailed;
 }

@@ -12,7 +12,7 @@ class App;
 
 namespace vell::cli {
 
-enum class Command { Generate, Preview, Check };
+enum class Command { Generate, Preview, Watch, Check };
 
 struct RunRequest {
     Command command = Command::Generate;
@@ -22,6 +22,7 @@ struct RunRequest {
     std::string previewFile;
     bool quiet = false;
     bool json = false;  // check: the findings as JSON
+    int settleMs = 300;  // watch: the quiet time after a save before a run
 };
 
 /// The options that say how the schedule file is written, shared by the commands that read it.

@@ -1,7 +1,10 @@
 #include "VellTidemarkBuilder/windows/Messages.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <exception>
 
 #include "VellTidemarkBuilder/windows/AppInfo.h"
@@ -9,16 +12,36 @@
 #include "platform/HostServices.h"
 
 namespace vell::windows {
+namespace {
+
+/// Room in a title bar besides the caption: the window icon and the close button, with margins.
+constexpr int kTitleBarExtra = 96;
+
+}  // namespace
+
+int CaptionFittingWidth(const QString& caption) {
+    // The title bar's font is the window manager's; the application font is a fair measure of it.
+    return QFontMetrics(QApplication::font()).horizontalAdvance(caption) + kTitleBarExtra;
+}
+
+std::unique_ptr<QMessageBox> MakeQtMessageBox(const QString& text, const QString& caption, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    // QMessageBox sizes itself to its text and ignores a minimum width; a spacer across its grid
+    // is what it respects.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(CaptionFittingWidth(caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
 
 void ShowQtMessageBox(const std::string& text, const std::string& caption) {
     // A message during start-up (a preview that fails) must not open behind the splash window,
     // which some window managers keep above all others: the splash goes first.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->windowType() == Qt::SplashScreen && window->isVisible()) window->hide();
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    MakeQtMessageBox(QString::fromStdString(text), QString::fromStdString(caption), QApplication::activeWindow())
+        ->exec();
 }
 
 void InstallQtHostServices() {

@@ -4,12 +4,21 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
+
+class QMessageBox;
+class QWidget;
 
 namespace vell::windows {
 
 /// The Qt message box for the platform service: modal, OK button only, no icon.
 void ShowQtMessageBox(const std::string& text, const std::string& caption);
+/// The narrowest window whose title bar shows the caption whole, beside its icon and close button.
+int CaptionFittingWidth(const QString& caption);
+/// The box ShowQtMessageBox shows, not yet shown: never so narrow that its caption is cut off,
+/// however short the text.
+std::unique_ptr<QMessageBox> MakeQtMessageBox(const QString& text, const QString& caption, QWidget* parent);
 /// Installs the Qt message box and QCoreApplication::processEvents (user input excluded: it waits
 /// until the run that pumps events has ended) into the platform services.
 void InstallQtHostServices();

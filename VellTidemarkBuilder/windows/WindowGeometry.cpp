@@ -1,6 +1,7 @@
 #include "VellTidemarkBuilder/windows/WindowGeometry.h"
 
 #include <QSettings>
+#include <algorithm>
 
 #include "VellTidemarkBuilder/windows/AppInfo.h"
 
@@ -41,6 +42,15 @@ void SaveMainGeometry(QSettings& settings, const MainGeometry& geometry) {
     WriteNumber(settings, QStringLiteral("MainWidth"), geometry.width);
     WriteNumber(settings, QStringLiteral("MainHeight"), geometry.height);
     settings.sync();
+}
+
+QRect FitOnScreen(const QRect& outer, const QRect& available) {
+    if (available.isEmpty()) return outer;
+    const QSize fitted = outer.size().boundedTo(available.size());
+    if (fitted == outer.size()) return outer;
+    const int left = std::clamp(outer.left(), available.left(), available.left() + available.width() - fitted.width());
+    const int top = std::clamp(outer.top(), available.top(), available.top() + available.height() - fitted.height());
+    return {QPoint(left, top), fitted};
 }
 
 }  // namespace vell::windows

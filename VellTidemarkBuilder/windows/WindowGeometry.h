@@ -1,6 +1,8 @@
-// WindowGeometry: the main window's place and size in the per-user settings store, in twips.
+// WindowGeometry: the main window's place and size in the per-user settings store, in twips. The
+// size is the outer one, frame included.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <memory>
 
@@ -24,5 +26,10 @@ std::unique_ptr<QSettings> OpenUserSettings();
 MainGeometry LoadMainGeometry(QSettings& settings);
 /// Writes the four values as decimal text, in the order left, top, width, height.
 void SaveMainGeometry(QSettings& settings, const MainGeometry& geometry);
+
+/// The outer rectangle to restore a window to: the stored one, but no larger than the available
+/// area of the screen (a window closed while maximised stores the whole screen and more). A window
+/// that had to be made smaller is also moved wholly into that area; any other keeps its place.
+QRect FitOnScreen(const QRect& outer, const QRect& available);
 
 }  // namespace vell::windows

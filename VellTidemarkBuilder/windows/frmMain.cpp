@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
@@ -12,12 +13,14 @@
 #include "VellTidemarkBuilder/windows/MainModule.h"
 #include "VellTidemarkBuilder/windows/Messages.h"
 #include "VellTidemarkBuilder/windows/OptionMapping.h"
+#include "VellTidemarkBuilder/windows/PublishingChoices.h"
 #include "VellTidemarkBuilder/windows/StatusPanels.h"
 #include "VellTidemarkBuilder/windows/Twips.h"
 #include "VellTidemarkBuilder/windows/WindowFonts.h"
 #include "VellTidemarkBuilder/windows/WindowGeometry.h"
 #include "VellTidemarkBuilder/windows/frmAbout.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
+#include "VellTidemarkBuilder/windows/frmPublishing.h"
 #include "VellTidemarkBuilder/windows/frmStatus.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
@@ -38,6 +41,8 @@ frmMain::frmMain(MainServices services) : services_(std::move(services)) {
     setCentralWidget(new QWidget(this));  // keeps the bars in place; the view is placed by SizeControls
     brwWebView = services_.createBrowser(this);
     brwWebView->setObjectName(QStringLiteral("brwWebView"));
+    scheduleWatch_ = new ScheduleFileWatch(this);
+    connect(scheduleWatch_, &ScheduleFileWatch::Saved, this, &frmMain::RefreshPreviewReportingErrors);
 }
 
 void frmMain::BuildMenus() {
@@ -55,6 +60,9 @@ void frmMain::BuildMenus() {
     mnuGenHTML = entry(mnuFile, "&Generate HTML Files...", "mnuGenHTML", &frmMain::Generate);
     mnuFile->addSeparator();
     mnuFileExit = entry(mnuFile, "E&xit", "mnuFileExit", [this] { close(); });
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOptionsPublishing = entry(mnuOptions, "&Publishing...", "mnuOptionsPublishing", &frmMain::Publishing);
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpAbout = entry(mnuHelp, "&About...", "mnuHelpAbout", &frmMain::About);
@@ -78,6 +86,7 @@ void frmMain::BuildToolBar() {
 
 void frmMain::Form_Load() {
     settings = RunSettings::Defaults();
+    LoadPublishingChoices(*OpenUserSettings(), settings);
     RestoreGeometry();
     RefreshPreviewReportingErrors();
 }
@@ -85,8 +94,25 @@ void frmMain::Form_Load() {
 void frmMain::RestoreGeometry() {
     const MainGeometry stored = LoadMainGeometry(*OpenUserSettings());
     const double dpi = logicalDpiX();
-    move(TwipsToPixels(stored.left, dpi), TwipsToPixels(stored.top, dpi));
-    resize(TwipsToPixels(stored.width, dpi), TwipsToPixels(stored.height, dpi));
+    const QRect outer(TwipsToPixels(stored.left, dpi), TwipsToPixels(stored.top, dpi), TwipsToPixels(stored.width, dpi),
+                      TwipsToPixels(stored.height, dpi));
+    const QScreen* place = QGuiApplication::screenAt(outer.topLeft());
+    restoredOuter_ = FitOnScreen(outer, (place ? place : screen())->availableGeometry());
+    ApplyRestoredGeometry();
+}
+
+void frmMain::ApplyRestoredGeometry() {
+    // The position is the frame's corner already; the size set is the inside, so the frame comes off.
+    const QSize frame = frameGeometry().size() - size();
+    move(restoredOuter_->topLeft());
+    resize(restoredOuter_->size() - frame);
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Before the first show the frame is not known yet; now the outer size is made right.
+    if (restoredOuter_ && frameGeometry().size() != restoredOuter_->size()) ApplyRestoredGeometry();
+    restoredOuter_.reset();
 }
 
 HTMLBuilder frmMain::NewBuilder() const {
@@ -97,6 +123,7 @@ HTMLBuilder frmMain::NewBuilder() const {
 }
 
 void frmMain::RefreshPreview() {
+    scheduleWatch_->Follow(QString::fromStdString(settings.msSpreadsheetFile));
     HTMLBuilder builder = NewBuilder();
     builder.RebuildFile();
     brwWebView->Navigate(gsPreviewFile);
@@ -164,6 +191,13 @@ void frmMain::About() {
     about.exec();
 }
 
+void frmMain::Publishing() {
+    frmPublishing dialog(this, settings);
+    if (dialog.exec() != QDialog::Accepted) return;
+    settings = dialog.settings;
+    SavePublishingChoices(*OpenUserSettings(), settings);
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
     Form_Unload();
     QMainWindow::closeEvent(event);
@@ -180,10 +214,10 @@ void frmMain::Form_Unload() {
     }
     if (isMinimized()) return;  // a minimised window keeps the stored place
     const double dpi = logicalDpiX();
-    SaveMainGeometry(
-        *OpenUserSettings(),
-        {static_cast<float>(PixelsToTwips(x(), dpi)), static_cast<float>(PixelsToTwips(y(), dpi)),
-         static_cast<float>(PixelsToTwips(width(), dpi)), static_cast<float>(PixelsToTwips(height(), dpi))});
+    SaveMainGeometry(*OpenUserSettings(),
+                     {static_cast<float>(PixelsToTwips(x(), dpi)), static_cast<float>(PixelsToTwips(y(), dpi)),
+                      static_cast<float>(PixelsToTwips(frameGeometry().width(), dpi)),
+                      static_cast<float>(PixelsToTwips(frameGeometry().height(), dpi))});
 }
 
 }  // namespace vell::windows

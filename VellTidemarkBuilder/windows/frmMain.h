@@ -4,10 +4,12 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <optional>
 
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
 #include "VellTidemarkBuilder/builder/RunSettings.h"
 #include "VellTidemarkBuilder/windows/PreviewBrowser.h"
+#include "VellTidemarkBuilder/windows/ScheduleFileWatch.h"
 #include "VellTidemarkBuilder/windows/frmDateDlg.h"
 
 class QAction;
@@ -45,16 +47,19 @@ public:
     QStatusBar* sbStatusBar;
     QMap<QString, QIcon> imgMenu;
     QMenu* mnuFile;
+    QMenu* mnuOptions;
     QMenu* mnuHelp;
     QAction* mnuFileProperties;
     QAction* mnuDate;
     QAction* mnuGenHTML;
     QAction* mnuFileExit;
     QAction* mnuHelpAbout;
+    QAction* mnuOptionsPublishing;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildMenus();
@@ -63,13 +68,17 @@ private:
     void RefreshPreviewReportingErrors();
     void SizeControls();
     void RestoreGeometry();
+    void ApplyRestoredGeometry();
     void Form_Unload();
     void Properties();
     void SelectDate();
     void Generate();
     void About();
+    void Publishing();
 
     MainServices services_;
+    std::optional<QRect> restoredOuter_;  // from the load until the first show, when the frame is known
+    ScheduleFileWatch* scheduleWatch_;    // the preview follows saves of the schedule file
 };
 
 }  // namespace vell::windows

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellTidemarkBuilder/windows/AppIcons.h"
 #include "VellTidemarkBuilder/windows/Controls.h"
+#include "VellTidemarkBuilder/windows/Messages.h"
 #include "VellTidemarkBuilder/windows/OptionMapping.h"
 #include "VellTidemarkBuilder/windows/WindowFonts.h"
 #include "VellTidemarkBuilder/windows/frmDir.h"
@@ -32,6 +34,7 @@ QPushButton* DropButton(QWidget* parent, const char* name, TwipsPlace place) {
 QPlainTextEdit* HtmlBox(QWidget* parent, const char* name, TwipsPlace place, const char* tip) {
     auto* box = MakeControl<QPlainTextEdit>(parent, name, place);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setTabChangesFocus(true);  // as in the other text boxes: Tab must reach OK and Cancel
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setToolTip(QString::fromLatin1(tip));
@@ -187,12 +190,20 @@ void frmOptions::btnOutputDir_Click() {
 }
 
 void frmOptions::btnOk_Click() {
+    // A prefix that would put pages in another folder or break their links: the dialog stays open.
+    const std::string prefix = TrimSpaces(txtPrefix->text().toStdString());
+    if (const std::optional<std::string> problem = PagePrefixProblem(prefix)) {
+        ShowMessage(QString::fromStdString(*problem));
+        txtPrefix->setFocus();
+        txtPrefix->selectAll();
+        return;
+    }
     mbCancel = false;
     settings.msSpreadsheetFile = TrimSpaces(txtSpreadsheetFile->text().toStdString());
     settings.msPreInclude = TrimSpaces(FromTextBox(txtPreInclude->toPlainText().toStdString()));
     settings.msPostInclude = TrimSpaces(FromTextBox(txtPostInclude->toPlainText().toStdString()));
     settings.msOutputDir = TrimSpaces(txtOutputDir->text().toStdString());
-    settings.msPrefix = TrimSpaces(txtPrefix->text().toStdString());
+    settings.msPrefix = prefix;
     settings.mnGenerateOption = GenerateOptionFor(options_->checkedId());
     settings.mbGenerateAllDays = !chbWithItems->isChecked();
     accept();

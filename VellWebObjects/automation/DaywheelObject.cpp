@@ -44,6 +44,7 @@ constexpr MemberName kCollection{"ScheduleCollection", 0x68030000};
 constexpr MemberName kGetHTML{"GetHTML", 0x60030017};
 constexpr MemberName kRefPage{"IsThereRefPage", 0x60030023};
 
+// clang-format off: one row per property, its put beside its get
 constexpr Member kWheelMembers[] = {
     Put<&Wheel::put_AddBreaksAfter>(kAddBreaksAfter),
     Get<&Wheel::get_AddBreaksAfter>(kAddBreaksAfter),
@@ -83,6 +84,7 @@ constexpr Member kWheelMembers[] = {
     Method<&Wheel::GetHTML>(kGetHTML, {"dtShow"}),
     Method<&Wheel::IsThereRefPage>(kRefPage, {"dtShow"}),
 };
+// clang-format on
 
 constexpr MemberName kDateOrder{"DateOrder", 0x68030013,
                                 "Date order of the schedule: 0 - month first, 1 - day first, 2 - year first."};

@@ -263,7 +263,7 @@ TEST_F(GenerateHTMLTest, AReadOnlyPageStopsTheRunWithPermissionDenied) {
         FAIL() << "no error";
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 70);
-        EXPECT_EQ(error.Description(), "Permission denied");
+        EXPECT_EQ(error.Description(), "Permission denied: " + (dir / "19990307.htm"));
     }
     EXPECT_EQ(Page("19990307.htm"), "kept");
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "default.htm"));
@@ -278,7 +278,7 @@ TEST_F(GenerateHTMLTest, AMissingOutputDirectoryRaisesPathNotFound) {
         FAIL() << "no error";
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 76);
-        EXPECT_EQ(error.Description(), "Path not found");
+        EXPECT_EQ(error.Description(), "Path not found: " + (dir / "missing/deeper/19990315.htm"));
     }
 }
 

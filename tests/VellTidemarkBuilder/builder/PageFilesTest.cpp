@@ -195,7 +195,7 @@ TEST(PageFilesTest, ErrorNumbersOfFilesThatCannotBeCreated) {
     EXPECT_EQ(ErrorNumberOf(dir / "missing/p.htm", "x"), 76);
     EXPECT_EQ(ErrorNumberOf(dir / "plain/p.htm", "x"), 76);
     EXPECT_EQ(ErrorNumberOf(dir / std::string(300, 'n'), "x"), 52);
-    EXPECT_EQ(ErrorOf(dir.Path().string(), "x").Description(), "Path/File access error");
+    EXPECT_EQ(ErrorOf(dir.Path().string(), "x").Description(), "Path/File access error: " + dir.Path().string());
 }
 
 TEST(PageFilesTest, AWriteThatFailsPartWayKeepsTheOldPage) {

@@ -17,6 +17,8 @@ TEST(RunSettingsTest, DefaultsAreThoseOfTheMainWindowsLoad) {
     EXPECT_EQ(settings.mdtEndDate, settings.mdtSelected);
     EXPECT_EQ(settings.mnGenerateOption, SPREADSHEET_RANGE);
     EXPECT_FALSE(settings.mbGenerateAllDays);
+    EXPECT_FALSE(settings.mbWriteFeed);
+    EXPECT_EQ(settings.msTimeZone, "");
     EXPECT_EQ(settings.msPreInclude, kDefaultPreInclude);
     EXPECT_EQ(settings.msPostInclude, kDefaultPostInclude);
     EXPECT_EQ(settings.msSpreadsheetFile + settings.msPrefix + settings.msOutputDir, "");
@@ -35,6 +37,8 @@ TEST(RunSettingsTest, ApplyToFillsEverySettingAndLeavesThePreviewFile) {
     settings.mnGenerateOption = USER_RANGE;
     settings.mbGenerateAllDays = true;
     settings.scheduleFormat = {DateOrder::DayFirst, FieldSeparator::Semicolon, true};
+    settings.mbWriteFeed = true;
+    settings.msTimeZone = "Europe/Berlin";
     HTMLBuilder builder(BuilderServices{});
     builder.msFileName = "/tmp/Vellpreview.htm";
     settings.ApplyTo(builder);
@@ -49,6 +53,8 @@ TEST(RunSettingsTest, ApplyToFillsEverySettingAndLeavesThePreviewFile) {
     EXPECT_EQ(builder.mnGenerateOption, USER_RANGE);
     EXPECT_TRUE(builder.mbGenerateAllDays);
     EXPECT_EQ(builder.mScheduleFormat, (ScheduleFormat{DateOrder::DayFirst, FieldSeparator::Semicolon, true}));
+    EXPECT_TRUE(builder.mbWriteFeed);
+    EXPECT_EQ(builder.msTimeZone, "Europe/Berlin");
     EXPECT_EQ(builder.msFileName, "/tmp/Vellpreview.htm");
     EXPECT_EQ(builder.mctlProgressBar, nullptr);
 }

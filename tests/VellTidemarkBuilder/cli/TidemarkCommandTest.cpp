@@ -36,8 +36,11 @@ TEST_F(TidemarkCommandTest, HelpNamesEveryOption) {
     const ProcessResult generate = RunTidemark({"generate", "--help"});
     EXPECT_EQ(generate.exitCode, 0);
     for (const char* option : {"SCHEDULE.csv", "--output", "--prefix", "--range", "single|spreadsheet|user", "--date",
-                               "--from", "--to", "--all-days", "--pre", "--post", "--quiet"})
+                               "--from", "--to", "--all-days", "--pre", "--post", "--quiet", "--ics", "--timezone"})
         EXPECT_THAT(generate.out, HasSubstr(option));
+    const ProcessResult watch = RunTidemark({"watch", "--help"});
+    EXPECT_EQ(watch.exitCode, 0);
+    EXPECT_THAT(watch.out, AllOf(HasSubstr("--output"), HasSubstr("--settle"), HasSubstr("--ics")));
     const ProcessResult preview = RunTidemark({"preview", "--help"});
     EXPECT_EQ(preview.exitCode, 0);
     EXPECT_THAT(preview.out, AllOf(HasSubstr("--file"), HasSubstr("--output"), Not(HasSubstr("--quiet"))));
@@ -57,6 +60,10 @@ TEST_F(TidemarkCommandTest, UsageErrorsExitWith2AndWriteNothing) {
         {"generate", csv, "--output", dir, "--colour", "red"},
         {"generate", csv, "--output", dir, "--pre", Fixture("no-such.html")},
         {"preview", csv},
+        {"generate", csv, "--output", dir, "--ics", "--timezone", "Atlantis/Capital"},
+        {"generate", csv, "--output", dir, "--timezone", "Europe/Berlin"},  // a zone needs --ics
+        {"watch", csv},
+        {"watch", csv, "--output", dir, "--settle", "soon"},
     };
     for (const auto& args : cases) {
         const ProcessResult result = RunTidemark(args);
@@ -141,7 +148,7 @@ TEST_F(TidemarkCommandTest, FailedRunsExitWith1AndTheError) {
     ASSERT_EQ(::chmod((out / "19990307.htm").c_str(), 0444), 0);
     const ProcessResult readOnly = Generate({});
     EXPECT_EQ(readOnly.exitCode, 1);
-    EXPECT_EQ(readOnly.err, "error 70: Permission denied\n");
+    EXPECT_EQ(readOnly.err, "error 70: Permission denied: " + (out / "19990307.htm") + "\n");
     EXPECT_EQ(Page("19990307.htm"), "kept");
     EXPECT_EQ(readOnly.out, "");
 

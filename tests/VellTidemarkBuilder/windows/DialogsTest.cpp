@@ -145,10 +145,10 @@ private slots:
         QFETCH(QString, stored);
         frmOptions dialog(nullptr);
         Fill(dialog, 2, false);
-        for (QLineEdit* box : {dialog.txtSpreadsheetFile, dialog.txtPrefix, dialog.txtOutputDir}) box->setText(typed);
+        // The prefix is not among them: a '/' or a tab in it is refused (AcceptanceFixesTest).
+        for (QLineEdit* box : {dialog.txtSpreadsheetFile, dialog.txtOutputDir}) box->setText(typed);
         dialog.btnOk->click();
         QCOMPARE(QString::fromStdString(dialog.settings.msSpreadsheetFile), stored);
-        QCOMPARE(QString::fromStdString(dialog.settings.msPrefix), stored);
         QCOMPARE(QString::fromStdString(dialog.settings.msOutputDir), stored);
     }
 

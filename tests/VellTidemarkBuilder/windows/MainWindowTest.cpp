@@ -1,4 +1,6 @@
 // The main window: load, commands, toolbar keys, unload with the stored geometry, and failures.
+#include <filesystem>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -16,9 +18,11 @@
 #include "TestSupport.h"
 #include "VellTidemarkBuilder/builder/DefaultIncludes.h"
 #include "VellTidemarkBuilder/windows/MainModule.h"
+#include "VellTidemarkBuilder/windows/PublishingChoices.h"
 #include "VellTidemarkBuilder/windows/Twips.h"
 #include "VellTidemarkBuilder/windows/WindowGeometry.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
+#include "VellTidemarkBuilder/windows/frmPublishing.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
 using namespace vell::windows;
@@ -89,12 +93,69 @@ private slots:
         QCOMPARE(h.main->windowTitle(), QStringLiteral("Tidemark"));
     }
 
+    void previewFollowsSavesOfTheScheduleFile() {
+        Harness h;
+        h.main->Form_Load();
+        const QString schedule = temp_.path() + "/schedule.csv";
+        auto save = [](const QString& path, const QByteArray& text) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+        };
+        save(schedule, "3/1/1999,09:00,10:00,First\n");
+        h.main->settings.msSpreadsheetFile = schedule.toStdString();
+        h.main->tbToolBar_ButtonClick("DATE");  // a refresh: the preview now follows the file
+        QCOMPARE(h.Navigations().size(), 2);
+
+        save(schedule, "3/1/1999,09:00,10:00,Saved in place\n");
+        QTRY_COMPARE(h.Navigations().size(), 3);
+
+        save(schedule + ".saving", "3/1/1999,09:00,10:00,Saved by rename, a longer line\n");
+        std::filesystem::rename((schedule + ".saving").toStdString(), schedule.toStdString());
+        QTRY_COMPARE(h.Navigations().size(), 4);
+
+        for (int i = 0; i < 5; ++i) save(schedule, "3/1/1999,09:00,10:00,Burst " + QByteArray::number(i) + "xx\n");
+        save(temp_.path() + "/other.txt", "not the schedule");
+        QTRY_COMPARE(h.Navigations().size(), 5);
+        QTest::qWait(1000);  // time for another refresh, if any
+        QCOMPARE(h.Navigations().size(), 5);
+        QFile::remove(schedule);
+    }
+
+    void publishingChoicesAreStoredAndRestoredAtLoad() {
+        {
+            Harness h;
+            h.main->Form_Load();
+            QCOMPARE(h.main->settings.mbWriteFeed, false);
+            QCOMPARE(h.main->settings.msTimeZone, std::string());
+        }
+        frmPublishing dialog(nullptr, vell::RunSettings::Defaults());
+        dialog.chkWriteFeed->setChecked(true);
+        dialog.txtTimeZone->setText("Atlantis/Capital");
+        dialog.accept();  // an unknown zone: the dialog stays, and says why
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.lblProblem->text().contains("Atlantis/Capital"));
+        QCOMPARE(dialog.settings.mbWriteFeed, false);
+        dialog.txtTimeZone->setText(" Europe/Berlin ");
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        SavePublishingChoices(*OpenUserSettings(), dialog.settings);
+        QCOMPARE(OpenUserSettings()->value("Options/WriteFeed").toBool(), true);
+
+        Harness h;
+        h.main->Form_Load();
+        QCOMPARE(h.main->settings.mbWriteFeed, true);
+        QCOMPARE(h.main->settings.msTimeZone, std::string("Europe/Berlin"));
+    }
+
     void menusAndToolbar() {
         Harness h;
         const auto menus = h.main->menuBar()->actions();
-        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.size(), 3);
         QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("&Options"));
+        QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
+        QCOMPARE(h.main->mnuOptionsPublishing->text(), QStringLiteral("&Publishing..."));
         QStringList file;
         for (QAction* entry : h.main->mnuFile->actions())
             file << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName() + "=" + entry->text());
@@ -262,15 +323,18 @@ private slots:
     }
 
     void geometryFirstStartAndRoundTrip() {
+        // Sizes are outer sizes, frame included (the offscreen platform draws a frame of 2 pixels).
+        QSize outer;
         {
             Harness h;
             h.main->Form_Load();
+            h.main->show();
             const double dpi = Dpi(*h.main);
             QCOMPARE(h.main->pos(), QPoint(TwipsToPixels(1000, dpi), TwipsToPixels(1000, dpi)));
-            QCOMPARE(h.main->size(), QSize(TwipsToPixels(6500, dpi), TwipsToPixels(6500, dpi)));
-            h.main->show();
+            QCOMPARE(h.main->frameGeometry().size(), QSize(TwipsToPixels(6500, dpi), TwipsToPixels(6500, dpi)));
             h.main->move(120, 90);
             h.main->resize(640, 480);
+            outer = h.main->frameGeometry().size();
             h.main->close();
         }
         auto settings = OpenUserSettings();
@@ -278,9 +342,11 @@ private slots:
         const double dpi = Dpi(*h.main);
         QCOMPARE(LoadMainGeometry(*settings),
                  (MainGeometry{float(PixelsToTwips(120, dpi)), float(PixelsToTwips(90, dpi)),
-                               float(PixelsToTwips(640, dpi)), float(PixelsToTwips(480, dpi))}));
+                               float(PixelsToTwips(outer.width(), dpi)), float(PixelsToTwips(outer.height(), dpi))}));
         h.main->Form_Load();
+        h.main->show();
         QCOMPARE(h.main->pos(), QPoint(120, 90));
+        QCOMPARE(h.main->frameGeometry().size(), outer);
         QCOMPARE(h.main->size(), QSize(640, 480));
     }
 

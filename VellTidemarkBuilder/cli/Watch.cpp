@@ -1,0 +1,110 @@
+// The watch loop: poll the folder watch and the stop signals, wait for quiet, run, report.
+#include "VellTidemarkBuilder/cli/Watch.h"
+
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "VellTidemarkBuilder/cli/Commands.h"
+#include "VellTidemarkBuilder/cli/ConsoleMessages.h"
+#include "VellTidemarkBuilder/cli/FolderWatch.h"
+#include "VellTidemarkBuilder/cli/StopSignals.h"
+
+namespace vell::cli {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string Now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+std::string Plural(int count, const char* noun) { return std::to_string(count) + " " + noun + (count == 1 ? "" : "s"); }
+
+/// One generation run, reported on one line of standard output; its messages go to standard error.
+void RunOnce(const RunRequest& request, const BuilderServices& services) {
+    std::string outcome;
+    try {
+        ConsoleMessages messages;
+        HTMLBuilder builder(services);
+        if (!FillBuilder(request, builder)) {
+            outcome = "run failed: an include file cannot be read";
+        } else if (!builder.GenerateHTML()) {
+            outcome = "run failed";
+        } else {
+            outcome = Plural(builder.LastRun().pagesWritten, "page") + " written, " +
+                      Plural(messages.LibraryMessages(), "problem") + " found";
+        }
+    } catch (...) {
+        outcome = "run failed: " + DescribeCurrentException();
+    }
+    std::cout << Now() << ' ' << outcome << std::endl;
+}
+
+std::vector<std::string> WatchedFiles(const RunRequest& request) {
+    std::vector<std::string> files{request.settings.msSpreadsheetFile};
+    if (request.preFile) files.push_back(*request.preFile);
+    if (request.postFile) files.push_back(*request.postFile);
+    return files;
+}
+
+/// When the next run is due: pending while saves are settling.
+struct DueRun {
+    bool pending = false;
+    Clock::time_point at{};
+
+    /// Milliseconds until the run, at least 0; -1 (wait without end) when none is pending.
+    int Timeout() const {
+        if (!pending) return -1;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(at - Clock::now()).count();
+        return left < 0 ? 0 : static_cast<int>(left);
+    }
+};
+
+void WatchUntilStopped(const RunRequest& request, const BuilderServices& services, FolderWatch& watch,
+                       StopSignals& stop) {
+    DueRun due;
+    for (;;) {
+        pollfd fds[2] = {{stop.Descriptor(), POLLIN, 0}, {watch.Descriptor(), POLLIN, 0}};
+        if (::poll(fds, 2, due.Timeout()) < 0) continue;  // EINTR: poll again
+        if (fds[0].revents & POLLIN) {
+            signalfd_siginfo received{};
+            [[maybe_unused]] const ssize_t ignored = ::read(stop.Descriptor(), &received, sizeof received);
+            return;
+        }
+        if ((fds[1].revents & POLLIN) && watch.ReadChanges())
+            due = {true, Clock::now() + std::chrono::milliseconds(request.settleMs)};
+        if (due.pending && Clock::now() >= due.at) {
+            due.pending = false;
+            RunOnce(request, services);
+        }
+    }
+}
+
+}  // namespace
+
+int RunWatch(const RunRequest& request, const BuilderServices& services) {
+    try {
+        StopSignals stop;
+        FolderWatch watch(WatchedFiles(request));  // before the first run: saves during it count
+        RunOnce(request, services);
+        WatchUntilStopped(request, services, watch, stop);
+    } catch (const std::exception& error) {
+        std::cerr << "tidemark: " << error.what() << '\n';
+        return kFailed;
+    }
+    std::cout << Now() << " watching ended" << std::endl;
+    return kCompleted;
+}
+
+}  // namespace vell::cli

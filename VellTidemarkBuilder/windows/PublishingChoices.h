@@ -1,0 +1,14 @@
+// PublishingChoices: the stored publishing choices of the desktop program (settings section "Options").
+#pragma once
+
+#include <QSettings>
+
+#include "VellTidemarkBuilder/builder/RunSettings.h"
+
+namespace vell::windows {
+
+/// Sets the run's feed choices from the store; absent keys leave the defaults.
+void LoadPublishingChoices(QSettings& store, RunSettings& settings);
+void SavePublishingChoices(QSettings& store, const RunSettings& settings);
+
+}  // namespace vell::windows

@@ -1,0 +1,190 @@
+// The calendar feed read back with libical: the events of the edge-case schedule, their
+// identities across runs, the file's form (no byte-order mark, folded lines) and time zones.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include <libical/ical.h>
+
+#include "BuilderFakes.h"
+#include "VellTidemarkBuilder/builder/IcsFeed.h"
+#include "errors/AutomationError.h"
+#include "tests/support/Day.h"
+
+namespace vell::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const std::string kEdgeCases = std::string(TIDEMARK_FIXTURES) + "/builder/feed-edge-cases.csv";
+
+struct ParsedEvent {
+    std::string uid, summary, start, end, startZone;
+};
+
+struct CalendarDeleter {
+    void operator()(icalcomponent* component) const noexcept { icalcomponent_free(component); }
+};
+
+std::string TimeText(const icaltimetype& time) { return icaltime_as_ical_string(time); }
+
+std::string ZoneOf(icalproperty* property) {
+    icalparameter* zone = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+    return zone ? icalparameter_get_tzid(zone) : "";
+}
+
+ParsedEvent EventOf(icalcomponent* vevent) {
+    ParsedEvent event{icalcomponent_get_uid(vevent), icalcomponent_get_summary(vevent), "", "", ""};
+    icalproperty* start = icalcomponent_get_first_property(vevent, ICAL_DTSTART_PROPERTY);
+    event.start = TimeText(icalproperty_get_dtstart(start));
+    event.startZone = ZoneOf(start);
+    if (icalproperty* end = icalcomponent_get_first_property(vevent, ICAL_DTEND_PROPERTY))
+        event.end = TimeText(icalproperty_get_dtend(end));
+    return event;
+}
+
+/// The events of a feed, in file order, as libical reads them.
+std::vector<ParsedEvent> ParseFeed(const std::string& text) {
+    std::unique_ptr<icalcomponent, CalendarDeleter> calendar(icalparser_parse_string(text.c_str()));
+    EXPECT_TRUE(calendar);
+    std::vector<ParsedEvent> events;
+    if (!calendar) return events;
+    for (icalcomponent* vevent = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); vevent;
+         vevent = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
+        events.push_back(EventOf(vevent));
+    return events;
+}
+
+std::string WrittenFeed(const std::string& schedule, const std::string& zone = "") {
+    ScratchDir dir;
+    WriteFeedFile(schedule, dir / "calendar.ics", zone);
+    return ReadFile(dir / "calendar.ics");
+}
+
+TEST(IcsFeed, EdgeCasesReadBackAsTheScheduleMeansThem) {
+    struct Expected {
+        std::string summary, start, end;  // end "" for an event without one
+    };
+    const std::vector<Expected> cases{
+        {"Starts at midnight", "20240301T000000", "20240301T010000"},
+        {"No end time", "20240301T090000", ""},
+        {"No length", "20240301T100000", ""},
+        {"Crosses midnight", "20240301T223000", "20240302T011500"},
+        {"Käse, Brötchen; Grüße aus Malmö – 東京", "20240302T080000", "20240302T090000"},
+        {"Commas, semicolons; a colon: and a backslash \\ too", "20240302T090000", "20240302T100000"},
+        {"A long description that runs well past seventy-five octets, so the line is folded: "
+         "Überlänge ÄÖÜ äöü ß 東京 大阪 and a little more text after it",
+         "20240302T100000", "20240302T113000"},
+        {"Identical item", "20240302T120000", "20240302T130000"},
+        {"Identical item", "20240302T120000", "20240302T130000"},
+        {"Ends at midnight", "20240302T230000", ""},  // an end of 00:00 reads as no end time
+    };
+    const std::vector<ParsedEvent> events = ParseFeed(WrittenFeed(kEdgeCases));
+    ASSERT_EQ(events.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].summary);
+        EXPECT_EQ(events[i].summary, cases[i].summary);
+        EXPECT_EQ(events[i].start, cases[i].start);
+        EXPECT_EQ(events[i].end, cases[i].end);
+        EXPECT_EQ(events[i].startZone, "");  // floating local time
+    }
+}
+
+TEST(IcsFeed, IdentitiesStayAcrossRunsAndDifferForIdenticalItems) {
+    auto uids = [](const std::string& text) {
+        std::vector<std::string> result;
+        for (const ParsedEvent& event : ParseFeed(text)) result.push_back(event.uid);
+        return result;
+    };
+    const std::vector<std::string> first = uids(WrittenFeed(kEdgeCases));
+    EXPECT_EQ(uids(WrittenFeed(kEdgeCases)), first);
+    const std::set<std::string> distinct(first.begin(), first.end());
+    EXPECT_EQ(distinct.size(), first.size());
+    for (const std::string& uid : first) EXPECT_THAT(uid, ::testing::EndsWith("@tidemark.invalid"));
+
+    // An item added in front changes no other item's identity.
+    ScratchDir dir;
+    WriteFile(dir / "more.csv", "2/1/2024,08:00,09:00,Added first\n" + ReadFile(kEdgeCases));
+    std::vector<std::string> more = uids(WrittenFeed(dir / "more.csv"));
+    ASSERT_EQ(more.size(), first.size() + 1);
+    more.erase(more.begin());
+    EXPECT_EQ(more, first);
+}
+
+TEST(IcsFeed, FileHasNoByteOrderMarkAndFoldedCrlfLines) {
+    const std::string text = WrittenFeed(kEdgeCases);
+    EXPECT_EQ(text.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+    EXPECT_THAT(text, HasSubstr("VERSION:2.0\r\n"));
+    EXPECT_THAT(text, HasSubstr("SUMMARY:Commas\\, semicolons\\; a colon: and a backslash \\\\ too\r\n"));
+    std::istringstream lines(text);
+    std::string line;
+    int continuations = 0;
+    while (std::getline(lines, line)) {
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line.back(), '\r');
+        EXPECT_LE(line.size() - 1, 75u) << line;  // octets, without the line break
+        continuations += line[0] == ' ';
+    }
+    EXPECT_GT(continuations, 0);
+}
+
+TEST(IcsFeed, NamedZoneGivesZonedTimesAndTheZoneDefinition) {
+    const std::string text = WrittenFeed(kEdgeCases, "Europe/Berlin");
+    const std::vector<ParsedEvent> events = ParseFeed(text);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0].startZone, "Europe/Berlin");
+    EXPECT_EQ(events[0].start, "20240301T000000");
+    EXPECT_THAT(text, HasSubstr("BEGIN:VTIMEZONE\r\nTZID:" + events[0].startZone + "\r\n"));
+}
+
+TEST(IcsFeed, UnknownZoneIsAnErrorAndWritesNothing) {
+    ScratchDir dir;
+    try {
+        WriteFeedFile(kEdgeCases, dir / "calendar.ics", "Atlantis/Capital");
+        FAIL() << "no error";
+    } catch (const AutomationError& error) {
+        EXPECT_EQ(error.Number(), 5);
+        EXPECT_THAT(error.Description(), HasSubstr("Atlantis/Capital"));
+    }
+    EXPECT_TRUE(dir.FileNames().empty());
+    EXPECT_TRUE(IsKnownTimeZone("America/New_York"));
+    EXPECT_FALSE(IsKnownTimeZone(""));
+}
+
+TEST(IcsFeed, BrokenScheduleGivesTheItemsLoadedBeforeTheProblem) {
+    ScratchDir dir;
+    WriteFile(dir / "broken.csv", "3/1/2024,09:00,10:00,Loaded\n3/1/2024,nine,10:00,Not a time\n");
+    const std::vector<ParsedEvent> events = ParseFeed(WrittenFeed(dir / "broken.csv"));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].summary, "Loaded");
+}
+
+TEST(IcsFeed, FileNameFollowsThePrefix) {
+    EXPECT_EQ(FeedFileName("harbour"), "harbour.ics");
+    EXPECT_EQ(FeedFileName(""), "calendar.ics");
+}
+
+TEST(FeedEnd, EndsByTheScheduleRules) {
+    struct Case {
+        const char* name;
+        DATE start, end;
+        std::optional<DATE> expected;
+    } cases[] = {
+        {"ordinary", Day(2024, 3, 1, 9), Day(2024, 3, 1, 10), Day(2024, 3, 1, 10)},
+        {"crosses midnight", Day(2024, 3, 1, 22), Day(2024, 3, 1, 1), Day(2024, 3, 2, 1)},
+        {"empty end", Day(2024, 3, 1, 9), Day(2024, 3, 1), std::nullopt},
+        {"no length", Day(2024, 3, 1, 9), Day(2024, 3, 1, 9), std::nullopt},
+        {"all at midnight", Day(2024, 3, 1), Day(2024, 3, 1), std::nullopt},
+        {"from midnight", Day(2024, 3, 1), Day(2024, 3, 1, 1), Day(2024, 3, 1, 1)},
+        {"crosses the year", Day(2023, 12, 31, 23), Day(2023, 12, 31, 2), Day(2024, 1, 1, 2)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FeedEndOf(c.start, c.end), c.expected) << c.name;
+}
+
+}  // namespace
+}  // namespace vell::test

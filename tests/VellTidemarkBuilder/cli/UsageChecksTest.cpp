@@ -1,0 +1,88 @@
+// tidemark refuses, as usage errors, a page prefix that would leave the output directory or break
+// the links, and a user range that runs backwards.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../builder/BuilderFakes.h"
+#include "TidemarkProcess.h"
+
+namespace vell::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::string Fixture(const std::string& name) { return std::string(TIDEMARK_FIXTURES) + "/builder/" + name; }
+
+class UsageChecksTest : public ::testing::Test {
+protected:
+    UsageChecksTest() { std::filesystem::create_directory(parent / "out"); }
+
+    ProcessResult Generate(const std::vector<std::string>& extra) {
+        std::vector<std::string> args{"generate", Fixture("march-1999.csv"), "--output", parent / "out", "--quiet"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunTidemark(args);
+    }
+    std::vector<std::string> Written() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(parent.Path()))
+            if (!entry.is_directory()) names.push_back(entry.path().lexically_relative(parent.Path()).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    ScratchDir parent;
+};
+
+TEST_F(UsageChecksTest, APrefixWithACharacterThatLeavesTheFolderOrBreaksLinksIsAUsageError) {
+    const struct {
+        std::string prefix;
+        std::string shown;
+    } cases[] = {
+        {"../x", "\"/\""},
+        {"..\\x", "\"\\\""},
+        {"a\"b", "'\"'"},
+        {"it's", "\"'\""},
+        {"#", "\"#\""},
+        {"a?b", "\"?\""},
+        {"50%", "\"%\""},
+        {"<x", "\"<\""},
+        {"x>", "\">\""},
+        {"a\tb", "a control character (0x09)"},
+        {"a\x1B", "a control character (0x1B)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        const ProcessResult result = Generate({"--prefix", c.prefix});
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err, "--prefix: The file name prefix may not contain " + c.shown +
+                                  ".\nRun with --help for more information.\n");
+        EXPECT_EQ(result.out, "");
+    }
+    const ProcessResult preview = RunTidemark({"preview", "--file", parent / "out/p.htm", "--prefix", "../x"});
+    EXPECT_EQ(preview.exitCode, 2);
+    EXPECT_THAT(Written(), IsEmpty());
+}
+
+TEST_F(UsageChecksTest, AUserRangeThatStartsAfterItsEndIsAUsageError) {
+    const ProcessResult reversed = Generate({"--range", "user", "--from", "3/20/1999", "--to", "3/10/1999"});
+    EXPECT_EQ(reversed.exitCode, 2);
+    EXPECT_EQ(reversed.err,
+              "--from: the user range starts on 3/20/1999, after its end on 3/10/1999 (--to)\n"
+              "Run with --help for more information.\n");
+    EXPECT_THAT(Written(), IsEmpty());
+}
+
+TEST_F(UsageChecksTest, RangesThatAreNotBackwardsRun) {
+    // Days are compared, not times; and --from and --to mean nothing outside a user range.
+    const ProcessResult sameDay = Generate({"--range", "user", "--from", "3/7/1999 18:00", "--to", "3/7/1999 09:00"});
+    EXPECT_EQ(sameDay.exitCode, 0) << sameDay.err;
+    const ProcessResult unused = Generate({"--range", "spreadsheet", "--from", "3/20/1999", "--to", "3/10/1999"});
+    EXPECT_EQ(unused.exitCode, 0) << unused.err;
+    EXPECT_THAT(Written(), ElementsAre("out/19990303.htm", "out/19990307.htm", "out/19990320.htm", "out/default.htm"));
+}
+
+}  // namespace
+}  // namespace vell::test

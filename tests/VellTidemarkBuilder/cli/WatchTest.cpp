@@ -1,0 +1,185 @@
+// tidemark watch as a separate process in a scratch folder: saves in place and by rename, a burst
+// of saves, a schedule briefly missing or broken, an include file, and SIGINT. Waits are bounded
+// only so that a hang fails; nothing is asserted about speed.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "../builder/BuilderFakes.h"
+
+namespace vell::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr auto kPatience = std::chrono::seconds(30);
+const std::string kSample = ReadFile(std::string(TIDEMARK_EXAMPLES) + "/sample-schedule.csv");
+const std::string kAddedItem = "12/30/2030,10:00,11:00,Added after the start\n";
+
+/// Waits for the condition, giving up (false) after kPatience.
+bool WaitFor(const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+/// A running `tidemark watch` on dir/schedule.csv writing into dir/site, output kept in files.
+class WatchProcess {
+public:
+    WatchProcess(const ScratchDir& dir, int settleMs, std::vector<std::string> extra = {}) : dir_(dir) {
+        std::filesystem::create_directory(dir / "site");
+        std::vector<std::string> args{TIDEMARK_EXE, "watch",    dir / "schedule.csv",    "--output",
+                                      dir / "site", "--settle", std::to_string(settleMs)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        pid_ = ::fork();
+        if (pid_ == 0) Exec(args);
+    }
+    ~WatchProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    WatchProcess(const WatchProcess&) = delete;
+    WatchProcess& operator=(const WatchProcess&) = delete;
+
+    /// The lines of the runs so far (standard output, "watching ended" included).
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::ifstream out(dir_ / "watch.out");  // none yet before the program has started
+        for (std::string line; std::getline(out, line);) lines.push_back(line);
+        return lines;
+    }
+    bool WaitForRuns(size_t count) const {
+        return WaitFor([&] { return Lines().size() >= count; });
+    }
+    /// Sends SIGINT and returns the exit status, or -1 when the process did not exit normally.
+    int Interrupt() {
+        ::kill(pid_, SIGINT);
+        int status = 0;
+        const bool ended = WaitFor([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; });
+        if (!ended) return -1;
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    void Exec(const std::vector<std::string>& args) const {
+        const int out = ::open((dir_ / "watch.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open((dir_ / "watch.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(err, STDERR_FILENO);
+        ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);  // no user registrations
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);                     // a test program killed mid-test leaves no watch behind
+        std::vector<char*> argv;
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+
+    const ScratchDir& dir_;
+    pid_t pid_ = -1;
+};
+
+/// Saves as spreadsheet programs do: a new file beside the old, renamed over it.
+void SaveByRename(const std::string& path, const std::string& text) {
+    WriteFile(path + ".saving", text);
+    std::filesystem::rename(path + ".saving", path);
+}
+
+TEST(Watch, RegeneratesAfterAnInPlaceWriteAndAfterASaveByRename) {
+    ScratchDir dir;
+    WriteFile(dir / "schedule.csv", kSample);
+    WatchProcess watch(dir, 100, {"--ics"});
+    ASSERT_TRUE(watch.WaitForRuns(1));
+    EXPECT_THAT(watch.Lines()[0], HasSubstr(" 14 pages written, 0 problems found"));
+
+    WriteFile(dir / "schedule.csv", kSample + kAddedItem);
+    ASSERT_TRUE(watch.WaitForRuns(2));
+    EXPECT_THAT(watch.Lines()[1], HasSubstr(" 15 pages written, 0 problems found"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "site/20301230.htm"));
+
+    SaveByRename(dir / "schedule.csv", kSample + kAddedItem + "12/31/2030,10:00,11:00,By rename\n");
+    ASSERT_TRUE(watch.WaitForRuns(3));
+    EXPECT_THAT(watch.Lines()[2], HasSubstr(" 16 pages written, 0 problems found"));
+    EXPECT_THAT(ReadFile(dir / "site/calendar.ics"), HasSubstr("SUMMARY:By rename"));
+    EXPECT_EQ(watch.Interrupt(), 0);
+}
+
+TEST(Watch, BurstOfSavesGivesOneRun) {
+    ScratchDir dir;
+    WriteFile(dir / "schedule.csv", kSample);
+    // A long settling time: the burst below is over long before it, however busy the machine.
+    WatchProcess watch(dir, 1500);
+    ASSERT_TRUE(watch.WaitForRuns(1));
+    for (int save = 0; save < 5; ++save) {
+        WriteFile(dir / "schedule.csv", kSample + kAddedItem);
+        SaveByRename(dir / "schedule.csv", kSample + kAddedItem);
+    }
+    ASSERT_TRUE(watch.WaitForRuns(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));  // time for a second run, if any
+    EXPECT_EQ(watch.Interrupt(), 0);
+    const std::vector<std::string> lines = watch.Lines();
+    ASSERT_EQ(lines.size(), 3u) << ReadFile(dir / "watch.out");
+    EXPECT_THAT(lines[2], HasSubstr(" watching ended"));
+}
+
+TEST(Watch, GoesOnThroughAMissingOrBrokenScheduleAndOtherFiles) {
+    ScratchDir dir;
+    WriteFile(dir / "schedule.csv", kSample);
+    WriteFile(dir / "pre.html", "<p>first</p>");
+    WatchProcess watch(dir, 400, {"--pre", dir / "pre.html"});
+    ASSERT_TRUE(watch.WaitForRuns(1));
+
+    WriteFile(dir / "unrelated.txt", "not watched");
+    std::filesystem::remove(dir / "schedule.csv");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // time for a run, if any
+    EXPECT_EQ(watch.Lines().size(), 1u) << "a run for another file or a removal";
+    WriteFile(dir / "schedule.csv", "3/1/2024,nine,10:00,Broken\n");
+    ASSERT_TRUE(watch.WaitForRuns(2));
+    EXPECT_THAT(watch.Lines()[1], HasSubstr(" 1 problem found"));
+    EXPECT_THAT(ReadFile(dir / "watch.err"), HasSubstr("Format Error in File"));
+
+    SaveByRename(dir / "schedule.csv", kSample);
+    ASSERT_TRUE(watch.WaitForRuns(3));
+    EXPECT_THAT(watch.Lines()[2], HasSubstr(" 14 pages written, 0 problems found"));
+
+    WriteFile(dir / "pre.html", "<p>second</p>");
+    ASSERT_TRUE(watch.WaitForRuns(4));
+    EXPECT_THAT(ReadFile(dir / "site/default.htm"), HasSubstr("<p>second</p>"));
+    EXPECT_EQ(watch.Interrupt(), 0);
+}
+
+TEST(Watch, FailedRunIsReportedAndWatchingGoesOn) {
+    ScratchDir dir;
+    WriteFile(dir / "schedule.csv", kSample);
+    WatchProcess watch(dir, 100);
+    ASSERT_TRUE(watch.WaitForRuns(1));
+    std::filesystem::remove_all(dir / "site");  // the output folder is gone: runs fail
+    WriteFile(dir / "schedule.csv", kSample + kAddedItem);
+    ASSERT_TRUE(watch.WaitForRuns(2));
+    EXPECT_THAT(watch.Lines()[1], HasSubstr(" run failed: error 76: Path not found"));
+    std::filesystem::create_directory(dir / "site");
+    WriteFile(dir / "schedule.csv", kSample);
+    ASSERT_TRUE(watch.WaitForRuns(3));
+    EXPECT_THAT(watch.Lines()[2], HasSubstr(" 14 pages written"));
+    EXPECT_EQ(watch.Interrupt(), 0);
+}
+
+}  // namespace
+}  // namespace vell::test
