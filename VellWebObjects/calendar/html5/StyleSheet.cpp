@@ -37,9 +37,9 @@ caption { padding: 0.25rem 0; font-weight: bold; text-align: start; }
 .day-nav a, .month-list a { display: inline-block; min-width: 24px; min-height: 24px; padding: 0.25rem 0; }
 .month { width: 100%; max-width: 22rem; table-layout: fixed; background: var(--tm-month-background); }
 .month caption { font-size: 1.125rem; }
-.month th, .month td { padding: 0; text-align: center; }
+.month th, .month td { height: 2.5rem; padding: 0; text-align: center; }
 .month abbr { text-decoration: none; }
-.month td > * { display: block; min-width: 24px; min-height: 2.5rem; line-height: 2.5rem; }
+.month a { display: block; min-width: 24px; line-height: 2.5rem; }
 .month [aria-current] { font-weight: bold; outline: 2px solid currentColor; outline-offset: -2px; }
 .month-list ul { display: grid; grid-template-columns: repeat(auto-fill, minmax(8rem, 1fr)); gap: 0 0.5rem; }
 @media (min-width: 48rem) {

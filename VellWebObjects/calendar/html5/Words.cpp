@@ -7,16 +7,16 @@ namespace {
 
 // English first: it is the fallback. The English no-items sentence is the classic page's.
 constexpr std::array<Words, 5> kCatalogue = {{
-    {"en", "Time", "Item", "Schedule", "No Items scheduled for this date.", "Days", "Months", "Previous and next",
+    {"en", "Time", "Item", "Schedule", "No Items scheduled for this date.", "Days", "Months", "Other days",
      "Previous", "Next", "Calendar", "Made with Tidemark"},
     {"de", "Zeit", "Eintrag", "Termine", "Für dieses Datum sind keine Einträge geplant.", "Tage", "Monate",
-     "Vorheriger und nächster", "Zurück", "Weiter", "Kalender", "Erstellt mit Tidemark"},
+     "Weitere Tage", "Zurück", "Weiter", "Kalender", "Erstellt mit Tidemark"},
     {"fr", "Heure", "Élément", "Programme", "Aucun élément prévu à cette date.", "Jours", "Mois",
-     "Précédent et suivant", "Précédent", "Suivant", "Calendrier", "Réalisé avec Tidemark"},
+     "Autres jours", "Précédent", "Suivant", "Calendrier", "Réalisé avec Tidemark"},
     {"es", "Hora", "Elemento", "Programa", "No hay elementos programados para esta fecha.", "Días", "Meses",
-     "Anterior y siguiente", "Anterior", "Siguiente", "Calendario", "Hecho con Tidemark"},
+     "Otros días", "Anterior", "Siguiente", "Calendario", "Hecho con Tidemark"},
     {"nl", "Tijd", "Onderdeel", "Programma", "Geen onderdelen gepland voor deze datum.", "Dagen", "Maanden",
-     "Vorige en volgende", "Vorige", "Volgende", "Kalender", "Gemaakt met Tidemark"},
+     "Andere dagen", "Vorige", "Volgende", "Kalender", "Gemaakt met Tidemark"},
 }};
 
 }  // namespace

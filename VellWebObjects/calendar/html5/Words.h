@@ -13,7 +13,7 @@ struct Words {
     std::string_view noItems;   // the sentence of a day without items
     std::string_view days;      // name of the month grid's navigation
     std::string_view months;    // heading of the month list
-    std::string_view pages;     // name of the previous/next navigation
+    std::string_view pages;     // name of the navigation to the previous and next pages
     std::string_view previous;  // before the previous page's date
     std::string_view next;      // before the next page's date
     std::string_view title;     // the site title when none is set
