@@ -5,8 +5,8 @@
 #include "VellWebObjects/calendar/html5/PageLocale.h"
 #include "VellWebObjects/calendar/html5/StyleSheet.h"
 #include "VellWebObjects/dates/DateOperations.h"
-#include "errors/AutomationError.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
+#include "errors/AutomationError.h"
 
 namespace vell {
 
