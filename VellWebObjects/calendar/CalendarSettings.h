@@ -6,6 +6,7 @@
 #include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/calendar/PageFormat.h"
 #include "VellWebObjects/dates/Date.h"
+#include "VellWebObjects/schedule/ScheduleFormat.h"
 
 namespace vell {
 
@@ -31,6 +32,7 @@ struct CalendarSettings {
     int32_t firstDayOfWeek = 0;    // 0: the locale's; 1..7: Sunday..Saturday
     std::string styleSheet;        // empty: the prefix's own default name
     std::string siteTitle;         // empty: the format's own title in the page's language
+    ScheduleFormat scheduleFormat;  // how the schedule file is written; read when the file name is set
 
     /// Exact serial equality: a GenerationType of 2.5 is no kind at all.
     bool IsGenerationType(GENERATEOPTIONS kind) const noexcept {

@@ -9,6 +9,7 @@
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/MessageBoxService.h"
 #include "VellWebObjects/schedule/SchedObjectColl.h"
+#include "VellWebObjects/schedule/ScheduleFormat.h"
 
 namespace vell {
 
@@ -72,6 +73,13 @@ public:
     /// The html5 style sheet, with the colour properties in it, written once per run beside the pages.
     /// Throws error 5 when a colour property is not a CSS colour.
     std::string StyleSheetText() const;
+    // How the schedule file is written; they take effect when SpreadsheetFileName is next set.
+    void SetDateOrder(vell::DateOrder value);
+    vell::DateOrder DateOrder() const;
+    void SetFieldSeparator(vell::FieldSeparator value);
+    vell::FieldSeparator FieldSeparator() const;
+    void SetHeaderLine(bool value);
+    bool HeaderLine() const;
     /// Stores the name, marks dirty and appends the file's items (problems shown, never thrown).
     void SetSpreadsheetFileName(std::string value);
     const std::string& SpreadsheetFileName() const;
