@@ -81,7 +81,7 @@ private:
     mutable std::string monthListPrefix_;
     DayIndex days_;
     std::unique_ptr<Html5Pages> html5_;  // made by the first html5 page
-    size_t largestPage_ = 0;  // reserved for the next page, so that it is written without regrowing
+    size_t largestPage_ = 0;             // reserved for the next page, so that it is written without regrowing
 };
 
 }  // namespace vell

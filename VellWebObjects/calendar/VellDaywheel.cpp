@@ -5,8 +5,8 @@
 #include "VellWebObjects/calendar/html5/PageLocale.h"
 #include "VellWebObjects/calendar/html5/StyleSheet.h"
 #include "VellWebObjects/dates/DateOperations.h"
-#include "errors/AutomationError.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
+#include "errors/AutomationError.h"
 
 namespace vell {
 
@@ -92,14 +92,6 @@ void VellDaywheel::SetShadeColor(std::string value) {
 }
 const std::string& VellDaywheel::ShadeColor() const { return state_->core.settings.shadeColor; }
 
-void VellDaywheel::SetDateOrder(vell::DateOrder value) { state_->core.settings.scheduleFormat.dateOrder = value; }
-vell::DateOrder VellDaywheel::DateOrder() const { return state_->core.settings.scheduleFormat.dateOrder; }
-void VellDaywheel::SetFieldSeparator(vell::FieldSeparator value) {
-    state_->core.settings.scheduleFormat.separator = value;
-}
-vell::FieldSeparator VellDaywheel::FieldSeparator() const { return state_->core.settings.scheduleFormat.separator; }
-void VellDaywheel::SetHeaderLine(bool value) { state_->core.settings.scheduleFormat.headerLine = value; }
-bool VellDaywheel::HeaderLine() const { return state_->core.settings.scheduleFormat.headerLine; }
 void VellDaywheel::SetPageFormat(vell::PageFormat value) {
     if (value != PageFormat::Classic && value != PageFormat::Html5) throw AutomationError::InvalidProcedureCall();
     state_->SetDirty(state_->core.settings.pageFormat, value);
@@ -125,6 +117,14 @@ void VellDaywheel::SetSiteTitle(std::string value) {
 }
 const std::string& VellDaywheel::SiteTitle() const { return state_->core.settings.siteTitle; }
 std::string VellDaywheel::StyleSheetText() const { return vell::StyleSheetText(state_->core.settings); }
+void VellDaywheel::SetDateOrder(vell::DateOrder value) { state_->core.settings.scheduleFormat.dateOrder = value; }
+vell::DateOrder VellDaywheel::DateOrder() const { return state_->core.settings.scheduleFormat.dateOrder; }
+void VellDaywheel::SetFieldSeparator(vell::FieldSeparator value) {
+    state_->core.settings.scheduleFormat.separator = value;
+}
+vell::FieldSeparator VellDaywheel::FieldSeparator() const { return state_->core.settings.scheduleFormat.separator; }
+void VellDaywheel::SetHeaderLine(bool value) { state_->core.settings.scheduleFormat.headerLine = value; }
+bool VellDaywheel::HeaderLine() const { return state_->core.settings.scheduleFormat.headerLine; }
 
 void VellDaywheel::SetSpreadsheetFileName(std::string value) {
     DaywheelCore& core = state_->core;

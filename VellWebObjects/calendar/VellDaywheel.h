@@ -54,13 +54,6 @@ public:
     const std::string& CalColor() const;
     void SetShadeColor(std::string value);  // dirty
     const std::string& ShadeColor() const;
-    // How the schedule file is written; they take effect when SpreadsheetFileName is next set.
-    void SetDateOrder(vell::DateOrder value);
-    vell::DateOrder DateOrder() const;
-    void SetFieldSeparator(vell::FieldSeparator value);
-    vell::FieldSeparator FieldSeparator() const;
-    void SetHeaderLine(bool value);
-    bool HeaderLine() const;
     void SetPageFormat(vell::PageFormat value);  // dirty
     vell::PageFormat PageFormat() const;
     /// A BCP 47 tag ("en-US", "de-DE"); one that cannot be read as a tag throws error 5.
@@ -80,6 +73,13 @@ public:
     /// The html5 style sheet, with the colour properties in it, written once per run beside the pages.
     /// Throws error 5 when a colour property is not a CSS colour.
     std::string StyleSheetText() const;
+    // How the schedule file is written; they take effect when SpreadsheetFileName is next set.
+    void SetDateOrder(vell::DateOrder value);
+    vell::DateOrder DateOrder() const;
+    void SetFieldSeparator(vell::FieldSeparator value);
+    vell::FieldSeparator FieldSeparator() const;
+    void SetHeaderLine(bool value);
+    bool HeaderLine() const;
     /// Stores the name, marks dirty and appends the file's items (problems shown, never thrown).
     void SetSpreadsheetFileName(std::string value);
     const std::string& SpreadsheetFileName() const;

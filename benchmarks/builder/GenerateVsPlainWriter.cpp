@@ -1,7 +1,8 @@
 // Times a full `tidemark generate` (5000-day user range, --all-days, 32,767-item schedule) against
 // a plain writer that deletes, creates, writes and closes the same number of files of the same
-// sizes, and prints both times, their ratio (goal: at most 2) and the program's peak memory for a
-// short and the long run (pages are not kept, so it should stay flat).
+// sizes, and prints both times, their ratio (goal: at most 1.5) and the program's peak memory for a
+// short and the long run (pages are not kept, so it should stay flat). Each page format is timed
+// on its own; html5 only when the program offers --format.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,8 @@ void WriteSchedule(const fs::path& path) {
     }
 }
 
-Run RunTidemark(const std::vector<std::string>& args) {
+/// Runs tidemark with stdout to the file; exits unless it ends with status 0.
+Run RunTidemark(const std::vector<std::string>& args, const char* stdoutPath = "/dev/null") {
     std::vector<std::string> argv{TIDEMARK_EXE};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> pointers;
@@ -57,7 +60,7 @@ Run RunTidemark(const std::vector<std::string>& args) {
     pointers.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath, O_WRONLY | O_CREAT | O_TRUNC, 0666);
     Run run;
     const auto start = Clock::now();
     pid_t pid = 0;
@@ -78,9 +81,20 @@ Run RunTidemark(const std::vector<std::string>& args) {
     return run;
 }
 
-Run Generate(const fs::path& schedule, const fs::path& out, const std::string& to) {
-    return RunTidemark({"generate", schedule.string(), "--output", out.string(), "--range", "user", "--from",
-                        "1/1/2000", "--to", to, "--all-days", "--quiet"});
+Run Generate(const fs::path& schedule, const fs::path& out, const std::string& to, const std::string& format) {
+    std::vector<std::string> args{"generate", schedule.string(), "--output", out.string(), "--range",    "user",
+                                  "--from",   "1/1/2000",        "--to",     to,           "--all-days", "--quiet"};
+    if (format != "classic") args.insert(args.end(), {"--format", format});
+    return RunTidemark(args);
+}
+
+/// Whether `tidemark generate --help` lists a --format option.
+bool OffersFormats(const fs::path& work) {
+    const fs::path help = work / "help.txt";
+    RunTidemark({"generate", "--help"}, help.c_str());
+    std::ifstream in(help);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.find("--format") != std::string::npos;
 }
 
 /// Delete, create, write, close: what WritePageFile does with the files, minus the page text.
@@ -99,42 +113,52 @@ double PlainWriter(const fs::path& dir, const std::vector<std::pair<std::string,
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-}  // namespace
-
-int main() {
-    const fs::path work = fs::temp_directory_path() / ("tidemark-bench-" + std::to_string(::getpid()));
-    fs::create_directories(work / "site");
-    fs::create_directories(work / "plain");
-    fs::create_directories(work / "short");
-    const fs::path schedule = work / "schedule.csv";
-    WriteSchedule(schedule);
-
+/// Times one page format against the plain writer of its files and prints the figures.
+void TimeFormat(const fs::path& work, const fs::path& schedule, const std::string& format) {
+    const fs::path site = work / (format + "-site"), plain = work / (format + "-plain"),
+                   shortSite = work / (format + "-short");
+    for (const fs::path& dir : {site, plain, shortSite}) fs::create_directories(dir);
     double generateBest = 1e9, plainBest = 1e9;
     Run longRun;
     std::vector<std::pair<std::string, size_t>> files;
     uintmax_t totalBytes = 0;
     for (int round = 0; round < kRounds; ++round) {
         // 1/1/2000 to 9/8/2013: 5000 days.
-        const Run run = Generate(schedule, work / "site", "9/8/2013");
+        const Run run = Generate(schedule, site, "9/8/2013", format);
         generateBest = std::min(generateBest, run.seconds);
         longRun.peakKiB = std::max(longRun.peakKiB, run.peakKiB);
         if (files.empty()) {
-            for (const auto& entry : fs::directory_iterator(work / "site")) {
+            for (const auto& entry : fs::directory_iterator(site)) {
                 files.emplace_back(entry.path().filename().string(), entry.file_size());
                 totalBytes += entry.file_size();
             }
         }
-        plainBest = std::min(plainBest, PlainWriter(work / "plain", files));
+        plainBest = std::min(plainBest, PlainWriter(plain, files));
     }
-    const Run shortRun = Generate(schedule, work / "short", "3/31/2000");
+    const Run shortRun = Generate(schedule, shortSite, "3/31/2000", format);
 
-    std::printf("schedule: %d items over %d days\n", kItems, kDays);
+    std::printf("\n[%s]\n", format.c_str());
     std::printf("files: %zu, total %.1f MiB (avg %.0f bytes)\n", files.size(), totalBytes / 1048576.0,
                 static_cast<double>(totalBytes) / static_cast<double>(files.size()));
     std::printf("tidemark generate (best of %d): %.3f s\n", kRounds, generateBest);
     std::printf("plain writer      (best of %d): %.3f s\n", kRounds, plainBest);
-    std::printf("ratio generate / plain: %.2f (goal <= 2)\n", generateBest / plainBest);
+    std::printf("ratio generate / plain: %.2f (goal <= 1.5)\n", generateBest / plainBest);
     std::printf("peak memory: %ld KiB for 91 days, %ld KiB for 5000 days\n", shortRun.peakKiB, longRun.peakKiB);
+}
+
+}  // namespace
+
+int main() {
+    const fs::path work = fs::temp_directory_path() / ("tidemark-bench-" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    const fs::path schedule = work / "schedule.csv";
+    WriteSchedule(schedule);
+    std::printf("schedule: %d items over %d days\n", kItems, kDays);
+    TimeFormat(work, schedule, "classic");
+    if (OffersFormats(work))
+        TimeFormat(work, schedule, "html5");
+    else
+        std::printf("\n[html5]\nnot timed: this tidemark has no --format option\n");
     fs::remove_all(work);
     return 0;
 }

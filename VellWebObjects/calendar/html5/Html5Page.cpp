@@ -97,9 +97,8 @@ void Html5Pages::AppendItems(std::string& out, DaywheelCore& core, DATE day) {
         Append(out, "<p class=\"no-items\">", words_->noItems, "</p>\n");
         return;
     }
-    Append(out, "<table class=\"items\">\n<caption>", words_->schedule,
-           "</caption>\n<thead><tr><th scope=\"col\">", words_->time, "</th><th scope=\"col\">", words_->item,
-           "</th></tr></thead>\n<tbody>\n");
+    Append(out, "<table class=\"items\">\n<caption>", words_->schedule, "</caption>\n<thead><tr><th scope=\"col\">",
+           words_->time, "</th><th scope=\"col\">", words_->item, "</th></tr></thead>\n<tbody>\n");
     for (const DayIndex::Entry& entry : entries) {
         const SchedObject& item = *core.collection->Item(entry.position + 1);
         Append(out, "<tr><td class=\"times\"><time datetime=\"");

@@ -22,8 +22,8 @@ std::string Utf8(const icu::UnicodeString& text) {
 
 void Check(UErrorCode status, const char* what) {
     if (U_FAILURE(status))
-        throw AutomationError(errnum::InvalidProcedureCall, std::string("ICU could not make ") + what + ": " +
-                                                                u_errorName(status));
+        throw AutomationError(errnum::InvalidProcedureCall,
+                              std::string("ICU could not make ") + what + ": " + u_errorName(status));
 }
 
 /// Page dates are civil days without a zone, and file names count Gregorian days, so every
@@ -62,7 +62,8 @@ UDate ToUDate(DATE date) {
 bool IsLanguageTag(std::string_view tag) {
     if (tag.empty()) return false;
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), static_cast<int32_t>(tag.size())), status);
+    const icu::Locale locale =
+        icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), static_cast<int32_t>(tag.size())), status);
     return U_SUCCESS(status) && !locale.isBogus() && locale.getLanguage()[0] != '\0';
 }
 
@@ -81,10 +82,10 @@ PageLocale::PageLocale(const std::string& tag, int32_t firstDayOfWeek) {
     const icu::DateFormatSymbols symbols(locale, status);
     Check(status, "weekday names");
     int32_t count = 0;
-    const icu::UnicodeString* wide = symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE,
-                                                         icu::DateFormatSymbols::WIDE);
-    const icu::UnicodeString* shortNames = symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE,
-                                                               icu::DateFormatSymbols::ABBREVIATED);
+    const icu::UnicodeString* wide =
+        symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::WIDE);
+    const icu::UnicodeString* shortNames =
+        symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::ABBREVIATED);
     for (int day = UCAL_SUNDAY; day <= UCAL_SATURDAY && day < count; ++day) {
         weekdayNames_[static_cast<size_t>(day - 1)] = Utf8(wide[day]);
         weekdayShortNames_[static_cast<size_t>(day - 1)] = Utf8(shortNames[day]);
@@ -115,7 +116,9 @@ const std::string& PageLocale::FullDate(DATE day) {
     return Remembered(fullDates_, day.DayNumber(), *fullDate_, DATE::FromDayNumber(day.DayNumber()));
 }
 
-const std::string& PageLocale::MonthAndYear(DATE day) { return Remembered(monthsAndYears_, MonthKey(day), *monthAndYear_, day); }
+const std::string& PageLocale::MonthAndYear(DATE day) {
+    return Remembered(monthsAndYears_, MonthKey(day), *monthAndYear_, day);
+}
 
 const std::string& PageLocale::Year(DATE day) {
     return Remembered(years_, static_cast<int32_t>(day.Split().day.year()), *year_, day);

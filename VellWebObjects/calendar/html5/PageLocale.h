@@ -63,7 +63,7 @@ private:
     std::unique_ptr<icu::DateFormat> monthAndYear_;
     std::unique_ptr<icu::DateFormat> year_;
     std::unique_ptr<icu::DateFormat> timeOfDay_;
-    std::unordered_map<int32_t, std::string> fullDates_;     // by day number
+    std::unordered_map<int32_t, std::string> fullDates_;       // by day number
     std::unordered_map<int32_t, std::string> monthsAndYears_;  // by MonthKey
     std::unordered_map<int32_t, std::string> years_;
     std::vector<std::string> timesOfDay_;  // by minute of the day; empty until first used

@@ -7,12 +7,12 @@ namespace {
 
 // English first: it is the fallback. The English no-items sentence is the classic page's.
 constexpr std::array<Words, 5> kCatalogue = {{
-    {"en", "Time", "Item", "Schedule", "No Items scheduled for this date.", "Days", "Months", "Other days",
-     "Previous", "Next", "Calendar", "Made with Tidemark"},
+    {"en", "Time", "Item", "Schedule", "No Items scheduled for this date.", "Days", "Months", "Other days", "Previous",
+     "Next", "Calendar", "Made with Tidemark"},
     {"de", "Zeit", "Eintrag", "Termine", "Für dieses Datum sind keine Einträge geplant.", "Tage", "Monate",
      "Weitere Tage", "Zurück", "Weiter", "Kalender", "Erstellt mit Tidemark"},
-    {"fr", "Heure", "Élément", "Programme", "Aucun élément prévu à cette date.", "Jours", "Mois",
-     "Autres jours", "Précédent", "Suivant", "Calendrier", "Réalisé avec Tidemark"},
+    {"fr", "Heure", "Élément", "Programme", "Aucun élément prévu à cette date.", "Jours", "Mois", "Autres jours",
+     "Précédent", "Suivant", "Calendrier", "Réalisé avec Tidemark"},
     {"es", "Hora", "Elemento", "Programa", "No hay elementos programados para esta fecha.", "Días", "Meses",
      "Otros días", "Anterior", "Siguiente", "Calendario", "Hecho con Tidemark"},
     {"nl", "Tijd", "Onderdeel", "Programma", "Geen onderdelen gepland voor deze datum.", "Dagen", "Maanden",

@@ -111,10 +111,9 @@ TEST_P(ColourTable, StyleSheetTakesOnlyCssColours) {
 INSTANTIATE_TEST_SUITE_P(Colours, ColourTable,
                          ::testing::Values(ColourCase{"#fff", true}, ColourCase{"#A0b1C2", true},
                                            ColourCase{"navy", true}, ColourCase{"RebeccaPurple", true},
-                                           ColourCase{"", false}, ColourCase{"#ffff", false},
-                                           ColourCase{"#ggg", false}, ColourCase{"fff", false},
-                                           ColourCase{"navyblue", false}, ColourCase{"red; } body { x: y", false},
-                                           ColourCase{"rgb(1,2,3)", false}));
+                                           ColourCase{"", false}, ColourCase{"#ffff", false}, ColourCase{"#ggg", false},
+                                           ColourCase{"fff", false}, ColourCase{"navyblue", false},
+                                           ColourCase{"red; } body { x: y", false}, ColourCase{"rgb(1,2,3)", false}));
 
 }  // namespace
 }  // namespace vell::test
