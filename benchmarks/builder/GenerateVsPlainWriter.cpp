@@ -31,6 +31,7 @@ constexpr int kRounds = 3;
 
 struct Run {
     double seconds = 0;
+    double cpuSeconds = 0;  // user + system
     long peakKiB = 0;
 };
 
@@ -49,6 +50,17 @@ void WriteSchedule(const fs::path& path) {
                 << "\"Item " << item << ", room " << (item % 17) + 1 << "\"\r\n";
         }
     }
+}
+
+double CpuSeconds(const rusage& usage) {
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double OwnCpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return CpuSeconds(usage);
 }
 
 /// Runs tidemark with stdout to the file; exits unless it ends with status 0.
@@ -73,6 +85,7 @@ Run RunTidemark(const std::vector<std::string>& args, const char* stdoutPath = "
     ::wait4(pid, &status, 0, &usage);
     run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     run.peakKiB = usage.ru_maxrss;
+    run.cpuSeconds = CpuSeconds(usage);
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "tidemark failed (status %d)\n", status);
@@ -97,12 +110,18 @@ bool OffersFormats(const fs::path& work) {
     return text.find("--format") != std::string::npos;
 }
 
+struct Timing {
+    double seconds;
+    double cpuSeconds;
+};
+
 /// Delete, create, write, close: what WritePageFile does with the files, minus the page text.
-double PlainWriter(const fs::path& dir, const std::vector<std::pair<std::string, size_t>>& files) {
+Timing PlainWriter(const fs::path& dir, const std::vector<std::pair<std::string, size_t>>& files) {
     const size_t largest =
         std::max_element(files.begin(), files.end(), [](auto& a, auto& b) { return a.second < b.second; })->second;
     const std::string text(largest, 'x');
     const auto start = Clock::now();
+    const double cpuStart = OwnCpuSeconds();
     for (const auto& [name, size] : files) {
         const std::string path = (dir / name).string();
         ::unlink(path.c_str());
@@ -110,7 +129,7 @@ double PlainWriter(const fs::path& dir, const std::vector<std::pair<std::string,
         if (fd < 0 || ::write(fd, text.data(), size) != static_cast<ssize_t>(size)) std::exit(1);
         ::close(fd);
     }
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), OwnCpuSeconds() - cpuStart};
 }
 
 /// Times one page format against the plain writer of its files and prints the figures.
@@ -118,7 +137,7 @@ void TimeFormat(const fs::path& work, const fs::path& schedule, const std::strin
     const fs::path site = work / (format + "-site"), plain = work / (format + "-plain"),
                    shortSite = work / (format + "-short");
     for (const fs::path& dir : {site, plain, shortSite}) fs::create_directories(dir);
-    double generateBest = 1e9, plainBest = 1e9;
+    double generateBest = 1e9, plainBest = 1e9, generateCpuBest = 1e9, plainCpuBest = 1e9;
     Run longRun;
     std::vector<std::pair<std::string, size_t>> files;
     uintmax_t totalBytes = 0;
@@ -126,6 +145,7 @@ void TimeFormat(const fs::path& work, const fs::path& schedule, const std::strin
         // 1/1/2000 to 9/8/2013: 5000 days.
         const Run run = Generate(schedule, site, "9/8/2013", format);
         generateBest = std::min(generateBest, run.seconds);
+        generateCpuBest = std::min(generateCpuBest, run.cpuSeconds);
         longRun.peakKiB = std::max(longRun.peakKiB, run.peakKiB);
         if (files.empty()) {
             for (const auto& entry : fs::directory_iterator(site)) {
@@ -133,7 +153,9 @@ void TimeFormat(const fs::path& work, const fs::path& schedule, const std::strin
                 totalBytes += entry.file_size();
             }
         }
-        plainBest = std::min(plainBest, PlainWriter(plain, files));
+        const Timing written = PlainWriter(plain, files);
+        plainBest = std::min(plainBest, written.seconds);
+        plainCpuBest = std::min(plainCpuBest, written.cpuSeconds);
     }
     const Run shortRun = Generate(schedule, shortSite, "3/31/2000", format);
 
@@ -143,6 +165,9 @@ void TimeFormat(const fs::path& work, const fs::path& schedule, const std::strin
     std::printf("tidemark generate (best of %d): %.3f s\n", kRounds, generateBest);
     std::printf("plain writer      (best of %d): %.3f s\n", kRounds, plainBest);
     std::printf("ratio generate / plain: %.2f (goal <= 1.5)\n", generateBest / plainBest);
+    // CPU time (user + system) does not count waiting for the processor, so it holds on a busy machine.
+    std::printf("cpu time generate %.3f s, plain %.3f s, ratio %.2f\n", generateCpuBest, plainCpuBest,
+                generateCpuBest / plainCpuBest);
     std::printf("peak memory: %ld KiB for 91 days, %ld KiB for 5000 days\n", shortRun.peakKiB, longRun.peakKiB);
 }
 

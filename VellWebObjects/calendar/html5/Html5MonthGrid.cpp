@@ -19,7 +19,8 @@ void Html5Pages::AppendMonthGrid(std::string& out, DaywheelCore& core, DATE day)
     const std::chrono::year_month month = today.year() / today.month();
     const std::chrono::sys_days first{month / 1};
     const int days = static_cast<int>(static_cast<unsigned>((month / std::chrono::last).day()));
-    const int32_t firstNumber = day.DayNumber() - static_cast<int32_t>(static_cast<unsigned>(today.day())) + 1;
+    const int32_t pageNumber = day.DayNumber();
+    const int32_t firstNumber = pageNumber - static_cast<int32_t>(static_cast<unsigned>(today.day())) + 1;
     // Blank cells before the 1st: how far the 1st lies after the first day of the week.
     const int leading = (WeekdayOf(first) - locale_->FirstDayOfWeek() + kDaysPerWeek) % kDaysPerWeek;
 
@@ -34,7 +35,7 @@ void Html5Pages::AppendMonthGrid(std::string& out, DaywheelCore& core, DATE day)
             Append(out, "</tr>\n<tr>");
             column = 0;
         }
-        AppendDayCell(out, core, DATE::FromDayNumber(firstNumber + n), day);
+        AppendDayCell(out, core, month / std::chrono::day{static_cast<unsigned>(n + 1)}, firstNumber + n, pageNumber);
     }
     for (; column < kDaysPerWeek; ++column) Append(out, "<td></td>");  // every row has all seven cells
     Append(out, "</tr>\n</tbody>\n</table>\n</nav>\n");
@@ -48,16 +49,17 @@ void Html5Pages::AppendWeekdayHeads(std::string& out) const {
     }
 }
 
-void Html5Pages::AppendDayCell(std::string& out, DaywheelCore& core, DATE cell, DATE day) {
-    const unsigned dayOfMonth = static_cast<unsigned>(cell.Split().day.day());
-    if (cell.DayNumber() == day.DayNumber()) {
+void Html5Pages::AppendDayCell(std::string& out, DaywheelCore& core, std::chrono::year_month_day cell,
+                               int32_t cellNumber, int32_t pageNumber) {
+    const auto dayOfMonth = static_cast<unsigned>(cell.day());
+    if (cellNumber == pageNumber) {
         Append(out, "<td aria-current=\"date\">", dayOfMonth, "</td>");
-    } else if (!core.IsThereRefPage(cell)) {
+    } else if (!core.IsThereRefPage(DATE::FromDayNumber(cellNumber))) {
         Append(out, "<td>", dayOfMonth, "</td>");
     } else {
         Append(out, "<td><a href=\"");
         AppendPageLink(out, cell);
-        Append(out, "\" aria-label=\"", locale_->FullDate(cell), "\">", dayOfMonth, "</a></td>");
+        Append(out, "\" aria-label=\"", locale_->FullDate(cellNumber), "\">", dayOfMonth, "</a></td>");
     }
 }
 

@@ -34,7 +34,7 @@ const std::vector<Html5Pages::MonthListRow>& Html5Pages::MonthListRows(const Day
         for (int16_t n = 0; n < months.MonthCount(); ++n) {
             const DATE entry = months.MonthPages()[static_cast<size_t>(n)];
             std::string link = "<li><a href=\"";
-            AppendPageLink(link, entry);
+            AppendPageLink(link, entry.Split().day);
             Append(link, "\">", locale_->MonthAndYear(entry), "</a></li>\n");
             monthListRows_.push_back({MonthKey(entry), locale_->Year(entry), std::move(link)});
         }

@@ -13,24 +13,19 @@ namespace vell {
 namespace {
 
 void AppendTwoDigits(std::string& out, unsigned value) {
-    out.push_back(static_cast<char>('0' + value / 10 % 10));
-    out.push_back(static_cast<char>('0' + value % 10));
+    const char digits[2] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+    out.append(digits, 2);
 }
 
-/// "1999-03-10T09:05": a local date and time as the datetime attribute reads it.
-void AppendMachineTime(std::string& out, DATE time) {
-    const DateParts parts = time.Split();
-    const int year = static_cast<int>(parts.day.year());
-    AppendTwoDigits(out, static_cast<unsigned>(year / 100));
-    AppendTwoDigits(out, static_cast<unsigned>(year % 100));
-    out.push_back('-');
-    AppendTwoDigits(out, static_cast<unsigned>(parts.day.month()));
-    out.push_back('-');
-    AppendTwoDigits(out, static_cast<unsigned>(parts.day.day()));
-    out.push_back('T');
-    AppendTwoDigits(out, static_cast<unsigned>(parts.secondsOfDay / 3600));
-    out.push_back(':');
-    AppendTwoDigits(out, static_cast<unsigned>(parts.secondsOfDay / 60 % 60));
+/// yyyy, mm and dd with the separator between them ("1999-03-10", or "19990310" without one).
+void AppendCivilDay(std::string& out, std::chrono::year_month_day day, std::string_view separator) {
+    const auto year = static_cast<unsigned>(static_cast<int>(day.year()));
+    AppendTwoDigits(out, year / 100);
+    AppendTwoDigits(out, year % 100);
+    out.append(separator);
+    AppendTwoDigits(out, static_cast<unsigned>(day.month()));
+    out.append(separator);
+    AppendTwoDigits(out, static_cast<unsigned>(day.day()));
 }
 
 }  // namespace
@@ -46,7 +41,7 @@ std::string Html5Pages::GetHTML(DaywheelCore& core, DATE day) {
     AppendHead(page, settings, day);
     Append(page, "<body>\n", kGeneratorComment, "\n");
     AppendHeader(page, settings);
-    Append(page, "<div class=\"layout\">\n<main>\n<h1>", locale_->FullDate(day), "</h1>\n");
+    Append(page, "<div class=\"layout\">\n<main>\n<h1>", locale_->FullDate(day.DayNumber()), "</h1>\n");
     AppendItems(page, core, day);
     AppendDayNavigation(page, core, day);
     Append(page, "</main>\n<div class=\"side\">\n");
@@ -72,7 +67,7 @@ void Html5Pages::AppendHead(std::string& out, const CalendarSettings& settings, 
     Append(out, "<!DOCTYPE html>\n<html lang=\"", locale_->LanguageTag(),
            "\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>",
-           locale_->FullDate(day), " \u2013 ");
+           locale_->FullDate(day.DayNumber()), " \u2013 ");
     AppendEscaped(out, settings.siteTitle.empty() ? words_->title : settings.siteTitle);
     Append(out, "</title>\n<link rel=\"stylesheet\" href=\"");
     AppendUrlPath(out, StyleSheetFileName(settings));
@@ -101,13 +96,11 @@ void Html5Pages::AppendItems(std::string& out, DaywheelCore& core, DATE day) {
            words_->time, "</th><th scope=\"col\">", words_->item, "</th></tr></thead>\n<tbody>\n");
     for (const DayIndex::Entry& entry : entries) {
         const SchedObject& item = *core.collection->Item(entry.position + 1);
-        Append(out, "<tr><td class=\"times\"><time datetime=\"");
-        AppendMachineTime(out, item.DateStart());
-        Append(out, "\">", locale_->TimeOfDay(item.DateStart()), "</time>");
+        Append(out, "<tr><td class=\"times\">");
+        AppendTime(out, item.DateStart().Split());
         if (item.DateEnd() != item.DateStart()) {
-            Append(out, " \u2013 <time datetime=\"");
-            AppendMachineTime(out, item.DateEnd());
-            Append(out, "\">", locale_->TimeOfDay(item.DateEnd()), "</time>");
+            Append(out, " \u2013 ");
+            AppendTime(out, item.DateEnd().Split());
         }
         Append(out, "</td><td>");
         AppendDescription(out, item.Description());
@@ -123,19 +116,31 @@ void Html5Pages::AppendDayNavigation(std::string& out, DaywheelCore& core, DATE 
     Append(out, "<nav class=\"day-nav\" aria-label=\"", words_->pages, "\">\n<ul>\n");
     if (previous) {
         Append(out, "<li><a rel=\"prev\" href=\"");
-        AppendPageLink(out, *previous);
-        Append(out, "\">", words_->previous, ": ", locale_->FullDate(*previous), "</a></li>\n");
+        AppendPageLink(out, previous->Split().day);
+        Append(out, "\">", words_->previous, ": ", locale_->FullDate(previous->DayNumber()), "</a></li>\n");
     }
     if (next) {
         Append(out, "<li><a rel=\"next\" href=\"");
-        AppendPageLink(out, *next);
-        Append(out, "\">", words_->next, ": ", locale_->FullDate(*next), "</a></li>\n");
+        AppendPageLink(out, next->Split().day);
+        Append(out, "\">", words_->next, ": ", locale_->FullDate(next->DayNumber()), "</a></li>\n");
     }
     Append(out, "</ul>\n</nav>\n");
 }
 
-void Html5Pages::AppendPageLink(std::string& out, DATE target) const {
-    Append(out, linkPrefix_, DateText{target, "yyyymmdd"}, ".htm");
+void Html5Pages::AppendTime(std::string& out, const DateParts& time) {
+    Append(out, "<time datetime=\"");
+    AppendCivilDay(out, time.day, "-");
+    out.push_back('T');
+    AppendTwoDigits(out, static_cast<unsigned>(time.secondsOfDay / 3600));
+    out.push_back(':');
+    AppendTwoDigits(out, static_cast<unsigned>(time.secondsOfDay / 60 % 60));
+    Append(out, "\">", locale_->TimeOfDay(time.secondsOfDay), "</time>");
+}
+
+void Html5Pages::AppendPageLink(std::string& out, std::chrono::year_month_day target) const {
+    out.append(linkPrefix_);
+    AppendCivilDay(out, target, "");
+    out.append(".htm");
 }
 
 void Html5Pages::AppendFooter(std::string& out, const CalendarSettings& settings) const {

@@ -2,6 +2,7 @@
 // file names and link graph), with the locale's formatters and the month list kept between pages.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,13 @@ public:
 private:
     /// The locale of the settings, made anew only when the locale or the week start changes.
     void UseLocale(const CalendarSettings& settings);
-    void AppendPageLink(std::string& out, DATE target) const;
+    /// The page file of the day as a relative URL.
+    void AppendPageLink(std::string& out, std::chrono::year_month_day target) const;
+    /// <time datetime="1999-03-10T09:05">9:05 AM</time>
+    void AppendTime(std::string& out, const DateParts& time);
     void AppendWeekdayHeads(std::string& out) const;
-    void AppendDayCell(std::string& out, DaywheelCore& core, DATE cell, DATE day);
+    void AppendDayCell(std::string& out, DaywheelCore& core, std::chrono::year_month_day cell, int32_t cellNumber,
+                       int32_t pageNumber);
 
     // The month list's entries, made once per month index, prefix and locale.
     struct MonthListRow {

@@ -71,7 +71,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
 
 void AppendDescription(std::string& out, std::string_view text) {
     size_t written = 0;
-    for (size_t at = 0; at < text.size(); ++at) {
+    for (size_t at = text.find_first_of("hH"); at < text.size(); at = text.find_first_of("hH", at + 1)) {
         const size_t scheme = SchemeAt(text, at);
         if (scheme == 0) continue;
         const size_t end = AddressEnd(text, at + scheme);

@@ -112,8 +112,8 @@ const std::string& PageLocale::Remembered(std::unordered_map<int32_t, std::strin
     return texts.emplace(key, Format(format, date)).first->second;
 }
 
-const std::string& PageLocale::FullDate(DATE day) {
-    return Remembered(fullDates_, day.DayNumber(), *fullDate_, DATE::FromDayNumber(day.DayNumber()));
+const std::string& PageLocale::FullDate(int32_t dayNumber) {
+    return Remembered(fullDates_, dayNumber, *fullDate_, DATE::FromDayNumber(dayNumber));
 }
 
 const std::string& PageLocale::MonthAndYear(DATE day) {
@@ -124,9 +124,9 @@ const std::string& PageLocale::Year(DATE day) {
     return Remembered(years_, static_cast<int32_t>(day.Split().day.year()), *year_, day);
 }
 
-const std::string& PageLocale::TimeOfDay(DATE time) {
+const std::string& PageLocale::TimeOfDay(int32_t secondsOfDay) {
     if (timesOfDay_.empty()) timesOfDay_.resize(kMinutesPerDay);
-    const int32_t minute = time.Split().secondsOfDay / 60;
+    const int32_t minute = secondsOfDay / 60;
     std::string& text = timesOfDay_[static_cast<size_t>(minute)];
     if (text.empty()) text = Format(*timeOfDay_, DATE::FromDayNumber(0, minute * 60));
     return text;

@@ -40,14 +40,14 @@ public:
     const std::string& WeekdayName(int weekday) const { return weekdayNames_.at(weekday - 1); }
     const std::string& WeekdayShortName(int weekday) const { return weekdayShortNames_.at(weekday - 1); }
 
-    /// "Wednesday, March 10, 1999" in the locale's full style.
-    const std::string& FullDate(DATE day);
+    /// "Wednesday, March 10, 1999" in the locale's full style, for the day of that DayNumber().
+    const std::string& FullDate(int32_t dayNumber);
     /// "March 1999", as the locale names a month of a year.
     const std::string& MonthAndYear(DATE day);
     /// "1999".
     const std::string& Year(DATE day);
     /// The time of day to the minute: "9:05 AM" or "09:05", as the locale's clock shows it.
-    const std::string& TimeOfDay(DATE time);
+    const std::string& TimeOfDay(int32_t secondsOfDay);
 
 private:
     std::string Format(icu::DateFormat& format, DATE date) const;

@@ -16,7 +16,7 @@ body { margin: 0; font-family: system-ui, "Segoe UI", Roboto, "Helvetica Neue", 
   line-height: 1.5; color: var(--tm-text); background: var(--tm-background); overflow-wrap: anywhere; }
 a { color: var(--tm-link); }
 a:focus-visible { outline: 3px solid currentColor; outline-offset: 2px; }
-.site-header, .site-footer { padding: 0.75rem 1rem; }
+.site-header, .site-footer { max-width: 72rem; margin: 0 auto; padding: 0.75rem 1rem; }
 .site-title { margin: 0; font-size: 1.25rem; font-weight: bold; }
 .layout { display: flex; flex-direction: column; gap: 1.5rem; max-width: 72rem; margin: 0 auto; padding: 0 1rem 1rem; }
 main { min-width: 0; }
