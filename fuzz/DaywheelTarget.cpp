@@ -1,12 +1,14 @@
 // A calendar object as a client sets it up: settings first, then a schedule file (written from
 // fuzzed records into an in-memory file, so the reader sets the schedule's dates), items added
 // directly, and a few day pages. Dates stay within a few years of a fuzzed day, with an
-// occasional arbitrary serial, so that each input stays quick.
+// occasional arbitrary serial, so that each input stays quick. The same days are then written
+// again as html5 pages (taking no further input, so earlier inputs keep their meaning).
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "FuzzTargets.h"
 #include "VellWebObjects/calendar/VellDaywheel.h"
@@ -68,6 +70,22 @@ void LoadScheduleFile(vell::VellDaywheel& wheel, const std::string& csv) {
     ::close(fd);
 }
 
+/// The days' html5 pages, with CSS colours (fuzzed colour texts are mostly refused by this format).
+void WriteHtml5Pages(vell::VellDaywheel& wheel, const std::vector<vell::DATE>& days) {
+    wheel.SetPageFormat(vell::PageFormat::Html5);
+    for (auto setColour : {&vell::VellDaywheel::SetHeadingTextColor, &vell::VellDaywheel::SetHeadingBackgroundColor,
+                           &vell::VellDaywheel::SetBackGroundColor, &vell::VellDaywheel::SetCalColor,
+                           &vell::VellDaywheel::SetShadeColor})
+        (wheel.*setColour)("#abc");
+    for (const vell::DATE day : days) {
+        try {
+            const std::string page = wheel.GetHTML(day);
+            Check(page.starts_with("<!DOCTYPE html>\n"), "an html5 page starts with its doctype");
+        } catch (const vell::AutomationError&) {
+        }
+    }
+}
+
 }  // namespace
 
 void DaywheelPages(const uint8_t* data, size_t size) {
@@ -81,8 +99,10 @@ void DaywheelPages(const uint8_t* data, size_t size) {
         const vell::DATE start = FuzzedDate(in, base);
         wheel.ScheduleCollection()->Add(start, FuzzedDate(in, base), in.ConsumeRandomLengthString(64));
     }
+    std::vector<vell::DATE> days;
     for (int n = in.ConsumeIntegralInRange(1, 3); n > 0; --n) {
         const vell::DATE day = FuzzedDate(in, base);
+        days.push_back(day);
         try {
             (void)wheel.IsThereRefPage(day);
             const std::string page = wheel.GetHTML(day);
@@ -91,6 +111,7 @@ void DaywheelPages(const uint8_t* data, size_t size) {
             // Overflow past the 16-bit limits is the calendar's own answer.
         }
     }
+    WriteHtml5Pages(wheel, days);
 }
 
 }  // namespace tidemark::fuzz

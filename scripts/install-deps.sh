@@ -12,6 +12,7 @@ packages=(
   locales  # tests of number conversions run under a German numeric locale
   fonts-liberation2  # the windows are laid out in Arial widths; Liberation Sans has the same
   libical-dev tzdata  # the calendar feed (--ics) and its time zones
+  libicu-dev  # month and weekday names, dates and times of the html5 pages in the chosen locale
   python3-icalendar  # an independent reader of the feed in the tests
 )
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "VellTidemarkBuilder/builder/PageHTML.h"
+#include "VellWebObjects/calendar/PageFormat.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/ScheduleFormat.h"
 
@@ -29,6 +30,14 @@ public:
     virtual void SetDateOrder(DateOrder value) = 0;
     virtual void SetFieldSeparator(FieldSeparator value) = 0;
     virtual void SetHeaderLine(bool value) = 0;
+    // The page format; the driver sets them only for the html5 format.
+    virtual void SetPageFormat(PageFormat value) = 0;
+    virtual void SetLocale(const std::string& value) = 0;
+    virtual void SetFirstDayOfWeek(int32_t value) = 0;
+    virtual void SetSiteTitle(const std::string& value) = 0;
+    /// The name of the style sheet the html5 pages link to, and its generated text.
+    virtual std::string StyleSheetFileName() = 0;
+    virtual std::string StyleSheetText() = 0;
     virtual void SetSpreadsheetFileName(const std::string& value) = 0;
     virtual DATE GetFirstDateOnSpreadsheet() = 0;
     virtual DATE GetLastDateOnSpreadsheet() = 0;

@@ -1,6 +1,6 @@
 // Builder services over the component layer: calendar objects created by class identity and
-// called through _VellDaywheel's function table (early binding), the schedule format through
-// _VellDaywheel2's.
+// called through _VellDaywheel's function table (early binding), the schedule and page formats
+// through _VellDaywheel2's.
 #include <memory>
 #include <string>
 
@@ -46,6 +46,24 @@ public:
         CheckResult(Format("FieldSeparator").put_FieldSeparator(static_cast<int32_t>(value)));
     }
     void SetHeaderLine(bool value) override { CheckResult(Format("HeaderLine").put_HeaderLine(ToVariantBool(value))); }
+    void SetPageFormat(PageFormat value) override {
+        CheckResult(Format("PageFormat").put_PageFormat(static_cast<int32_t>(value)));
+    }
+    void SetLocale(const std::string& value) override { CheckResult(Format("Locale").put_Locale(Bstr(value).get())); }
+    void SetFirstDayOfWeek(int32_t value) override { CheckResult(Format("FirstDayOfWeek").put_FirstDayOfWeek(value)); }
+    void SetSiteTitle(const std::string& value) override {
+        CheckResult(Format("SiteTitle").put_SiteTitle(Bstr(value).get()));
+    }
+    std::string StyleSheetFileName() override {
+        Bstr name;
+        CheckResult(Format("StyleSheetFileName").get_StyleSheetFileName(name.put()));
+        return name.str();
+    }
+    std::string StyleSheetText() override {
+        Bstr text;
+        CheckResult(Format("StyleSheetText").get_StyleSheetText(text.put()));
+        return text.str();
+    }
     void SetSpreadsheetFileName(const std::string& value) override {
         CheckResult(wheel_->put_SpreadsheetFileName(Bstr(value).get()));
     }
@@ -77,8 +95,8 @@ public:
     }
 
 private:
-    // A module without the extended interface refuses a file written otherwise rather than
-    // reading it the default way.
+    // A module without the extended interface refuses a file written otherwise, or a page format
+    // other than the classic one, rather than going on the default way.
     VellWebObjects::_VellDaywheel2& Format(const std::string& property) const {
         if (!format_) throw NotOnThisInterface(property);
         return *format_.get();

@@ -23,6 +23,12 @@ public:
     void SetDateOrder(DateOrder value) override { calendar_.SetDateOrder(value); }
     void SetFieldSeparator(FieldSeparator value) override { calendar_.SetFieldSeparator(value); }
     void SetHeaderLine(bool value) override { calendar_.SetHeaderLine(value); }
+    void SetPageFormat(PageFormat value) override { calendar_.SetPageFormat(value); }
+    void SetLocale(const std::string& value) override { calendar_.SetLocale(value); }
+    void SetFirstDayOfWeek(int32_t value) override { calendar_.SetFirstDayOfWeek(value); }
+    void SetSiteTitle(const std::string& value) override { calendar_.SetSiteTitle(value); }
+    std::string StyleSheetFileName() override { return calendar_.StyleSheetFileName(); }
+    std::string StyleSheetText() override { return calendar_.StyleSheetText(); }
     void SetSpreadsheetFileName(const std::string& value) override { calendar_.SetSpreadsheetFileName(value); }
     DATE GetFirstDateOnSpreadsheet() override { return calendar_.GetFirstDateOnSpreadsheet(); }
     DATE GetLastDateOnSpreadsheet() override { return calendar_.GetLastDateOnSpreadsheet(); }

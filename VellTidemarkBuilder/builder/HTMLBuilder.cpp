@@ -64,6 +64,7 @@ bool HTMLBuilder::GenerateHTML() {
 void HTMLBuilder::WritePages(const std::string& directory) {
     std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
     ConfigureForRun(*calendar);
+    lastRun_.styleSheetFile = mPageFormat.WriteStyleSheet(*calendar, directory);
     if (mnGenerateOption == SINGLE_DAY) {
         mnDayCount = 1;
         SetProgressMax(1);
@@ -92,6 +93,7 @@ void HTMLBuilder::ConfigureForRun(CalendarPort& calendar) const {
     calendar.SetPostCalHTML(msPostInclude);
     calendar.SetAddBreaksAfter(true);
     calendar.SetAddBreaksBefore(true);
+    mPageFormat.ApplyTo(calendar);
     // Only what differs from the default is set: a calendar without these properties still reads
     // default files.
     const ScheduleFormat defaults;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "VellTidemarkBuilder/builder/CalendarPort.h"
+#include "VellTidemarkBuilder/builder/PageFormatSettings.h"
 #include "VellTidemarkBuilder/builder/ProgressBar.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/MessageBoxService.h"
@@ -39,6 +40,7 @@ struct RunSummary {
     DATE firstDayNotVisited;      // with stoppedAtCap: the first day that got no page
     std::string defaultPage;      // the path of default.htm, empty when none was written
     std::string feedFile;         // the path of the calendar feed, empty when none was written
+    std::string styleSheetFile;   // the path of the html5 style sheet, empty when none was written
     bool itemsBeyondCap = false;  // with stoppedAtCap: the schedule has items from firstDayNotVisited on
     DATE lastScheduleDay;         // with itemsBeyondCap: the schedule's last day
     bool fallbackPage = false;    // no day of the range had a page: the one page is the preview day's
@@ -66,6 +68,7 @@ public:
     bool mbWriteFeed = false;        // GenerateHTML also writes the calendar feed (FeedFileName) beside the pages
     std::string msTimeZone;          // the feed's zone ("Europe/Berlin"); empty for floating local times
     ScheduleFormat mScheduleFormat;  // how msSpreadsheetFile is written
+    PageFormatSettings mPageFormat;  // classic pages, or html5 pages with their style sheet beside them
 
     /// Writes the preview file msFileName. Throws AutomationError 2000 "Temp file not specified!".
     void RebuildFile();

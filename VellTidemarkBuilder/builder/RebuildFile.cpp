@@ -55,6 +55,9 @@ void HTMLBuilder::RebuildFile() {
     // With both break blocks off the page leaves out the user's pre- and post-calendar HTML.
     calendar->SetAddBreaksAfter(false);
     calendar->SetAddBreaksBefore(false);
+    mPageFormat.ApplyTo(*calendar);
+    // The preview shows the pages as a visitor sees them, styled by the sheet beside it.
+    mPageFormat.WriteStyleSheet(*calendar, FolderOf(msFileName), kPreviewTempFiles);
 
     DATE day = mdtShow;
     msHTML = calendar->GetHTML(day).view();

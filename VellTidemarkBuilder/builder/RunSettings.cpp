@@ -25,6 +25,7 @@ void RunSettings::ApplyTo(HTMLBuilder& builder) const {
     builder.mScheduleFormat = scheduleFormat;
     builder.mbWriteFeed = mbWriteFeed;
     builder.msTimeZone = msTimeZone;
+    builder.mPageFormat = pageFormat;
 }
 
 }  // namespace vell

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "VellTidemarkBuilder/builder/DefaultIncludes.h"
+#include "VellTidemarkBuilder/builder/PageFormatSettings.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/ScheduleFormat.h"
@@ -26,8 +27,9 @@ struct RunSettings {
     int16_t mnGenerateOption = SPREADSHEET_RANGE;
     bool mbGenerateAllDays = false;
     ScheduleFormat scheduleFormat;  // how the schedule file is written
-    bool mbWriteFeed = false;  // the calendar feed beside the pages
-    std::string msTimeZone;    // the feed's zone; empty for floating local times
+    bool mbWriteFeed = false;       // the calendar feed beside the pages
+    std::string msTimeZone;         // the feed's zone; empty for floating local times
+    PageFormatSettings pageFormat;  // classic pages by default
 
     /// The settings a fresh main window starts with: the values above, every date the current moment.
     static RunSettings Defaults();

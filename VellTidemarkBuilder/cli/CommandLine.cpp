@@ -25,6 +25,8 @@ constexpr const char* kSynopsis =
     "tidemark check SCHEDULE.csv [--json]\n"
     "Schedule format (generate, preview, check): [--day-first | --date-order month|day|year]\n"
     "         [--separator comma|semicolon|tab|auto] [--header]\n"
+    "Page format (generate, watch, preview): [--format classic|html5] [--locale TAG]\n"
+    "         [--week-start locale|sunday|...|saturday] [--title TEXT] [--stylesheet FILE]\n"
     "\n"
     "DATE is month first: 3/15/1999, \"3/15/99 14:30\", 1999-03-15. Defaults: the range of the\n"
     "schedule, pages only for days with items, dates now, the sample pre- and post-calendar HTML.\n"
@@ -82,6 +84,7 @@ void AddRangeOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
     AddFormatOptions(command, settings.scheduleFormat);
     command.add_option("--pre", request.preFile, "File whose HTML goes before each calendar")->type_name("FILE");
     command.add_option("--post", request.postFile, "File whose HTML goes after each calendar")->type_name("FILE");
+    AddPageFormatOptions(command, settings.pageFormat);
 }
 
 /// The calendar feed: PREFIX.ics (calendar.ics without a prefix) beside the pages.

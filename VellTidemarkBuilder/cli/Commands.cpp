@@ -98,6 +98,7 @@ int ReportRun(const RunSummary& run, const HTMLBuilder& builder) {
     std::cout << run.pagesWritten << (run.pagesWritten == 1 ? " page" : " pages") << " written\n"
               << "start page: " << Absolute(run.defaultPage) << '\n';
     if (!run.feedFile.empty()) std::cout << "calendar feed: " << Absolute(run.feedFile) << '\n';
+    if (!run.styleSheetFile.empty()) std::cout << "style sheet: " << Absolute(run.styleSheetFile) << '\n';
     return status;
 }
 

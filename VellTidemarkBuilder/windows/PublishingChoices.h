@@ -7,7 +7,7 @@
 
 namespace vell::windows {
 
-/// Sets the run's feed choices from the store; absent keys leave the defaults.
+/// Sets the run's feed and page format choices from the store; absent keys leave the defaults.
 void LoadPublishingChoices(QSettings& store, RunSettings& settings);
 void SavePublishingChoices(QSettings& store, const RunSettings& settings);
 

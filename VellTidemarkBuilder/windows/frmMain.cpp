@@ -194,8 +194,11 @@ void frmMain::About() {
 void frmMain::Publishing() {
     frmPublishing dialog(this, settings);
     if (dialog.exec() != QDialog::Accepted) return;
+    const bool formatChanged = dialog.settings.pageFormat != settings.pageFormat;
     settings = dialog.settings;
     SavePublishingChoices(*OpenUserSettings(), settings);
+    // The live preview shows the pages in the format they will be written in.
+    if (formatChanged) RefreshPreviewReportingErrors();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

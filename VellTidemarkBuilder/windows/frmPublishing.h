@@ -1,4 +1,5 @@
-// frmPublishing: the publishing choices of a run: the calendar feed beside the pages and its zone.
+// frmPublishing: the publishing choices of a run: the calendar feed beside the pages and its zone,
+// and the page format with, for html5 pages, their language, week, site title and style sheet.
 #pragma once
 
 #include <QDialog>
@@ -6,8 +7,11 @@
 #include "VellTidemarkBuilder/builder/RunSettings.h"
 
 class QCheckBox;
+class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace vell::windows {
 
@@ -21,10 +25,24 @@ public:
 
     QCheckBox* chkWriteFeed;
     QLineEdit* txtTimeZone;
+    QComboBox* cboPageFormat;  // in PageFormat order: Classic, HTML5
+    QLineEdit* txtLocale;
+    QComboBox* cboFirstDay;  // index = first day of the week: the locale's, Sunday ... Saturday
+    QLineEdit* txtSiteTitle;
+    QLineEdit* txtStyleSheet;
+    QPushButton* cmdBrowseStyleSheet;
     QLabel* lblProblem;
 
-    /// Takes the choices and closes, unless the zone is unknown (then says so and stays open).
+    /// Takes the choices and closes, unless one is refused (then says why and stays open): an
+    /// unknown zone, a locale that is no language tag, a style sheet file that does not exist.
     void accept() override;
+
+private:
+    void AddFeedRows(QFormLayout& layout);
+    void AddPageRows(QFormLayout& layout);
+    void BrowseStyleSheet();
+    /// Why the choices cannot be taken; empty when they can.
+    QString Problem() const;
 };
 
 }  // namespace vell::windows

@@ -92,10 +92,36 @@ constexpr MemberName kFieldSeparator{"FieldSeparator", 0x68030014,
                                      "Field separator: 0 - comma, 1 - semicolon, 2 - tab, 3 - detect."};
 constexpr MemberName kHeaderLine{"HeaderLine", 0x68030015, "Skip the first line of the schedule as a header."};
 
+constexpr MemberName kPageFormat{"PageFormat", 0x68030016, "Page format: 0 - classic, 1 - html5."};
+constexpr MemberName kLocale{"Locale", 0x68030017, "Language of the html5 pages, a BCP 47 tag - default is en-US."};
+constexpr MemberName kFirstDayOfWeek{"FirstDayOfWeek", 0x68030018,
+                                     "First day of the week: 0 - the locale's, 1 - Sunday ... 7 - Saturday."};
+constexpr MemberName kStyleSheet{"StyleSheet", 0x68030019,
+                                 "Style sheet file the html5 pages link to - default is the prefix and tidemark.css."};
+constexpr MemberName kSiteTitle{"SiteTitle", 0x6803001A, "Site title of the html5 pages."};
+constexpr MemberName kStyleSheetFileName{"StyleSheetFileName", 0x6803001B, "Style sheet file name in effect."};
+constexpr MemberName kStyleSheetText{"StyleSheetText", 0x6803001C,
+                                     "Text of the html5 style sheet, to be written beside the pages."};
+
 constexpr Member kWheel2OwnMembers[] = {
-    Put<&Wheel2::put_DateOrder>(kDateOrder),           Get<&Wheel2::get_DateOrder>(kDateOrder),
-    Put<&Wheel2::put_FieldSeparator>(kFieldSeparator), Get<&Wheel2::get_FieldSeparator>(kFieldSeparator),
-    Put<&Wheel2::put_HeaderLine>(kHeaderLine),         Get<&Wheel2::get_HeaderLine>(kHeaderLine),
+    Put<&Wheel2::put_DateOrder>(kDateOrder),
+    Get<&Wheel2::get_DateOrder>(kDateOrder),
+    Put<&Wheel2::put_FieldSeparator>(kFieldSeparator),
+    Get<&Wheel2::get_FieldSeparator>(kFieldSeparator),
+    Put<&Wheel2::put_HeaderLine>(kHeaderLine),
+    Get<&Wheel2::get_HeaderLine>(kHeaderLine),
+    Put<&Wheel2::put_PageFormat>(kPageFormat),
+    Get<&Wheel2::get_PageFormat>(kPageFormat),
+    Put<&Wheel2::put_Locale>(kLocale),
+    Get<&Wheel2::get_Locale>(kLocale),
+    Put<&Wheel2::put_FirstDayOfWeek>(kFirstDayOfWeek),
+    Get<&Wheel2::get_FirstDayOfWeek>(kFirstDayOfWeek),
+    Put<&Wheel2::put_StyleSheet>(kStyleSheet),
+    Get<&Wheel2::get_StyleSheet>(kStyleSheet),
+    Put<&Wheel2::put_SiteTitle>(kSiteTitle),
+    Get<&Wheel2::get_SiteTitle>(kSiteTitle),
+    Get<&Wheel2::get_StyleSheetFileName>(kStyleSheetFileName),
+    Get<&Wheel2::get_StyleSheetText>(kStyleSheetText),
 };
 
 // Late binding on the object reaches every member, so the extended table repeats the base's
@@ -203,6 +229,33 @@ HRESULT DaywheelObject::get_FieldSeparator(int32_t* result) noexcept {
 }
 HRESULT DaywheelObject::put_HeaderLine(VARIANT_BOOL v) noexcept { return SetBool(&Core::SetHeaderLine, v); }
 HRESULT DaywheelObject::get_HeaderLine(VARIANT_BOOL* r) noexcept { return GetBool(&Core::HeaderLine, r); }
+
+HRESULT DaywheelObject::put_PageFormat(int32_t value) noexcept {
+    return Guard([&] { core_->SetPageFormat(EnumFromNumber(value, vell::PageFormat::Html5)); });
+}
+HRESULT DaywheelObject::get_PageFormat(int32_t* result) noexcept {
+    return GuardResult(result, [&] { return static_cast<int32_t>(core_->PageFormat()); });
+}
+HRESULT DaywheelObject::put_FirstDayOfWeek(int32_t value) noexcept {
+    return Guard([&] { core_->SetFirstDayOfWeek(value); });
+}
+HRESULT DaywheelObject::get_FirstDayOfWeek(int32_t* result) noexcept {
+    return GuardResult(result, [&] { return core_->FirstDayOfWeek(); });
+}
+// clang-format off
+HRESULT DaywheelObject::put_Locale(BSTR v) noexcept { return SetString(&Core::SetLocale, v); }
+HRESULT DaywheelObject::get_Locale(BSTR* r) noexcept { return GetString(&Core::Locale, r); }
+HRESULT DaywheelObject::put_StyleSheet(BSTR v) noexcept { return SetString(&Core::SetStyleSheet, v); }
+HRESULT DaywheelObject::get_StyleSheet(BSTR* r) noexcept { return GetString(&Core::StyleSheet, r); }
+HRESULT DaywheelObject::put_SiteTitle(BSTR v) noexcept { return SetString(&Core::SetSiteTitle, v); }
+HRESULT DaywheelObject::get_SiteTitle(BSTR* r) noexcept { return GetString(&Core::SiteTitle, r); }
+// clang-format on
+HRESULT DaywheelObject::get_StyleSheetFileName(BSTR* result) noexcept {
+    return GuardResult(result, [&] { return Bstr(core_->StyleSheetFileName()); });
+}
+HRESULT DaywheelObject::get_StyleSheetText(BSTR* result) noexcept {
+    return GuardResult(result, [&] { return Bstr(core_->StyleSheetText()); });
+}
 
 HRESULT DaywheelObject::get_ScheduleCollection(VellWebObjects::SchedObjectColl** result) noexcept {
     return GuardResult(result, [&] { return collection_; });

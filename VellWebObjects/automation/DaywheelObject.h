@@ -64,6 +64,18 @@ public:
     HRESULT get_FieldSeparator(int32_t* result) noexcept override;
     HRESULT put_HeaderLine(VARIANT_BOOL value) noexcept override;
     HRESULT get_HeaderLine(VARIANT_BOOL* result) noexcept override;
+    HRESULT put_PageFormat(int32_t value) noexcept override;
+    HRESULT get_PageFormat(int32_t* result) noexcept override;
+    HRESULT put_Locale(BSTR value) noexcept override;
+    HRESULT get_Locale(BSTR* result) noexcept override;
+    HRESULT put_FirstDayOfWeek(int32_t value) noexcept override;
+    HRESULT get_FirstDayOfWeek(int32_t* result) noexcept override;
+    HRESULT put_StyleSheet(BSTR value) noexcept override;
+    HRESULT get_StyleSheet(BSTR* result) noexcept override;
+    HRESULT put_SiteTitle(BSTR value) noexcept override;
+    HRESULT get_SiteTitle(BSTR* result) noexcept override;
+    HRESULT get_StyleSheetFileName(BSTR* result) noexcept override;
+    HRESULT get_StyleSheetText(BSTR* result) noexcept override;
 
 private:
     using StringSetter = void (vell::VellDaywheel::*)(std::string);

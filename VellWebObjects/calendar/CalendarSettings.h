@@ -4,6 +4,7 @@
 #include <string>
 
 #include "VellWebObjects/calendar/GenerateOptions.h"
+#include "VellWebObjects/calendar/PageFormat.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/ScheduleFormat.h"
 
@@ -26,6 +27,11 @@ struct CalendarSettings {
     std::string postCalHTML;
     bool addBreaksBefore = true;
     bool addBreaksAfter = true;
+    PageFormat pageFormat = PageFormat::Classic;
+    std::string locale = "en-US";  // BCP 47
+    int32_t firstDayOfWeek = 0;    // 0: the locale's; 1..7: Sunday..Saturday
+    std::string styleSheet;        // empty: the prefix's own default name
+    std::string siteTitle;         // empty: the format's own title in the page's language
     ScheduleFormat scheduleFormat;  // how the schedule file is written; read when the file name is set
 
     /// Exact serial equality: a GenerationType of 2.5 is no kind at all.

@@ -11,6 +11,19 @@ std::span<const DayIndex::Entry> DayIndex::ItemsOn(const SchedObjectColl& items,
     return {first, last};
 }
 
+std::optional<int32_t> DayIndex::NearestDayWithItems(const SchedObjectColl& items, int32_t day, int step) {
+    Refresh(items);
+    const auto byDay = [](const Entry& a, const Entry& b) { return a.day < b.day; };
+    if (step > 0) {
+        const auto after = std::upper_bound(entries_.begin(), entries_.end(), Entry{day, 0}, byDay);
+        if (after == entries_.end()) return std::nullopt;
+        return after->day;
+    }
+    const auto atOrAfter = std::lower_bound(entries_.begin(), entries_.end(), Entry{day, 0}, byDay);
+    if (atOrAfter == entries_.begin()) return std::nullopt;
+    return std::prev(atOrAfter)->day;
+}
+
 void DayIndex::Refresh(const SchedObjectColl& items) {
     if (builtAt_ == items.Revision()) return;
     entries_.clear();

@@ -22,6 +22,8 @@ public:
     /// The items starting on that day, in collection order.
     std::span<const Entry> ItemsOn(const SchedObjectColl& items, int32_t day);
     bool HasItemsOn(const SchedObjectColl& items, int32_t day) { return !ItemsOn(items, day).empty(); }
+    /// The nearest day before (step -1) or after (step 1) day that has items.
+    std::optional<int32_t> NearestDayWithItems(const SchedObjectColl& items, int32_t day, int step);
 
 private:
     void Refresh(const SchedObjectColl& items);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +15,14 @@
 
 namespace vell {
 
+class Html5Pages;
+
 /// Every routine that counts in 16 bits throws AutomationError 6 "Overflow" when a count leaves
 /// that range; the page is then abandoned and mbDirty stays as it was.
 class DaywheelCore {
 public:
     DaywheelCore();
+    ~DaywheelCore();
 
     CalendarSettings settings;
     std::shared_ptr<SchedObjectColl> collection;
@@ -31,6 +36,10 @@ public:
     bool IsThereRefPage(DATE dtShow);
     std::string GetHTML(DATE dtShow);
     void RebuildMonthIndex();
+    /// The items starting on the day, as positions in the collection, in collection order.
+    std::span<const DayIndex::Entry> ItemsOn(DATE day) { return days_.ItemsOn(*collection, day.DayNumber()); }
+    /// The nearest day before (step -1) or after (step 1) day that has a page of its own.
+    std::optional<DATE> NeighbourPage(DATE day, int step);
 
     // The page is written into one text: each Append* adds its fragment to the end of out, in
     // page order. The Get* forms return one fragment on its own.
@@ -71,7 +80,8 @@ private:
     mutable uint64_t monthListGeneration_ = 0;
     mutable std::string monthListPrefix_;
     DayIndex days_;
-    size_t largestPage_ = 0;  // reserved for the next page, so that it is written without regrowing
+    std::unique_ptr<Html5Pages> html5_;  // made by the first html5 page
+    size_t largestPage_ = 0;             // reserved for the next page, so that it is written without regrowing
 };
 
 }  // namespace vell

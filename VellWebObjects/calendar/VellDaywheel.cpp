@@ -2,8 +2,11 @@
 #include "VellWebObjects/calendar/VellDaywheel.h"
 
 #include "VellWebObjects/calendar/DaywheelCore.h"
+#include "VellWebObjects/calendar/html5/PageLocale.h"
+#include "VellWebObjects/calendar/html5/StyleSheet.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
+#include "errors/AutomationError.h"
 
 namespace vell {
 
@@ -89,6 +92,31 @@ void VellDaywheel::SetShadeColor(std::string value) {
 }
 const std::string& VellDaywheel::ShadeColor() const { return state_->core.settings.shadeColor; }
 
+void VellDaywheel::SetPageFormat(vell::PageFormat value) {
+    if (value != PageFormat::Classic && value != PageFormat::Html5) throw AutomationError::InvalidProcedureCall();
+    state_->SetDirty(state_->core.settings.pageFormat, value);
+}
+PageFormat VellDaywheel::PageFormat() const { return state_->core.settings.pageFormat; }
+void VellDaywheel::SetLocale(std::string value) {
+    if (!IsLanguageTag(value)) throw AutomationError::InvalidProcedureCall();
+    state_->SetDirty(state_->core.settings.locale, std::move(value));
+}
+const std::string& VellDaywheel::Locale() const { return state_->core.settings.locale; }
+void VellDaywheel::SetFirstDayOfWeek(int32_t value) {
+    if (value < 0 || value > 7) throw AutomationError::InvalidProcedureCall();
+    state_->SetDirty(state_->core.settings.firstDayOfWeek, value);
+}
+int32_t VellDaywheel::FirstDayOfWeek() const { return state_->core.settings.firstDayOfWeek; }
+void VellDaywheel::SetStyleSheet(std::string value) {
+    state_->SetDirty(state_->core.settings.styleSheet, std::move(value));
+}
+const std::string& VellDaywheel::StyleSheet() const { return state_->core.settings.styleSheet; }
+std::string VellDaywheel::StyleSheetFileName() const { return vell::StyleSheetFileName(state_->core.settings); }
+void VellDaywheel::SetSiteTitle(std::string value) {
+    state_->SetDirty(state_->core.settings.siteTitle, std::move(value));
+}
+const std::string& VellDaywheel::SiteTitle() const { return state_->core.settings.siteTitle; }
+std::string VellDaywheel::StyleSheetText() const { return vell::StyleSheetText(state_->core.settings); }
 void VellDaywheel::SetDateOrder(vell::DateOrder value) { state_->core.settings.scheduleFormat.dateOrder = value; }
 vell::DateOrder VellDaywheel::DateOrder() const { return state_->core.settings.scheduleFormat.dateOrder; }
 void VellDaywheel::SetFieldSeparator(vell::FieldSeparator value) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "VellWebObjects/calendar/GenerateOptions.h"
+#include "VellWebObjects/calendar/PageFormat.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/MessageBoxService.h"
 #include "VellWebObjects/schedule/SchedObjectColl.h"
@@ -53,6 +54,25 @@ public:
     const std::string& CalColor() const;
     void SetShadeColor(std::string value);  // dirty
     const std::string& ShadeColor() const;
+    void SetPageFormat(vell::PageFormat value);  // dirty
+    vell::PageFormat PageFormat() const;
+    /// A BCP 47 tag ("en-US", "de-DE"); one that cannot be read as a tag throws error 5.
+    void SetLocale(std::string value);  // dirty
+    const std::string& Locale() const;
+    /// 0 takes the locale's first day of the week; 1..7 are Sunday..Saturday; others throw error 5.
+    void SetFirstDayOfWeek(int32_t value);  // dirty
+    int32_t FirstDayOfWeek() const;
+    /// The style sheet file the html5 pages link to; empty means StyleSheetFileName()'s default.
+    void SetStyleSheet(std::string value);  // dirty
+    const std::string& StyleSheet() const;
+    /// The style sheet name in effect: StyleSheet(), or the prefix followed by "tidemark.css".
+    std::string StyleSheetFileName() const;
+    /// Shown in every html5 page's title and default header; empty means "Calendar" in the page's language.
+    void SetSiteTitle(std::string value);  // dirty
+    const std::string& SiteTitle() const;
+    /// The html5 style sheet, with the colour properties in it, written once per run beside the pages.
+    /// Throws error 5 when a colour property is not a CSS colour.
+    std::string StyleSheetText() const;
     // How the schedule file is written; they take effect when SpreadsheetFileName is next set.
     void SetDateOrder(vell::DateOrder value);
     vell::DateOrder DateOrder() const;

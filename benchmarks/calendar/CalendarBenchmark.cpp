@@ -1,5 +1,6 @@
 // GetHTML per page over a ten-year range: one item per month against 32,767 items, with and without
-// pages for all days. The per-page cost should not grow with the schedule beyond the day's own rows.
+// pages for all days, in each page format. The per-page cost should not grow with the schedule
+// beyond the day's own rows.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -47,6 +48,7 @@ void PagePerIteration(benchmark::State& state, bool full) {
     calendar.SetGenerationStartDate(kFirst);
     calendar.SetGenerationEndDate(kLast);
     calendar.SetGenerateAllDays(state.range(0) != 0);
+    calendar.SetPageFormat(static_cast<vell::PageFormat>(state.range(1)));
     full ? FillFull(*calendar.ScheduleCollection()) : FillOnePerMonth(*calendar.ScheduleCollection());
     std::vector<DATE> pageDays;  // the days a generation run writes
     for (int32_t d = kFirst.DayNumber(); d <= kLast.DayNumber(); ++d)
@@ -66,8 +68,14 @@ void PagePerIteration(benchmark::State& state, bool full) {
 void BM_GetHTML_OneItemPerMonth(benchmark::State& state) { PagePerIteration(state, false); }
 void BM_GetHTML_32767Items(benchmark::State& state) { PagePerIteration(state, true); }
 
-// Time per iteration is ns/page. Argument: GenerateAllDays (1 on, 0 off).
-BENCHMARK(BM_GetHTML_OneItemPerMonth)->ArgName("all_days")->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond);
-BENCHMARK(BM_GetHTML_32767Items)->ArgName("all_days")->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond);
+// Time per iteration is ns/page. Arguments: GenerateAllDays (1 on, 0 off), PageFormat (0 classic, 1 html5).
+BENCHMARK(BM_GetHTML_OneItemPerMonth)
+    ->ArgNames({"all_days", "format"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_GetHTML_32767Items)
+    ->ArgNames({"all_days", "format"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Unit(benchmark::kNanosecond);
 
 }  // namespace

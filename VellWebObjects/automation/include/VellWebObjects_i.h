@@ -123,6 +123,18 @@ struct _VellDaywheel2 : _VellDaywheel {
     virtual HRESULT get_FieldSeparator(int32_t* result) noexcept = 0;
     virtual HRESULT put_HeaderLine(VARIANT_BOOL value) noexcept = 0;  // 0x68030015
     virtual HRESULT get_HeaderLine(VARIANT_BOOL* result) noexcept = 0;
+    virtual HRESULT put_PageFormat(int32_t value) noexcept = 0;  // 0x68030016
+    virtual HRESULT get_PageFormat(int32_t* result) noexcept = 0;
+    virtual HRESULT put_Locale(BSTR value) noexcept = 0;  // 0x68030017
+    virtual HRESULT get_Locale(BSTR* result) noexcept = 0;
+    virtual HRESULT put_FirstDayOfWeek(int32_t value) noexcept = 0;  // 0x68030018
+    virtual HRESULT get_FirstDayOfWeek(int32_t* result) noexcept = 0;
+    virtual HRESULT put_StyleSheet(BSTR value) noexcept = 0;  // 0x68030019
+    virtual HRESULT get_StyleSheet(BSTR* result) noexcept = 0;
+    virtual HRESULT put_SiteTitle(BSTR value) noexcept = 0;  // 0x6803001A
+    virtual HRESULT get_SiteTitle(BSTR* result) noexcept = 0;
+    virtual HRESULT get_StyleSheetFileName(BSTR* result) noexcept = 0;  // 0x6803001B
+    virtual HRESULT get_StyleSheetText(BSTR* result) noexcept = 0;      // 0x6803001C
 };
 
 }  // namespace VellWebObjects

@@ -38,6 +38,16 @@ public:
         Log("SetFieldSeparator", std::to_string(static_cast<int>(value)));
     }
     void SetHeaderLine(bool value) override { Log("SetHeaderLine", Text(value)); }
+    void SetPageFormat(PageFormat value) override { Log("SetPageFormat", std::to_string(static_cast<int>(value))); }
+    void SetLocale(const std::string& value) override { Log("SetLocale", value); }
+    void SetFirstDayOfWeek(int32_t value) override { Log("SetFirstDayOfWeek", std::to_string(value)); }
+    void SetSiteTitle(const std::string& value) override { Log("SetSiteTitle", value); }
+    std::string StyleSheetFileName() override { return prefix_ + "tidemark.css"; }
+    std::string StyleSheetText() override {
+        Log("StyleSheetText", "");
+        if (state_->styleSheetError) throw *state_->styleSheetError;
+        return FakeStyleSheet(prefix_);
+    }
     void SetSpreadsheetFileName(const std::string& value) override { Log("SetSpreadsheetFileName", value); }
     DATE GetFirstDateOnSpreadsheet() override { return state_->firstScheduled; }
     DATE GetLastDateOnSpreadsheet() override { return state_->lastScheduled; }
@@ -81,6 +91,8 @@ std::string FakePage(DATE day, const std::string& prefix) {
     // Non-ASCII text and CR LF: files must hold the bytes exactly.
     return "<TABLE>\r\n<TD>" + prefix + Text(day) + " \xC3\xA9t\xC3\xA9</TD>\r\n</TABLE>";
 }
+
+std::string FakeStyleSheet(const std::string& prefix) { return "/* " + prefix + " */\nbody { color: #000; }\n"; }
 
 CalendarFactory FakeCalendarFactory(std::shared_ptr<FakeCalendarState> state) {
     return [state]() -> std::unique_ptr<CalendarPort> { return std::make_unique<FakeCalendar>(state); };

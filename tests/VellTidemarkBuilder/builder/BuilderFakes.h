@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "errors/AutomationError.h"
 #include "tests/support/Day.h"
 #include "tests/support/RecordingMessages.h"
 
@@ -19,8 +21,9 @@ struct FakeCalendarState {
     std::set<int32_t> itemDays;  // day numbers on which an item starts
     DATE firstScheduled;
     DATE lastScheduled;
-    std::set<int32_t> failingDays;  // GetHTML raises Overflow for these
-    std::vector<std::string> log;   // "SetHTMLPrefix(cal)", "GetHTML(19990303)", ...
+    std::set<int32_t> failingDays;                   // GetHTML raises Overflow for these
+    std::optional<AutomationError> styleSheetError;  // StyleSheetText raises it
+    std::vector<std::string> log;                    // "SetHTMLPrefix(cal)", "GetHTML(19990303)", ...
     int created = 0;
     int released = 0;
 
@@ -31,6 +34,9 @@ struct FakeCalendarState {
 
 /// The page text the fake returns: names the day and the prefix, so tests can tell pages apart.
 std::string FakePage(DATE day, const std::string& prefix = "");
+
+/// The style sheet text the fake generates, naming the prefix.
+std::string FakeStyleSheet(const std::string& prefix = "");
 
 CalendarFactory FakeCalendarFactory(std::shared_ptr<FakeCalendarState> state);
 

@@ -62,6 +62,38 @@ TEST_F(CoreServicesTest, GeneratesRealPagesAndPumpsEvents) {
     EXPECT_GT(pumped, 0);
 }
 
+TEST_F(CoreServicesTest, Html5PagesLinkTheStyleSheetWrittenBesideThem) {
+    for (const std::string prefix : {"a", "b"}) {
+        HTMLBuilder builder(CoreBuilderServices());
+        builder.msOutputDir = dir.Path().string();
+        builder.msOutputPrefix = prefix;
+        builder.msSpreadsheetFile = Fixture("march-1999.csv");
+        builder.mnGenerateOption = 2;
+        builder.mPageFormat = {PageFormat::Html5, "de-DE", 2, "Vereinskalender", ""};
+        ASSERT_TRUE(builder.GenerateHTML());
+        EXPECT_THAT(ReadFile(dir / (prefix + "19990307.htm")),
+                    AllOf(HasSubstr("<html lang=\"de-DE\">"), HasSubstr("Vereinskalender"),
+                          HasSubstr("href=\"" + prefix + "tidemark.css\"")));
+        EXPECT_THAT(ReadFile(dir / (prefix + "tidemark.css")), HasSubstr("@media print"));
+    }
+    EXPECT_THAT(dir.FileNames(), ::testing::Contains("atidemark.css"));
+    EXPECT_THAT(dir.FileNames(), ::testing::Contains("btidemark.css"));
+}
+
+TEST_F(CoreServicesTest, ClassicPagesIgnoreTheHtml5Choices) {
+    ScratchDir plain;
+    for (const bool withChoices : {false, true}) {
+        HTMLBuilder builder(CoreBuilderServices());
+        builder.msOutputDir = (withChoices ? dir : plain).Path().string();
+        builder.msSpreadsheetFile = Fixture("march-1999.csv");
+        builder.mnGenerateOption = 2;
+        if (withChoices) builder.mPageFormat = {PageFormat::Classic, "de-DE", 2, "Vereinskalender", ""};
+        ASSERT_TRUE(builder.GenerateHTML());
+    }
+    ASSERT_EQ(dir.FileNames(), plain.FileNames());  // no style sheet
+    for (const std::string& name : plain.FileNames()) EXPECT_EQ(ReadFile(dir / name), ReadFile(plain / name)) << name;
+}
+
 TEST_F(CoreServicesTest, MessagesGoThroughTheHostMessageBox) {
     HTMLBuilder builder(CoreBuilderServices());
     EXPECT_FALSE(builder.GenerateHTML());

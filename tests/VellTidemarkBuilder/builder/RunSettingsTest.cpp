@@ -19,6 +19,8 @@ TEST(RunSettingsTest, DefaultsAreThoseOfTheMainWindowsLoad) {
     EXPECT_FALSE(settings.mbGenerateAllDays);
     EXPECT_FALSE(settings.mbWriteFeed);
     EXPECT_EQ(settings.msTimeZone, "");
+    EXPECT_EQ(settings.pageFormat, PageFormatSettings{});  // classic pages, the calendar's own locale
+    EXPECT_EQ(settings.pageFormat.format, PageFormat::Classic);
     EXPECT_EQ(settings.msPreInclude, kDefaultPreInclude);
     EXPECT_EQ(settings.msPostInclude, kDefaultPostInclude);
     EXPECT_EQ(settings.msSpreadsheetFile + settings.msPrefix + settings.msOutputDir, "");
@@ -39,6 +41,7 @@ TEST(RunSettingsTest, ApplyToFillsEverySettingAndLeavesThePreviewFile) {
     settings.scheduleFormat = {DateOrder::DayFirst, FieldSeparator::Semicolon, true};
     settings.mbWriteFeed = true;
     settings.msTimeZone = "Europe/Berlin";
+    settings.pageFormat = {PageFormat::Html5, "de-DE", 2, "Vereinskalender", "/data/own.css"};
     HTMLBuilder builder(BuilderServices{});
     builder.msFileName = "/tmp/Vellpreview.htm";
     settings.ApplyTo(builder);
@@ -55,6 +58,8 @@ TEST(RunSettingsTest, ApplyToFillsEverySettingAndLeavesThePreviewFile) {
     EXPECT_EQ(builder.mScheduleFormat, (ScheduleFormat{DateOrder::DayFirst, FieldSeparator::Semicolon, true}));
     EXPECT_TRUE(builder.mbWriteFeed);
     EXPECT_EQ(builder.msTimeZone, "Europe/Berlin");
+    EXPECT_EQ(builder.mPageFormat,
+              (PageFormatSettings{PageFormat::Html5, "de-DE", 2, "Vereinskalender", "/data/own.css"}));
     EXPECT_EQ(builder.msFileName, "/tmp/Vellpreview.htm");
     EXPECT_EQ(builder.mctlProgressBar, nullptr);
 }

@@ -39,6 +39,12 @@ public:
     void SetDateOrder(DateOrder) override {}
     void SetFieldSeparator(FieldSeparator) override {}
     void SetHeaderLine(bool) override {}
+    void SetPageFormat(PageFormat) override {}
+    void SetLocale(const std::string&) override {}
+    void SetFirstDayOfWeek(int32_t) override {}
+    void SetSiteTitle(const std::string&) override {}
+    std::string StyleSheetFileName() override { return "tidemark.css"; }
+    std::string StyleSheetText() override { return "body { color: #000; }\n"; }
     void SetSpreadsheetFileName(const std::string&) override {}
     DATE GetFirstDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }
     DATE GetLastDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }

@@ -1,5 +1,5 @@
-// _VellDaywheel2: the schedule format on the interface that extends _VellDaywheel, through the
-// function table and by name, on the same object as the default interface.
+// _VellDaywheel2: the schedule and page formats on the interface that extends _VellDaywheel,
+// through the function table and by name, on the same object as the default interface.
 #include <fstream>
 
 #include "tests/VellWebObjects/automation/ModuleTestSupport.h"
@@ -96,6 +96,88 @@ TEST_F(AutomationExtendedInterface, LateBindingReachesNewAndOldMembers) {
               DISP_E_EXCEPTION);
     EXPECT_EQ(exception.scode, kInvalidCall);
     EXPECT_EQ(View(exception.description), "Invalid procedure call or argument");
+}
+
+TEST_F(AutomationExtendedInterface, PageFormatMembersRoundTripAndRefuseWhatTheLibraryRefuses) {
+    auto extended = NewWheel().query<_VellDaywheel2>();
+    ASSERT_TRUE(extended);
+    int32_t format = -1, firstDay = -1;
+    Bstr locale, styleSheet, title, name;
+    ASSERT_EQ(extended->get_PageFormat(&format), S_OK);
+    ASSERT_EQ(extended->get_FirstDayOfWeek(&firstDay), S_OK);
+    ASSERT_EQ(extended->get_Locale(locale.put()), S_OK);
+    ASSERT_EQ(extended->get_StyleSheet(styleSheet.put()), S_OK);
+    ASSERT_EQ(extended->get_SiteTitle(title.put()), S_OK);
+    ASSERT_EQ(extended->get_StyleSheetFileName(name.put()), S_OK);
+    EXPECT_EQ(format, 0);
+    EXPECT_EQ(firstDay, 0);
+    EXPECT_EQ(locale.str(), "en-US");
+    EXPECT_EQ(styleSheet.str() + title.str(), "");
+    EXPECT_EQ(name.str(), "tidemark.css");
+
+    ASSERT_EQ(extended->put_PageFormat(1), S_OK);
+    ASSERT_EQ(extended->put_FirstDayOfWeek(2), S_OK);
+    ASSERT_EQ(extended->put_Locale(Bstr("de-DE").get()), S_OK);
+    ASSERT_EQ(extended->put_SiteTitle(Bstr("Vereinskalender").get()), S_OK);
+    ASSERT_EQ(extended->put_HTMLPrefix(Bstr("club").get()), S_OK);
+    for (int32_t bad : {-1, 2}) EXPECT_EQ(extended->put_PageFormat(bad), kInvalidCall) << bad;
+    for (int32_t bad : {-1, 8}) EXPECT_EQ(extended->put_FirstDayOfWeek(bad), kInvalidCall) << bad;
+    EXPECT_EQ(extended->put_Locale(Bstr("").get()), kInvalidCall);
+    ASSERT_EQ(extended->get_PageFormat(&format), S_OK);
+    ASSERT_EQ(extended->get_FirstDayOfWeek(&firstDay), S_OK);
+    ASSERT_EQ(extended->get_Locale(locale.put()), S_OK);
+    ASSERT_EQ(extended->get_SiteTitle(title.put()), S_OK);
+    ASSERT_EQ(extended->get_StyleSheetFileName(name.put()), S_OK);
+    EXPECT_EQ(format, 1);  // a refused value leaves the last good one
+    EXPECT_EQ(firstDay, 2);
+    EXPECT_EQ(locale.str(), "de-DE");
+    EXPECT_EQ(title.str(), "Vereinskalender");
+    EXPECT_EQ(name.str(), "clubtidemark.css");  // two calendars with their own prefixes do not clash
+    ASSERT_EQ(extended->put_StyleSheet(Bstr("site.css").get()), S_OK);
+    ASSERT_EQ(extended->get_StyleSheetFileName(name.put()), S_OK);
+    EXPECT_EQ(name.str(), "site.css");
+    Bstr text;
+    ASSERT_EQ(extended->get_StyleSheetText(text.put()), S_OK);
+    EXPECT_NE(text.str().find("@media print"), std::string::npos);
+    EXPECT_EQ(extended->get_StyleSheetText(nullptr), E_POINTER);
+}
+
+TEST_F(AutomationExtendedInterface, LateBindingReachesThePageFormatAndReportsARefusedColour) {
+    auto wheel = NewWheel();
+    const char* names[] = {"stylesheettext"};
+    DISPID id = 0;
+    ASSERT_EQ(wheel->GetIDsOfNames(GUID{}, names, 1, 0, &id), S_OK);
+    EXPECT_EQ(id, 0x6803001C);
+    ASSERT_EQ(PutByName(wheel.get(), "PageFormat", Variant::String("1")), S_OK);  // converted to a number
+    ASSERT_EQ(PutByName(wheel.get(), "Locale", Variant::String("fr-FR")), S_OK);
+    ASSERT_EQ(PutByName(wheel.get(), "FirstDayOfWeek", Variant::Int32(7)), S_OK);
+    ASSERT_EQ(PutByName(wheel.get(), "SiteTitle", Variant::String("Agenda")), S_OK);
+    ASSERT_EQ(PutByName(wheel.get(), "StyleSheet", Variant::String("agenda.css")), S_OK);
+    Variant format, locale, firstDay, title, name;
+    ASSERT_EQ(CallByName(wheel.get(), "PageFormat", DISPATCH_PROPERTYGET, {}, format.get()), S_OK);
+    ASSERT_EQ(CallByName(wheel.get(), "Locale", DISPATCH_PROPERTYGET, {}, locale.get()), S_OK);
+    ASSERT_EQ(CallByName(wheel.get(), "FirstDayOfWeek", DISPATCH_PROPERTYGET, {}, firstDay.get()), S_OK);
+    ASSERT_EQ(CallByName(wheel.get(), "SiteTitle", DISPATCH_PROPERTYGET, {}, title.get()), S_OK);
+    ASSERT_EQ(CallByName(wheel.get(), "StyleSheetFileName", DISPATCH_PROPERTYGET, {}, name.get()), S_OK);
+    EXPECT_EQ(format->vt, VT_I4);
+    EXPECT_EQ(format->int32Val, 1);
+    EXPECT_EQ(View(locale->bstrVal), "fr-FR");
+    EXPECT_EQ(firstDay->int32Val, 7);
+    EXPECT_EQ(View(title->bstrVal), "Agenda");
+    EXPECT_EQ(View(name->bstrVal), "agenda.css");
+    // The file name is read-only: there is no put to find.
+    Variant other = Variant::String("x.css");
+    EXPECT_EQ(CallByName(wheel.get(), "StyleSheetFileName", DISPATCH_PROPERTYPUT, {other.get()}, nullptr),
+              DISP_E_MEMBERNOTFOUND);
+
+    // The library's own words reach a late-bound client when a colour is no CSS colour.
+    ASSERT_EQ(PutByName(wheel.get(), "CalColor", Variant::String("light blue")), S_OK);
+    Variant text;
+    ExceptionInfo exception;
+    EXPECT_EQ(CallByName(wheel.get(), "StyleSheetText", DISPATCH_PROPERTYGET, {}, text.get(), &exception),
+              DISP_E_EXCEPTION);
+    EXPECT_EQ(exception.scode, kInvalidCall);
+    EXPECT_NE(View(exception.description).find("CalColor \"light blue\" is not a CSS colour"), std::string_view::npos);
 }
 
 }  // namespace

@@ -101,6 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         DirtyCase{"HeadingBackgroundColor", [](VellDaywheel& c) { c.SetHeadingBackgroundColor("#000080"); }, true},
         DirtyCase{"CalColor", [](VellDaywheel& c) { c.SetCalColor("#ffff80"); }, true},
         DirtyCase{"ShadeColor", [](VellDaywheel& c) { c.SetShadeColor("#CDEDFF"); }, true},
+        DirtyCase{"PageFormat", [](VellDaywheel& c) { c.SetPageFormat(PageFormat::Classic); }, true},
+        DirtyCase{"Locale", [](VellDaywheel& c) { c.SetLocale("en-US"); }, true},
+        DirtyCase{"FirstDayOfWeek", [](VellDaywheel& c) { c.SetFirstDayOfWeek(0); }, true},
+        DirtyCase{"StyleSheet", [](VellDaywheel& c) { c.SetStyleSheet(""); }, true},
+        DirtyCase{"SiteTitle", [](VellDaywheel& c) { c.SetSiteTitle(""); }, true},
         DirtyCase{
             "SpreadsheetFileName",
             [](VellDaywheel& c) { c.SetSpreadsheetFileName(std::string(TIDEMARK_FIXTURES) + "/calendar/empty.csv"); },

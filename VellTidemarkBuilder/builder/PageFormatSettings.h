@@ -1,0 +1,36 @@
+// PageFormatSettings: which page format a run writes and, for the html5 format, its language,
+// first day of the week, site title and style sheet; how they reach a calendar; and the style
+// sheet file the html5 pages link to.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "VellTidemarkBuilder/builder/CalendarPort.h"
+#include "VellTidemarkBuilder/builder/TempFiles.h"
+#include "VellWebObjects/calendar/PageFormat.h"
+
+namespace vell {
+
+struct PageFormatSettings {
+    PageFormat format = PageFormat::Classic;
+    std::string locale;          // a BCP 47 tag; empty: the calendar's own (en-US)
+    int32_t firstDayOfWeek = 0;  // 0: the locale's; 1..7: Sunday..Saturday
+    std::string siteTitle;       // empty: the format's own title in the page's language
+    std::string styleSheetFile;  // the user's own CSS file, copied beside the pages; empty: the generated one
+
+    bool operator==(const PageFormatSettings&) const = default;
+
+    /// Sets the format on the calendar. For the classic format nothing is set, so a calendar
+    /// without these properties writes the classic pages as before.
+    void ApplyTo(CalendarPort& calendar) const;
+
+    /// For the html5 format, writes the style sheet beside the pages (in folder, which ends in '/'
+    /// or is empty) under the calendar's StyleSheetFileName(): the user's file as it is, or the
+    /// calendar's generated text. Returns the path written; empty for the classic format.
+    /// Throws AutomationError when the user's file cannot be read or the file cannot be written.
+    std::string WriteStyleSheet(CalendarPort& calendar, const std::string& folder,
+                                const TempFilePattern& pattern = kPageTempFiles) const;
+};
+
+}  // namespace vell

@@ -1,0 +1,47 @@
+// The html5 month list: the other months that have pages, as navigation grouped under their years.
+#include "VellWebObjects/calendar/DaywheelCore.h"
+#include "VellWebObjects/calendar/PageText.h"
+#include "VellWebObjects/calendar/html5/Html5Pages.h"
+
+namespace vell {
+
+void Html5Pages::AppendMonthList(std::string& out, const DaywheelCore& core, DATE day) {
+    if (core.settings.IsGenerationType(SINGLE_DAY) || core.Months().MonthCount() < 1) return;
+    const int32_t pageMonth = MonthKey(day);
+    const std::vector<MonthListRow>& rows = MonthListRows(core);
+    // The grid shows the page's own month; a list of nothing else is no list.
+    if (rows.size() == 1 && rows.front().month == pageMonth) return;
+    Append(out, "<nav class=\"month-list\" aria-labelledby=\"month-list-heading\">\n<h2 id=\"month-list-heading\">",
+           words_->months, "</h2>\n");
+    std::string_view lastYear;
+    for (const MonthListRow& row : rows) {
+        if (row.month == pageMonth) continue;
+        if (row.year != lastYear) {
+            if (!lastYear.empty()) Append(out, "</ul>\n");
+            Append(out, "<h3>", row.year, "</h3>\n<ul>\n");
+            lastYear = row.year;
+        }
+        Append(out, row.link);
+    }
+    Append(out, "</ul>\n</nav>\n");
+}
+
+const std::vector<Html5Pages::MonthListRow>& Html5Pages::MonthListRows(const DaywheelCore& core) {
+    const MonthIndex& months = core.Months();
+    if (monthListGeneration_ != months.Generation() || monthListPrefix_ != core.settings.htmlPrefix ||
+        monthListRows_.size() != static_cast<size_t>(months.MonthCount())) {
+        monthListRows_.clear();
+        for (int16_t n = 0; n < months.MonthCount(); ++n) {
+            const DATE entry = months.MonthPages()[static_cast<size_t>(n)];
+            std::string link = "<li><a href=\"";
+            AppendPageLink(link, entry.Split().day);
+            Append(link, "\">", locale_->MonthAndYear(entry), "</a></li>\n");
+            monthListRows_.push_back({MonthKey(entry), locale_->Year(entry), std::move(link)});
+        }
+        monthListGeneration_ = months.Generation();
+        monthListPrefix_ = core.settings.htmlPrefix;
+    }
+    return monthListRows_;
+}
+
+}  // namespace vell

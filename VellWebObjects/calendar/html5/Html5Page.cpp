@@ -1,0 +1,155 @@
+// The frame of an html5 day page: document head, header, the date and its items, the links to
+// the neighbouring pages, the side column and the footer.
+#include <algorithm>
+
+#include "VellWebObjects/calendar/DaywheelCore.h"
+#include "VellWebObjects/calendar/PageText.h"
+#include "VellWebObjects/calendar/html5/CssColor.h"
+#include "VellWebObjects/calendar/html5/Html5Pages.h"
+#include "VellWebObjects/calendar/html5/HtmlText.h"
+#include "VellWebObjects/calendar/html5/StyleSheet.h"
+
+namespace vell {
+namespace {
+
+void AppendTwoDigits(std::string& out, unsigned value) {
+    const char digits[2] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+    out.append(digits, 2);
+}
+
+/// yyyy, mm and dd with the separator between them ("1999-03-10", or "19990310" without one).
+void AppendCivilDay(std::string& out, std::chrono::year_month_day day, std::string_view separator) {
+    const auto year = static_cast<unsigned>(static_cast<int>(day.year()));
+    AppendTwoDigits(out, year / 100);
+    AppendTwoDigits(out, year % 100);
+    out.append(separator);
+    AppendTwoDigits(out, static_cast<unsigned>(day.month()));
+    out.append(separator);
+    AppendTwoDigits(out, static_cast<unsigned>(day.day()));
+}
+
+}  // namespace
+
+std::string Html5Pages::GetHTML(DaywheelCore& core, DATE day) {
+    const CalendarSettings& settings = core.settings;
+    RequireCssColors(settings);  // the run's style sheet could not be written otherwise
+    UseLocale(settings);
+    linkPrefix_.clear();
+    AppendUrlPath(linkPrefix_, settings.htmlPrefix);
+    std::string page;
+    page.reserve(largestPage_);
+    AppendHead(page, settings, day);
+    Append(page, "<body>\n", kGeneratorComment, "\n");
+    AppendHeader(page, settings);
+    Append(page, "<div class=\"layout\">\n<main>\n<h1>", locale_->FullDate(day.DayNumber()), "</h1>\n");
+    AppendItems(page, core, day);
+    AppendDayNavigation(page, core, day);
+    Append(page, "</main>\n<div class=\"side\">\n");
+    AppendMonthGrid(page, core, day);
+    AppendMonthList(page, core, day);
+    Append(page, "</div>\n</div>\n");
+    AppendFooter(page, settings);
+    Append(page, "</body>\n</html>\n");
+    largestPage_ = std::max(largestPage_, page.size());
+    return page;
+}
+
+void Html5Pages::UseLocale(const CalendarSettings& settings) {
+    if (locale_ && localeTag_ == settings.locale && firstDayOfWeek_ == settings.firstDayOfWeek) return;
+    locale_ = std::make_unique<PageLocale>(settings.locale, settings.firstDayOfWeek);
+    localeTag_ = settings.locale;
+    firstDayOfWeek_ = settings.firstDayOfWeek;
+    words_ = &WordsFor(locale_->Language());
+    monthListRows_.clear();  // its names are the old locale's
+}
+
+void Html5Pages::AppendHead(std::string& out, const CalendarSettings& settings, DATE day) {
+    Append(out, "<!DOCTYPE html>\n<html lang=\"", locale_->LanguageTag(),
+           "\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>",
+           locale_->FullDate(day.DayNumber()), " \u2013 ");
+    AppendEscaped(out, settings.siteTitle.empty() ? words_->title : settings.siteTitle);
+    Append(out, "</title>\n<link rel=\"stylesheet\" href=\"");
+    AppendUrlPath(out, StyleSheetFileName(settings));
+    Append(out, "\">\n</head>\n");
+}
+
+void Html5Pages::AppendHeader(std::string& out, const CalendarSettings& settings) const {
+    Append(out, "<header class=\"site-header\">\n");
+    if (settings.addBreaksBefore && !settings.preCalHTML.empty()) {
+        Append(out, settings.preCalHTML, "\n");  // the user's own HTML, as in the classic pages
+    } else {
+        Append(out, "<p class=\"site-title\">");
+        AppendEscaped(out, settings.siteTitle.empty() ? words_->title : settings.siteTitle);
+        Append(out, "</p>\n");
+    }
+    Append(out, "</header>\n");
+}
+
+void Html5Pages::AppendItems(std::string& out, DaywheelCore& core, DATE day) {
+    const auto entries = core.ItemsOn(day);
+    if (entries.empty()) {
+        Append(out, "<p class=\"no-items\">", words_->noItems, "</p>\n");
+        return;
+    }
+    Append(out, "<table class=\"items\">\n<caption>", words_->schedule, "</caption>\n<thead><tr><th scope=\"col\">",
+           words_->time, "</th><th scope=\"col\">", words_->item, "</th></tr></thead>\n<tbody>\n");
+    for (const DayIndex::Entry& entry : entries) {
+        const SchedObject& item = *core.collection->Item(entry.position + 1);
+        Append(out, "<tr><td class=\"times\">");
+        AppendTime(out, item.DateStart().Split());
+        if (item.DateEnd() != item.DateStart()) {
+            Append(out, " \u2013 ");
+            AppendTime(out, item.DateEnd().Split());
+        }
+        Append(out, "</td><td>");
+        AppendDescription(out, item.Description());
+        Append(out, "</td></tr>\n");
+    }
+    Append(out, "</tbody>\n</table>\n");
+}
+
+void Html5Pages::AppendDayNavigation(std::string& out, DaywheelCore& core, DATE day) {
+    const std::optional<DATE> previous = core.NeighbourPage(day, -1);
+    const std::optional<DATE> next = core.NeighbourPage(day, 1);
+    if (!previous && !next) return;
+    Append(out, "<nav class=\"day-nav\" aria-label=\"", words_->pages, "\">\n<ul>\n");
+    if (previous) {
+        Append(out, "<li><a rel=\"prev\" href=\"");
+        AppendPageLink(out, previous->Split().day);
+        Append(out, "\">", words_->previous, ": ", locale_->FullDate(previous->DayNumber()), "</a></li>\n");
+    }
+    if (next) {
+        Append(out, "<li><a rel=\"next\" href=\"");
+        AppendPageLink(out, next->Split().day);
+        Append(out, "\">", words_->next, ": ", locale_->FullDate(next->DayNumber()), "</a></li>\n");
+    }
+    Append(out, "</ul>\n</nav>\n");
+}
+
+void Html5Pages::AppendTime(std::string& out, const DateParts& time) {
+    Append(out, "<time datetime=\"");
+    AppendCivilDay(out, time.day, "-");
+    out.push_back('T');
+    AppendTwoDigits(out, static_cast<unsigned>(time.secondsOfDay / 3600));
+    out.push_back(':');
+    AppendTwoDigits(out, static_cast<unsigned>(time.secondsOfDay / 60 % 60));
+    Append(out, "\">", locale_->TimeOfDay(time.secondsOfDay), "</time>");
+}
+
+void Html5Pages::AppendPageLink(std::string& out, std::chrono::year_month_day target) const {
+    out.append(linkPrefix_);
+    AppendCivilDay(out, target, "");
+    out.append(".htm");
+}
+
+void Html5Pages::AppendFooter(std::string& out, const CalendarSettings& settings) const {
+    Append(out, "<footer class=\"site-footer\">\n");
+    if (settings.addBreaksAfter && !settings.postCalHTML.empty())
+        Append(out, settings.postCalHTML, "\n");
+    else
+        Append(out, "<p>", words_->footer, "</p>\n");
+    Append(out, "</footer>\n");
+}
+
+}  // namespace vell

@@ -1,0 +1,137 @@
+// The page format of a run against a fake calendar: what reaches the calendar, and the style sheet
+// written beside the pages (or the preview) once per run.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "BuilderFakes.h"
+#include "errors/AutomationError.h"
+
+namespace vell::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+PageFormatSettings Html5(std::string styleSheetFile = "") {
+    PageFormatSettings pages;
+    pages.format = PageFormat::Html5;
+    pages.locale = "de-DE";
+    pages.firstDayOfWeek = 2;
+    pages.siteTitle = "Vereinskalender";
+    pages.styleSheetFile = std::move(styleSheetFile);
+    return pages;
+}
+
+class PageFormatRunTest : public ::testing::Test {
+protected:
+    PageFormatRunTest() : state(std::make_shared<FakeCalendarState>()) {
+        state->SetItemDays({Day(1999, 3, 3), Day(1999, 3, 7)});
+    }
+
+    HTMLBuilder MakeBuilder(const PageFormatSettings& pages, const std::string& prefix = "") {
+        HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}});
+        builder.msOutputDir = dir.Path().string();
+        builder.msOutputPrefix = prefix;
+        builder.mnGenerateOption = 2;
+        builder.mdtShow = Day(1999, 3, 15);
+        builder.msSpreadsheetFile = "/data/s.csv";
+        builder.mPageFormat = pages;
+        return builder;
+    }
+
+    std::shared_ptr<FakeCalendarState> state;
+    RecordingMessages messages;
+    ScratchDir dir;
+};
+
+TEST_F(PageFormatRunTest, Html5SettingsReachTheCalendarBeforeTheSchedule) {
+    HTMLBuilder builder = MakeBuilder(Html5());
+    ASSERT_TRUE(builder.GenerateHTML());
+    const auto first = std::find(state->log.begin(), state->log.end(), "SetPageFormat(1)");
+    ASSERT_NE(first, state->log.end());
+    EXPECT_THAT(std::vector<std::string>(first, first + 5),
+                ElementsAre("SetPageFormat(1)", "SetLocale(de-DE)", "SetFirstDayOfWeek(2)",
+                            "SetSiteTitle(Vereinskalender)", "SetSpreadsheetFileName(/data/s.csv)"));
+}
+
+TEST_F(PageFormatRunTest, Html5RunWritesItsStyleSheetOncePerPrefixBesideThePages) {
+    for (const std::string prefix : {"club", "team"}) {
+        HTMLBuilder builder = MakeBuilder(Html5(), prefix);
+        ASSERT_TRUE(builder.GenerateHTML());
+        EXPECT_EQ(builder.LastRun().styleSheetFile, dir / (prefix + "tidemark.css"));
+    }
+    EXPECT_EQ(state->Calls("StyleSheetText").size(), 2u);  // one per run, not one per page
+    EXPECT_THAT(dir.FileNames(), ElementsAre("club19990303.htm", "club19990307.htm", "clubtidemark.css", "default.htm",
+                                             "team19990303.htm", "team19990307.htm", "teamtidemark.css"));
+    // Two calendars in one folder keep their own sheets; no byte-order mark in front of CSS.
+    EXPECT_EQ(ReadFile(dir / "clubtidemark.css"), FakeStyleSheet("club"));
+    EXPECT_EQ(ReadFile(dir / "teamtidemark.css"), FakeStyleSheet("team"));
+}
+
+TEST_F(PageFormatRunTest, TheUsersStyleSheetIsCopiedByteForByte) {
+    const std::string own = "/* \xC3\xA9t\xC3\xA9 */\r\nbody { color: rebeccapurple; }";
+    WriteFile(dir / "own.css", own);
+    HTMLBuilder builder = MakeBuilder(Html5(dir / "own.css"), "cal");
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_EQ(ReadFile(dir / "caltidemark.css"), own);
+    EXPECT_THAT(state->Calls("StyleSheetText"), IsEmpty());
+}
+
+TEST_F(PageFormatRunTest, FailuresBeforeAnyPageCarryTheirNumberAndDescription) {
+    struct Case {
+        const char* what;
+        std::string styleSheetFile;
+        std::optional<AutomationError> libraryError;
+        int32_t number;
+        std::string description;
+    };
+    const std::string colour = "CalColor \"light blue\" is not a CSS colour";
+    const Case cases[] = {
+        {"missing own sheet", dir / "gone.css", std::nullopt, 76, "Path not found: " + dir / "gone.css"},
+        {"refused colour", "", AutomationError(5, colour), 5, colour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state->styleSheetError = c.libraryError;
+        HTMLBuilder builder = MakeBuilder(Html5(c.styleSheetFile));
+        try {
+            builder.GenerateHTML();
+            ADD_FAILURE() << "no error";
+        } catch (const AutomationError& error) {
+            EXPECT_EQ(error.Number(), c.number);
+            EXPECT_EQ(error.Description(), c.description);
+        }
+        EXPECT_THAT(dir.FileNames(), IsEmpty());
+    }
+}
+
+TEST_F(PageFormatRunTest, ClassicRunSetsNoFormatAndWritesNoStyleSheet) {
+    PageFormatSettings classic = Html5(dir / "own.css");  // the html5 choices are kept, but not used
+    classic.format = PageFormat::Classic;
+    HTMLBuilder builder = MakeBuilder(classic);
+    ASSERT_TRUE(builder.GenerateHTML());
+    for (const char* member : {"SetPageFormat", "SetLocale", "SetFirstDayOfWeek", "SetSiteTitle", "StyleSheetText"})
+        EXPECT_THAT(state->Calls(member), IsEmpty()) << member;
+    EXPECT_EQ(builder.LastRun().styleSheetFile, "");
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "default.htm"));
+}
+
+TEST_F(PageFormatRunTest, PreviewWritesTheStyleSheetBesideThePreviewFile) {
+    for (const PageFormat format : {PageFormat::Classic, PageFormat::Html5}) {
+        ScratchDir previewDir;
+        PageFormatSettings pages = Html5();
+        pages.format = format;
+        HTMLBuilder builder = MakeBuilder(pages, "cal");
+        builder.msFileName = previewDir / "Vellpreview.htm";
+        builder.RebuildFile();
+        if (format == PageFormat::Html5) {
+            EXPECT_THAT(previewDir.FileNames(), ElementsAre("Vellpreview.htm", "caltidemark.css"));
+            EXPECT_EQ(ReadFile(previewDir / "caltidemark.css"), FakeStyleSheet("cal"));
+        } else {
+            EXPECT_THAT(previewDir.FileNames(), ElementsAre("Vellpreview.htm"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vell::test

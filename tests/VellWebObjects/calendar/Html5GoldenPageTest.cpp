@@ -1,0 +1,71 @@
+// Whole html5 day pages against hand-checked expected files in tests/fixtures/calendar/html5.
+#include <gtest/gtest.h>
+
+#include "CalendarTestSupport.h"
+#include "VellWebObjects/calendar/VellDaywheel.h"
+#include "tests/support/ExpectGolden.h"
+
+namespace vell::test {
+namespace {
+
+class Html5GoldenPage : public ::testing::Test {
+protected:
+    void SetUp() override { calendar.SetPageFormat(PageFormat::Html5); }
+    void LoadSample() {
+        calendar.SetGenerationType(Serial(SPREADSHEET_RANGE));
+        calendar.SetSpreadsheetFileName(std::string(TIDEMARK_EXAMPLES) + "/sample-schedule.csv");
+        ASSERT_TRUE(messages.shown.empty());
+    }
+    void Add(DATE start, DATE end, std::string text) {
+        calendar.ScheduleCollection()->Add(start, end, std::move(text));
+    }
+
+    RecordingMessages messages;
+    VellDaywheel calendar{messages};
+};
+
+// The sample schedule's busiest day, in the default locale, with the default header and footer.
+TEST_F(Html5GoldenPage, SampleDay) {
+    LoadSample();
+    ExpectGolden("calendar/html5/sample_day.htm", calendar.GetHTML(Day(2024, 4, 6)));
+}
+
+// Markup in descriptions and in the site title is text; addresses become links; the user's header
+// and footer HTML go in as they are; a prefix names the linked pages and the style sheet.
+TEST_F(Html5GoldenPage, BusyDayWithEscapingAndLinks) {
+    calendar.SetGenerationType(Serial(USER_RANGE));
+    calendar.SetGenerationStartDate(Day(1999, 2, 1));
+    calendar.SetGenerationEndDate(Day(1999, 3, 31));
+    calendar.SetHTMLPrefix("club-");
+    calendar.SetSiteTitle("Tom & Jerry's <Club>");
+    calendar.SetPreCalHTML("<p class=\"banner\"><img src=\"logo.png\" alt=\"Club\"></p>");
+    calendar.SetPostCalHTML("<p>Contact: <a href=\"mailto:desk@example.org\">desk</a></p>");
+    Add(Day(1999, 2, 20, 10), Day(1999, 2, 20, 11), "February item");
+    Add(Day(1999, 3, 10, 8), Day(1999, 3, 10, 9), "Review & <b>budget</b>");
+    Add(Day(1999, 3, 10, 9, 30), Day(1999, 3, 10, 9, 30), "Line one\r\nLine \"two\"\nLine 'three'");
+    Add(Day(1999, 3, 10, 12), Day(1999, 3, 10, 13, 15),
+        "Agenda at https://example.org/a?b=1&c=2. Map (http://maps.example.org/x)");
+    Add(Day(1999, 3, 10, 23), Day(1999, 3, 11, 1), "Night shift");
+    Add(Day(1999, 3, 25, 7), Day(1999, 3, 25, 8), "Later");
+    ExpectGolden("calendar/html5/busy_day.htm", calendar.GetHTML(Day(1999, 3, 10)));
+}
+
+// German: Monday first, German names and 24-hour times, the catalogue's German words, and a
+// month list over two years.
+TEST_F(Html5GoldenPage, GermanMondayFirst) {
+    calendar.SetLocale("de-DE");
+    calendar.SetGenerationType(Serial(USER_RANGE));
+    calendar.SetGenerationStartDate(Day(2023, 11, 1));
+    calendar.SetGenerationEndDate(Day(2024, 5, 31));
+    calendar.SetGenerateAllDays(true);
+    Add(Day(2023, 11, 30, 18), Day(2023, 11, 30, 20), "Jahresversammlung");
+    Add(Day(2024, 5, 15, 14), Day(2024, 5, 15, 16, 30), "Frühjahrsputz am Steg");
+    Add(Day(2024, 5, 15, 19), Day(2024, 5, 15, 21), "Grillabend");
+    ExpectGolden("calendar/html5/german_monday_first.htm", calendar.GetHTML(Day(2024, 5, 15)));
+}
+
+// The style sheet a run writes beside the pages, with the default colours.
+TEST_F(Html5GoldenPage, StyleSheet) { ExpectGolden("calendar/html5/tidemark.css", calendar.StyleSheetText()); }
+
+}  // namespace
+}  // namespace vell::test

@@ -1,0 +1,106 @@
+// The html5 pages in other locales: names, the date heading, the clock, the week's first day and
+// the catalogue's words, with English words for a language the catalogue does not know.
+#include <gtest/gtest.h>
+
+#include "CalendarTestSupport.h"
+#include "VellWebObjects/calendar/VellDaywheel.h"
+
+namespace vell::test {
+namespace {
+
+bool Contains(const std::string& page, std::string_view piece) { return page.find(piece) != std::string::npos; }
+
+/// The page of Tuesday 2 April 2024 with one item from 14:05 to 15:00, in the locale, week start 0.
+std::string AprilPage(const std::string& tag, int32_t firstDayOfWeek = 0) {
+    RecordingMessages messages;
+    VellDaywheel calendar(messages);
+    calendar.SetPageFormat(PageFormat::Html5);
+    calendar.SetLocale(tag);
+    calendar.SetFirstDayOfWeek(firstDayOfWeek);
+    calendar.SetGenerationType(Serial(USER_RANGE));
+    calendar.SetGenerationStartDate(Day(2024, 3, 1));
+    calendar.SetGenerationEndDate(Day(2024, 4, 30));
+    calendar.ScheduleCollection()->Add(Day(2024, 3, 5, 9), Day(2024, 3, 5, 10), "x");
+    calendar.ScheduleCollection()->Add(Day(2024, 4, 2, 14, 5), Day(2024, 4, 2, 15), "y");
+    return calendar.GetHTML(Day(2024, 4, 2));
+}
+
+struct LocaleCase {
+    const char* tag;
+    std::string_view heading;     // the <h1>
+    std::string_view monthLink;   // the month list's link to March
+    std::string_view startTime;   // 14:05 on the locale's clock
+    std::string_view firstHead;   // the full name of the grid's first column
+    std::string_view timeColumn;  // the catalogue's word
+    std::string_view noun;        // the catalogue's site title
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os) { PrintLabel(c.tag, os); }
+
+class LocaleTable : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LocaleTable, NamesDatesTimesAndWordsFollowTheLocale) {
+    const LocaleCase& c = GetParam();
+    const std::string page = AprilPage(c.tag);
+    EXPECT_TRUE(Contains(page, "<html lang=\"" + std::string(c.tag) + "\">")) << page;
+    EXPECT_TRUE(Contains(page, "<h1>" + std::string(c.heading) + "</h1>")) << page;
+    EXPECT_TRUE(Contains(page, "\">" + std::string(c.monthLink) + "</a></li>")) << page;
+    EXPECT_TRUE(Contains(page, "<time datetime=\"2024-04-02T14:05\">" + std::string(c.startTime) + "</time>")) << page;
+    EXPECT_TRUE(Contains(page, "<thead><tr><th scope=\"col\"><abbr title=\"" + std::string(c.firstHead) + "\">"))
+        << page;
+    EXPECT_TRUE(Contains(page, "<th scope=\"col\">" + std::string(c.timeColumn) + "</th>")) << page;
+    EXPECT_TRUE(Contains(page, "<p class=\"site-title\">" + std::string(c.noun) + "</p>")) << page;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleTable,
+    ::testing::Values(
+        LocaleCase{"en-US", "Tuesday, April 2, 2024", "March 2024", "2:05\u202fPM", "Sunday", "Time", "Calendar"},
+        LocaleCase{"en-GB", "Tuesday, 2 April 2024", "March 2024", "14:05", "Monday", "Time", "Calendar"},
+        LocaleCase{"de-DE", "Dienstag, 2. April 2024", "März 2024", "14:05", "Montag", "Zeit", "Kalender"},
+        LocaleCase{"de-AT", "Dienstag, 2. April 2024", "März 2024", "14:05", "Montag", "Zeit", "Kalender"},
+        LocaleCase{"fr-FR", "mardi 2 avril 2024", "mars 2024", "14:05", "lundi", "Heure", "Calendrier"},
+        LocaleCase{"es-ES", "martes, 2 de abril de 2024", "marzo de 2024", "14:05", "lunes", "Hora", "Calendario"},
+        LocaleCase{"nl-NL", "dinsdag 2 april 2024", "maart 2024", "14:05", "maandag", "Tijd", "Kalender"},
+        LocaleCase{"ja-JP", "2024年4月2日火曜日", "2024年3月", "14:05", "日曜日", "Time", "Calendar"}));
+
+struct WeekStartCase {
+    const char* label;
+    const char* tag;
+    int32_t firstDayOfWeek;
+    std::string_view firstHead;  // full name of the first column
+    int leadingBlanks;           // empty cells before 1 April 2024, a Monday
+};
+
+void PrintTo(const WeekStartCase& c, std::ostream* os) { PrintLabel(c.label, os); }
+
+class WeekStartTable : public ::testing::TestWithParam<WeekStartCase> {};
+
+TEST_P(WeekStartTable, GridStartsOnTheChosenOrTheLocalesDay) {
+    const WeekStartCase& c = GetParam();
+    const std::string page = AprilPage(c.tag, c.firstDayOfWeek);
+    EXPECT_TRUE(Contains(page, "<thead><tr><th scope=\"col\"><abbr title=\"" + std::string(c.firstHead) + "\">"));
+    std::string firstRow = "<tbody>\n<tr>";
+    for (int n = 0; n < c.leadingBlanks; ++n) firstRow += "<td></td>";
+    EXPECT_TRUE(Contains(page, firstRow + "<td><a href=\"20240401.htm\"") || Contains(page, firstRow + "<td>1</td>"))
+        << page;
+    // Every week row holds seven cells.
+    const size_t body = page.find("<tbody>", page.find("<table class=\"month\">"));
+    const std::string grid = page.substr(body, page.find("</tbody>", body) - body);
+    size_t rows = 0, cells = 0;
+    for (size_t at = grid.find("<tr>"); at != std::string::npos; at = grid.find("<tr>", at + 1)) ++rows;
+    for (size_t at = grid.find("<td"); at != std::string::npos; at = grid.find("<td", at + 1)) ++cells;
+    EXPECT_EQ(cells, rows * 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(WeekStarts, WeekStartTable,
+                         ::testing::Values(WeekStartCase{"en-US locale: Sunday", "en-US", 0, "Sunday", 1},
+                                           WeekStartCase{"de-DE locale: Monday", "de-DE", 0, "Montag", 0},
+                                           WeekStartCase{"ar-EG locale: Saturday", "ar-EG", 0, "السبت", 2},
+                                           WeekStartCase{"en-US set to Monday", "en-US", 2, "Monday", 0},
+                                           WeekStartCase{"de-DE set to Sunday", "de-DE", 1, "Sonntag", 1},
+                                           WeekStartCase{"en-US set to Tuesday", "en-US", 3, "Tuesday", 6},
+                                           WeekStartCase{"en-US set to Saturday", "en-US", 7, "Saturday", 2}));
+
+}  // namespace
+}  // namespace vell::test

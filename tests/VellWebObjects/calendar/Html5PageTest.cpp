@@ -1,0 +1,168 @@
+// Rules of the html5 pages beyond the golden pages: which neighbouring pages they link, the
+// colours they refuse, the header and footer they choose, and texts that follow setting changes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "CalendarTestSupport.h"
+#include "VellWebObjects/calendar/VellDaywheel.h"
+#include "errors/AutomationError.h"
+
+namespace vell::test {
+namespace {
+
+bool Contains(const std::string& page, std::string_view piece) { return page.find(piece) != std::string::npos; }
+
+/// The href of the link with that rel, or nothing.
+std::optional<std::string> RelLink(const std::string& page, std::string_view rel) {
+    const std::string start = "rel=\"" + std::string(rel) + "\" href=\"";
+    const size_t at = page.find(start);
+    if (at == std::string::npos) return std::nullopt;
+    const size_t from = at + start.size();
+    return page.substr(from, page.find('"', from) - from);
+}
+
+class Html5Page : public ::testing::Test {
+protected:
+    void SetUp() override { calendar.SetPageFormat(PageFormat::Html5); }
+    void Add(DATE start, std::string text = "item") {
+        calendar.ScheduleCollection()->Add(start, start, std::move(text));
+    }
+    void UserRange(DATE first, DATE last, bool allDays) {
+        calendar.SetGenerationType(Serial(USER_RANGE));
+        calendar.SetGenerationStartDate(first);
+        calendar.SetGenerationEndDate(last);
+        calendar.SetGenerateAllDays(allDays);
+    }
+
+    RecordingMessages messages;
+    VellDaywheel calendar{messages};
+};
+
+struct NeighbourCase {
+    const char* label;
+    std::function<void(VellDaywheel&)> setUp;  // on a schedule with items on 1, 5 and 20 March 1999
+    DATE page;
+    std::optional<std::string> previous;
+    std::optional<std::string> next;
+};
+
+void PrintTo(const NeighbourCase& c, std::ostream* os) { PrintLabel(c.label, os); }
+
+void SetRange(VellDaywheel& c, double kind, DATE first, DATE last, bool allDays) {
+    c.SetGenerationType(Serial(kind));
+    c.SetGenerationStartDate(first);
+    c.SetGenerationEndDate(last);
+    c.SetGenerateAllDays(allDays);
+}
+
+class NeighbourTable : public ::testing::TestWithParam<NeighbourCase> {};
+
+// Previous and next link only pages a run writes: the nearest days with items, or with all days
+// the days beside, never past the range's ends.
+TEST_P(NeighbourTable, LinksTheNearestPagesThatExist) {
+    RecordingMessages messages;
+    VellDaywheel calendar(messages);
+    calendar.SetPageFormat(PageFormat::Html5);
+    for (const DATE day : {Day(1999, 3, 1, 9), Day(1999, 3, 5, 9), Day(1999, 3, 20, 9)})
+        calendar.ScheduleCollection()->Add(day, day, "item");
+    GetParam().setUp(calendar);
+    const std::string page = calendar.GetHTML(GetParam().page);
+    EXPECT_EQ(RelLink(page, "prev"), GetParam().previous);
+    EXPECT_EQ(RelLink(page, "next"), GetParam().next);
+    EXPECT_EQ(Contains(page, "class=\"day-nav\""), GetParam().previous || GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Neighbours, NeighbourTable,
+    ::testing::Values(
+        NeighbourCase{"items in range",
+                      [](VellDaywheel& c) { SetRange(c, USER_RANGE, Day(1999, 1, 1), Day(1999, 12, 31), false); },
+                      Day(1999, 3, 5), "19990301.htm", "19990320.htm"},
+        NeighbourCase{"from a day without items",
+                      [](VellDaywheel& c) { SetRange(c, USER_RANGE, Day(1999, 1, 1), Day(1999, 12, 31), false); },
+                      Day(1999, 3, 10), "19990305.htm", "19990320.htm"},
+        NeighbourCase{"range cuts both sides",
+                      [](VellDaywheel& c) { SetRange(c, USER_RANGE, Day(1999, 3, 2), Day(1999, 3, 19), false); },
+                      Day(1999, 3, 5), std::nullopt, std::nullopt},
+        NeighbourCase{"first and last item",
+                      [](VellDaywheel& c) { SetRange(c, USER_RANGE, Day(1999, 1, 1), Day(1999, 12, 31), false); },
+                      Day(1999, 3, 20), "19990305.htm", std::nullopt},
+        NeighbourCase{"all days",
+                      [](VellDaywheel& c) { SetRange(c, USER_RANGE, Day(1999, 3, 1), Day(1999, 3, 31), true); },
+                      Day(1999, 3, 10), "19990309.htm", "19990311.htm"},
+        NeighbourCase{"all days at the range start",
+                      [](VellDaywheel& c) { SetRange(c, USER_RANGE, Day(1999, 3, 1), Day(1999, 3, 31), true); },
+                      Day(1999, 3, 1), std::nullopt, "19990302.htm"},
+        NeighbourCase{"all days across a month end",
+                      [](VellDaywheel& c) { SetRange(c, USER_RANGE, Day(1999, 2, 1), Day(1999, 3, 31), true); },
+                      Day(1999, 2, 28), "19990227.htm", "19990301.htm"},
+        NeighbourCase{"prefix",
+                      [](VellDaywheel& c) {
+                          SetRange(c, USER_RANGE, Day(1999, 1, 1), Day(1999, 12, 31), false);
+                          c.SetHTMLPrefix("my club ");
+                      },
+                      Day(1999, 3, 5), "my%20club%2019990301.htm", "my%20club%2019990320.htm"},
+        NeighbourCase{"single day",
+                      [](VellDaywheel& c) { SetRange(c, SINGLE_DAY, Day(1999, 1, 1), Day(1999, 12, 31), true); },
+                      Day(1999, 3, 5), std::nullopt, std::nullopt}));
+
+TEST_F(Html5Page, RefusesColoursThatAreNotCssColoursWhereClassicTakesThem) {
+    calendar.SetHeadingTextColor("white\"><script>");
+    try {
+        calendar.GetHTML(Day(1999, 3, 5));
+        ADD_FAILURE() << "no error";
+    } catch (const AutomationError& error) {
+        EXPECT_EQ(error.Number(), 5);
+        EXPECT_NE(error.Description().find("HeadingTextColor"), std::string::npos) << error.Description();
+    }
+    calendar.SetPageFormat(PageFormat::Classic);
+    EXPECT_TRUE(Contains(calendar.GetHTML(Day(1999, 3, 5)), "<FONT color=\"white\"><script>\""));
+}
+
+TEST_F(Html5Page, UserHtmlReplacesTheDefaultHeaderAndFooterOnlyWithItsBreaks) {
+    calendar.SetPreCalHTML("<p>Mine</p>");
+    calendar.SetPostCalHTML("<p>Bye</p>");
+    std::string page = calendar.GetHTML(Day(1999, 3, 5));
+    EXPECT_TRUE(Contains(page, "<header class=\"site-header\">\n<p>Mine</p>\n</header>"));
+    EXPECT_TRUE(Contains(page, "<footer class=\"site-footer\">\n<p>Bye</p>\n</footer>"));
+    calendar.SetAddBreaksBefore(false);
+    calendar.SetAddBreaksAfter(false);
+    calendar.SetSiteTitle("Harbour Club");
+    page = calendar.GetHTML(Day(1999, 3, 5));
+    EXPECT_TRUE(Contains(page, "<header class=\"site-header\">\n<p class=\"site-title\">Harbour Club</p>\n</header>"));
+    EXPECT_TRUE(Contains(page, "<title>Friday, March 5, 1999 \u2013 Harbour Club</title>"));
+    EXPECT_TRUE(Contains(page, "<footer class=\"site-footer\">\n<p>Made with Tidemark</p>\n</footer>"));
+    EXPECT_FALSE(Contains(page, "Mine"));
+}
+
+TEST_F(Html5Page, DayWithoutItemsKeepsItsSentence) {
+    const std::string page = calendar.GetHTML(Day(1999, 3, 5));
+    EXPECT_TRUE(Contains(page, "<p class=\"no-items\">No Items scheduled for this date.</p>"));
+    EXPECT_FALSE(Contains(page, "<table class=\"items\">"));
+}
+
+// The month list is kept between pages; a new locale or prefix must not leave the old texts.
+TEST_F(Html5Page, MonthListFollowsLocaleAndPrefixChanges) {
+    UserRange(Day(1999, 1, 1), Day(1999, 12, 31), false);
+    Add(Day(1999, 3, 5, 9));
+    Add(Day(1999, 4, 5, 9));
+    EXPECT_TRUE(Contains(calendar.GetHTML(Day(1999, 4, 5)), "<a href=\"19990305.htm\">March 1999</a>"));
+    calendar.SetLocale("fr-FR");
+    EXPECT_TRUE(Contains(calendar.GetHTML(Day(1999, 4, 5)), "<a href=\"19990305.htm\">mars 1999</a>"));
+    calendar.SetHTMLPrefix("p");
+    const std::string page = calendar.GetHTML(Day(1999, 4, 5));
+    EXPECT_TRUE(Contains(page, "<a href=\"p19990305.htm\">mars 1999</a>"));
+    EXPECT_EQ(calendar.GetHTML(Day(1999, 4, 5)), page) << "the same page twice";
+}
+
+TEST_F(Html5Page, LinksTheStyleSheetUnderItsName) {
+    calendar.SetHTMLPrefix("a b");
+    EXPECT_TRUE(Contains(calendar.GetHTML(Day(1999, 3, 5)), "<link rel=\"stylesheet\" href=\"a%20btidemark.css\">"));
+    calendar.SetStyleSheet("css/site.css");
+    EXPECT_TRUE(Contains(calendar.GetHTML(Day(1999, 3, 5)), "<link rel=\"stylesheet\" href=\"css/site.css\">"));
+}
+
+}  // namespace
+}  // namespace vell::test

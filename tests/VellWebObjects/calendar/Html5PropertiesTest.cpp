@@ -1,0 +1,119 @@
+// The html5 format's properties: values after creation, what they refuse, and the style sheet's name
+// and colours.
+#include <gtest/gtest.h>
+
+#include "CalendarTestSupport.h"
+#include "VellWebObjects/calendar/VellDaywheel.h"
+#include "errors/AutomationError.h"
+
+namespace vell::test {
+namespace {
+
+class Html5Properties : public ::testing::Test {
+protected:
+    RecordingMessages messages;
+    VellDaywheel calendar{messages};
+};
+
+TEST_F(Html5Properties, ValuesAfterCreation) {
+    EXPECT_EQ(calendar.PageFormat(), PageFormat::Classic);
+    EXPECT_EQ(calendar.Locale(), "en-US");
+    EXPECT_EQ(calendar.FirstDayOfWeek(), 0);
+    EXPECT_EQ(calendar.StyleSheet(), "");
+    EXPECT_EQ(calendar.StyleSheetFileName(), "tidemark.css");
+    EXPECT_EQ(calendar.SiteTitle(), "");
+}
+
+int32_t ErrorNumberOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const AutomationError& error) {
+        return error.Number();
+    }
+    return 0;
+}
+
+TEST_F(Html5Properties, FirstDayOfWeekTakesZeroToSeven) {
+    for (int32_t day = 0; day <= 7; ++day) {
+        calendar.SetFirstDayOfWeek(day);
+        EXPECT_EQ(calendar.FirstDayOfWeek(), day);
+    }
+    for (const int32_t bad : {-1, 8, 1000}) {
+        EXPECT_EQ(ErrorNumberOf([&] { calendar.SetFirstDayOfWeek(bad); }), 5) << bad;
+        EXPECT_EQ(calendar.FirstDayOfWeek(), 7) << "a refused value is not stored";
+    }
+}
+
+TEST_F(Html5Properties, LocaleTakesLanguageTagsOnly) {
+    for (const char* tag : {"de-DE", "fr", "es-419", "nl-BE", "zh-Hant-TW", "sr-Latn"}) {
+        calendar.SetLocale(tag);
+        EXPECT_EQ(calendar.Locale(), tag);
+    }
+    for (const char* bad : {"", "de_DE", "not a tag", "-", "12345"}) {
+        EXPECT_EQ(ErrorNumberOf([&] { calendar.SetLocale(bad); }), 5) << '"' << bad << '"';
+        EXPECT_EQ(calendar.Locale(), "sr-Latn");
+    }
+}
+
+TEST_F(Html5Properties, PageFormatRefusesUnknownNumbers) {
+    calendar.SetPageFormat(PageFormat::Html5);
+    EXPECT_EQ(calendar.PageFormat(), PageFormat::Html5);
+    EXPECT_EQ(ErrorNumberOf([&] { calendar.SetPageFormat(static_cast<PageFormat>(2)); }), 5);
+    EXPECT_EQ(calendar.PageFormat(), PageFormat::Html5);
+}
+
+// Two calendars with different prefixes in one folder keep separate style sheets.
+TEST_F(Html5Properties, StyleSheetNameFollowsPrefixUnlessSet) {
+    calendar.SetHTMLPrefix("club-");
+    EXPECT_EQ(calendar.StyleSheetFileName(), "club-tidemark.css");
+    calendar.SetStyleSheet("site.css");
+    EXPECT_EQ(calendar.StyleSheet(), "site.css");
+    EXPECT_EQ(calendar.StyleSheetFileName(), "site.css");
+}
+
+TEST_F(Html5Properties, StyleSheetCarriesTheColourSettings) {
+    calendar.SetHeadingBackgroundColor("#123");
+    calendar.SetShadeColor("LightYellow");
+    const std::string css = calendar.StyleSheetText();
+    EXPECT_NE(css.find("--tm-heading-background: #123;"), std::string::npos);
+    EXPECT_NE(css.find("--tm-shade: LightYellow;"), std::string::npos);
+    EXPECT_NE(css.find("--tm-background: #FFFFFF;"), std::string::npos) << "the default colours";
+    EXPECT_NE(css.find("@media print"), std::string::npos);
+    EXPECT_NE(css.find("prefers-color-scheme: dark"), std::string::npos);
+}
+
+struct ColourCase {
+    const char* text;
+    bool accepted;
+};
+
+void PrintTo(const ColourCase& c, std::ostream* os) { PrintLabel(std::string(c.text) + "_", os); }
+
+class ColourTable : public ::testing::TestWithParam<ColourCase> {};
+
+// A colour text goes into the style sheet only when it is a CSS colour; anything else could end the
+// declaration and add rules of its own.
+TEST_P(ColourTable, StyleSheetTakesOnlyCssColours) {
+    RecordingMessages messages;
+    VellDaywheel calendar(messages);
+    calendar.SetCalColor(GetParam().text);
+    try {
+        calendar.StyleSheetText();
+        EXPECT_TRUE(GetParam().accepted);
+    } catch (const AutomationError& error) {
+        EXPECT_FALSE(GetParam().accepted);
+        EXPECT_EQ(error.Number(), 5);
+        EXPECT_NE(error.Description().find("CalColor"), std::string::npos) << error.Description();
+        EXPECT_NE(error.Description().find(GetParam().text), std::string::npos) << error.Description();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ColourTable,
+                         ::testing::Values(ColourCase{"#fff", true}, ColourCase{"#A0b1C2", true},
+                                           ColourCase{"navy", true}, ColourCase{"RebeccaPurple", true},
+                                           ColourCase{"", false}, ColourCase{"#ffff", false}, ColourCase{"#ggg", false},
+                                           ColourCase{"fff", false}, ColourCase{"navyblue", false},
+                                           ColourCase{"red; } body { x: y", false}, ColourCase{"rgb(1,2,3)", false}));
+
+}  // namespace
+}  // namespace vell::test
