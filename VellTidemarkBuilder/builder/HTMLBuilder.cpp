@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "VellTidemarkBuilder/builder/DefaultIncludes.h"
 #include "VellTidemarkBuilder/builder/FileErrors.h"
 #include "VellTidemarkBuilder/builder/IcsFeed.h"
 #include "VellTidemarkBuilder/builder/PageFiles.h"
@@ -89,8 +90,8 @@ void HTMLBuilder::ConfigureForRun(CalendarPort& calendar) const {
     calendar.SetGenerationEndDate(DateOnly(mdtEndDate));
     calendar.SetGenerateAllDays(mbGenerateAllDays);
     calendar.SetGenerationType(DATE(mnGenerateOption));
-    calendar.SetPreCalHTML(msPreInclude);
-    calendar.SetPostCalHTML(msPostInclude);
+    calendar.SetPreCalHTML(mPageFormat.IncludeFor(msPreInclude, kDefaultPreInclude));
+    calendar.SetPostCalHTML(mPageFormat.IncludeFor(msPostInclude, kDefaultPostInclude));
     calendar.SetAddBreaksAfter(true);
     calendar.SetAddBreaksBefore(true);
     mPageFormat.ApplyTo(calendar);

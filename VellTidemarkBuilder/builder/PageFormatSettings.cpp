@@ -31,6 +31,11 @@ void PageFormatSettings::ApplyTo(CalendarPort& calendar) const {
     calendar.SetSiteTitle(siteTitle);
 }
 
+std::string PageFormatSettings::IncludeFor(const std::string& include, std::string_view sampleInclude) const {
+    if (format == PageFormat::Html5 && include == sampleInclude) return {};
+    return include;
+}
+
 std::string PageFormatSettings::WriteStyleSheet(CalendarPort& calendar, const std::string& folder,
                                                 const TempFilePattern& pattern) const {
     if (format == PageFormat::Classic) return {};

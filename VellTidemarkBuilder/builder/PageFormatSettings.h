@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "VellTidemarkBuilder/builder/CalendarPort.h"
 #include "VellTidemarkBuilder/builder/TempFiles.h"
@@ -24,6 +25,11 @@ struct PageFormatSettings {
     /// Sets the format on the calendar. For the classic format nothing is set, so a calendar
     /// without these properties writes the classic pages as before.
     void ApplyTo(CalendarPort& calendar) const;
+
+    /// The pre- or post-calendar HTML the calendar gets. The sample HTML a run starts with is a whole
+    /// old-style document, which would break an html5 page: there it gives way to the format's own
+    /// site title and footer; anything the user wrote is passed as it is.
+    std::string IncludeFor(const std::string& include, std::string_view sampleInclude) const;
 
     /// For the html5 format, writes the style sheet beside the pages (in folder, which ends in '/'
     /// or is empty) under the calendar's StyleSheetFileName(): the user's file as it is, or the

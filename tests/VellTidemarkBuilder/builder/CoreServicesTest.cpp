@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFakes.h"
+#include "VellTidemarkBuilder/builder/RunSettings.h"
 #include "platform/HostServices.h"
 
 namespace vell::test {
@@ -78,6 +79,33 @@ TEST_F(CoreServicesTest, Html5PagesLinkTheStyleSheetWrittenBesideThem) {
     }
     EXPECT_THAT(dir.FileNames(), ::testing::Contains("atidemark.css"));
     EXPECT_THAT(dir.FileNames(), ::testing::Contains("btidemark.css"));
+}
+
+TEST_F(CoreServicesTest, Html5PagesReplaceTheSampleIncludesButKeepTheUsers) {
+    struct Case {
+        std::string pre, post;  // empty: the sample HTML a run starts with
+        std::vector<std::string> expected, absent;
+    };
+    const Case cases[] = {
+        {"", "", {"<header class=\"site-header\">\n<p class=\"site-title\">"}, {"<!DOCTYPE HTML PUBLIC", "<HTML>"}},
+        {"<p>Club news</p>", "<p>Contact us</p>", {"<p>Club news</p>", "<p>Contact us</p>"}, {"<!DOCTYPE HTML PUBLIC"}},
+    };
+    for (const Case& c : cases) {
+        ScratchDir out;
+        HTMLBuilder builder(CoreBuilderServices());
+        RunSettings settings = RunSettings::Defaults();
+        settings.msSpreadsheetFile = Fixture("march-1999.csv");
+        settings.msOutputDir = out.Path().string();
+        settings.mnGenerateOption = 2;
+        settings.pageFormat.format = PageFormat::Html5;
+        if (!c.pre.empty()) settings.msPreInclude = c.pre;
+        if (!c.post.empty()) settings.msPostInclude = c.post;
+        settings.ApplyTo(builder);
+        ASSERT_TRUE(builder.GenerateHTML());
+        const std::string page = ReadFile(out / "19990307.htm");
+        for (const std::string& text : c.expected) EXPECT_THAT(page, HasSubstr(text)) << c.pre;
+        for (const std::string& text : c.absent) EXPECT_THAT(page, Not(HasSubstr(text))) << c.pre;
+    }
 }
 
 TEST_F(CoreServicesTest, ClassicPagesIgnoreTheHtml5Choices) {
