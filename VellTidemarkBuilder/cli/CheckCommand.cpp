@@ -11,18 +11,13 @@
 namespace vell::cli {
 namespace {
 
-std::string DayText(const std::optional<DATE>& day) { return day ? FormatDate(*day, "m/d/yyyy") : "-"; }
-
 void PrintText(const std::string& file, const CheckReport& report) {
     for (const Finding& finding : report.findings) {
         std::cout << file << ':' << finding.line << ": " << (finding.note ? "note: " : "") << finding.problem << '\n';
         if (!finding.text.empty()) std::cout << "    " << finding.text << '\n';
         std::cout << "    hint: " << finding.hint << '\n';
     }
-    const CheckSummary& s = report.summary;
-    std::cout << file << ": " << s.items << (s.items == 1 ? " item" : " items") << ", " << DayText(s.firstDate)
-              << " to " << DayText(s.lastDate) << ", " << s.daysWithItems << " days with items, " << s.pagesOfDefaultRun
-              << " pages in a default run\n";
+    std::cout << file << ": " << SummaryText(report.summary) << '\n';
 }
 
 void PrintJson(const std::string& file, const CheckReport& report) {

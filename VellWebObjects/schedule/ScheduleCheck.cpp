@@ -58,6 +58,13 @@ void CheckFieldCount(const CheckedRecord& record, char separator, std::vector<Fi
 
 }  // namespace
 
+std::string SummaryText(const CheckSummary& summary) {
+    const auto day = [](const std::optional<DATE>& d) { return d ? FormatDate(*d, "m/d/yyyy") : std::string("-"); };
+    return std::to_string(summary.items) + (summary.items == 1 ? " item, " : " items, ") + day(summary.firstDate) +
+           " to " + day(summary.lastDate) + ", " + std::to_string(summary.daysWithItems) + " days with items, " +
+           std::to_string(summary.pagesOfDefaultRun) + " pages in a default run";
+}
+
 bool CheckReport::HasProblems() const {
     return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.note; });
 }
