@@ -1,0 +1,100 @@
+#include "VellTidemarkBuilder/windows/frmCheckSchedule.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "VellTidemarkBuilder/windows/Messages.h"
+#include "errors/AutomationError.h"
+
+namespace vell::windows {
+namespace {
+
+QLabel* MakeLabel(QWidget* owner, const char* name) {
+    auto* label = new QLabel(owner);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QTableWidget* MakeTable(QWidget* owner) {
+    auto* table = new QTableWidget(0, 3, owner);
+    table->setObjectName(QStringLiteral("tblFindings"));
+    table->setHorizontalHeaderLabels({QStringLiteral("Line"), QStringLiteral("Problem"), QStringLiteral("Hint")});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setWordWrap(true);
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(frmCheckSchedule::colLine, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(frmCheckSchedule::colProblem, QHeaderView::Stretch);
+    header->setSectionResizeMode(frmCheckSchedule::colHint, QHeaderView::Stretch);
+    return table;
+}
+
+}  // namespace
+
+frmCheckSchedule::frmCheckSchedule(QWidget* owner, const RunSettings& settings) : QDialog(owner) {
+    setObjectName(QStringLiteral("frmCheckSchedule"));
+    setWindowTitle(QStringLiteral("Check Schedule"));
+    const QString file = QString::fromStdString(settings.msSpreadsheetFile);
+    lblFile = MakeLabel(this, "lblFile");
+    lblFile->setText(QStringLiteral("Schedule file: ") + file);
+    tblFindings = MakeTable(this);
+    lblResult = MakeLabel(this, "lblResult");
+    lblSummary = MakeLabel(this, "lblSummary");
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    btnClose = buttons->button(QDialogButtonBox::Close);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &frmCheckSchedule::reject);
+    auto* layout = new QVBoxLayout(this);
+    for (QWidget* part : std::initializer_list<QWidget*>{lblFile, tblFindings, lblResult, lblSummary, buttons})
+        layout->addWidget(part);
+    resize(760, 420);
+    try {
+        ShowReport(CheckScheduleFile(settings.msSpreadsheetFile, settings.scheduleFormat));
+    } catch (const AutomationError& error) {
+        ShowUnreadable(error.Number(), QString::fromStdString(error.Description()));
+    }
+    tblFindings->resizeRowsToContents();
+}
+
+void frmCheckSchedule::ShowReport(const CheckReport& report) {
+    for (const Finding& finding : report.findings)
+        AddRow(QString::number(finding.line),
+               (finding.note ? QStringLiteral("Note: ") : QString()) + QString::fromStdString(finding.problem),
+               QString::fromStdString(finding.hint), QString::fromStdString(finding.text));
+    tblFindings->setVisible(!report.findings.empty());
+    const auto problems = std::count_if(report.findings.begin(), report.findings.end(),
+                                        [](const Finding& finding) { return !finding.note; });
+    lblResult->setText(problems == 0   ? QStringLiteral("No problems found")
+                       : problems == 1 ? QStringLiteral("1 problem found")
+                                       : QString::number(problems) + QStringLiteral(" problems found"));
+    lblSummary->setText(QStringLiteral("Summary: ") + QString::fromStdString(SummaryText(report.summary)));
+}
+
+void frmCheckSchedule::ShowUnreadable(int number, const QString& description) {
+    AddRow(QString(), QStringLiteral("the file cannot be read: ") + ErrorText(number, description),
+           QStringLiteral("choose the schedule file under File > Properties, and check that it may be read"),
+           QString());
+    lblResult->setText(QStringLiteral("The schedule file cannot be checked"));
+    lblSummary->hide();
+}
+
+void frmCheckSchedule::AddRow(const QString& line, const QString& problem, const QString& hint, const QString& text) {
+    const int row = tblFindings->rowCount();
+    tblFindings->insertRow(row);
+    const QString cells[] = {line, problem, hint};
+    for (int column = colLine; column <= colHint; ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        if (!text.isEmpty()) item->setToolTip(text);
+        tblFindings->setItem(row, column, item);
+    }
+}
+
+}  // namespace vell::windows
