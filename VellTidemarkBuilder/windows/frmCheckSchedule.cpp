@@ -37,6 +37,18 @@ QTableWidget* MakeTable(QWidget* owner) {
     return table;
 }
 
+// The hints name this program's controls, not the command line's options.
+ChoiceWords DesktopChoiceWords() {
+    ChoiceWords words;
+    words.dayFirst = "choose \"Day first\" as the date order under Options > Schedule Format";
+    words.dayFirstAfterDateHint = "for day-first files choose \"Day first\" under Options > Schedule Format";
+    words.headerLine = "tick \"The first line is a header\" under Options > Schedule Format, or delete the line";
+    words.separator =
+        "choose the {name} as the field separator under Options > Schedule Format (or detect it from the first line)";
+    words.userRange = "generate again with a user range from {from} to {to} (File > Properties)";
+    return words;
+}
+
 }  // namespace
 
 frmCheckSchedule::frmCheckSchedule(QWidget* owner, const RunSettings& settings) : QDialog(owner) {
@@ -57,7 +69,7 @@ frmCheckSchedule::frmCheckSchedule(QWidget* owner, const RunSettings& settings) 
         layout->addWidget(part);
     resize(760, 420);
     try {
-        ShowReport(CheckScheduleFile(settings.msSpreadsheetFile, settings.scheduleFormat));
+        ShowReport(CheckScheduleFile(settings.msSpreadsheetFile, settings.scheduleFormat, DesktopChoiceWords()));
     } catch (const AutomationError& error) {
         ShowUnreadable(error.Number(), QString::fromStdString(error.Description()));
     }

@@ -192,6 +192,15 @@ private slots:
             QStringLiteral("Summary: 3 items, 3/14/1999 to 3/18/1999, 3 days with items, 3 pages in a default run"));
     }
 
+    void checkWindowHintsNameTheFormatChoices() {
+        vell::RunSettings settings = vell::RunSettings::Defaults();
+        settings.msSpreadsheetFile = Fixture("schedule/format/semicolon_day_first_header.csv");
+        frmCheckSchedule window(nullptr, settings);
+        QCOMPARE(Column(*window.tblFindings, frmCheckSchedule::colHint),
+                 QStringList{"choose the semicolon as the field separator under Options > Schedule Format "
+                             "(or detect it from the first line)"});
+    }
+
     void checkWindowSaysSoWhenClean_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<ScheduleFormat>("format");
