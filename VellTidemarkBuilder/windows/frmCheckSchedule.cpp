@@ -1,9 +1,11 @@
 #include "VellTidemarkBuilder/windows/frmCheckSchedule.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -73,12 +75,31 @@ frmCheckSchedule::frmCheckSchedule(QWidget* owner, const RunSettings& settings) 
     } catch (const AutomationError& error) {
         ShowUnreadable(error.Number(), QString::fromStdString(error.Description()));
     }
-    tblFindings->resizeRowsToContents();
+    // Rows are fitted to their wrapped text only while in view: fitting every row of a large file
+    // would hold the window for seconds.
+    connect(tblFindings->verticalScrollBar(), &QScrollBar::valueChanged, this, &frmCheckSchedule::FitRowsInView);
+    connect(tblFindings->horizontalHeader(), &QHeaderView::sectionResized, this, &frmCheckSchedule::FitRowsInView);
+    tblFindings->viewport()->installEventFilter(this);  // a taller view shows more rows
+}
+
+void frmCheckSchedule::FitRowsInView() {
+    const int first = tblFindings->rowAt(0);
+    if (first < 0) return;
+    const int below = tblFindings->rowAt(tblFindings->viewport()->height() - 1);
+    const int last = below < 0 ? tblFindings->rowCount() - 1 : below;
+    for (int row = first; row <= last; ++row) tblFindings->resizeRowToContents(row);
+}
+
+bool frmCheckSchedule::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tblFindings->viewport() && event->type() == QEvent::Resize) FitRowsInView();
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmCheckSchedule::ShowReport(const CheckReport& report) {
+    tblFindings->setRowCount(static_cast<int>(report.findings.size()));
+    int row = 0;
     for (const Finding& finding : report.findings)
-        AddRow(QString::number(finding.line),
+        SetRow(row++, QString::number(finding.line),
                (finding.note ? QStringLiteral("Note: ") : QString()) + QString::fromStdString(finding.problem),
                QString::fromStdString(finding.hint), QString::fromStdString(finding.text));
     tblFindings->setVisible(!report.findings.empty());
@@ -91,16 +112,16 @@ void frmCheckSchedule::ShowReport(const CheckReport& report) {
 }
 
 void frmCheckSchedule::ShowUnreadable(int number, const QString& description) {
-    AddRow(QString(), QStringLiteral("the file cannot be read: ") + ErrorText(number, description),
+    tblFindings->setRowCount(1);
+    SetRow(0, QString(), QStringLiteral("the file cannot be read: ") + ErrorText(number, description),
            QStringLiteral("choose the schedule file under File > Properties, and check that it may be read"),
            QString());
     lblResult->setText(QStringLiteral("The schedule file cannot be checked"));
     lblSummary->hide();
 }
 
-void frmCheckSchedule::AddRow(const QString& line, const QString& problem, const QString& hint, const QString& text) {
-    const int row = tblFindings->rowCount();
-    tblFindings->insertRow(row);
+void frmCheckSchedule::SetRow(int row, const QString& line, const QString& problem, const QString& hint,
+                              const QString& text) {
     const QString cells[] = {line, problem, hint};
     for (int column = colLine; column <= colHint; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);

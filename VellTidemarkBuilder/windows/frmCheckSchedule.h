@@ -27,10 +27,14 @@ public:
     QLabel* lblSummary;
     QPushButton* btnClose;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void FitRowsInView();
     void ShowReport(const CheckReport& report);
     void ShowUnreadable(int number, const QString& description);
-    void AddRow(const QString& line, const QString& problem, const QString& hint, const QString& text);
+    void SetRow(int row, const QString& line, const QString& problem, const QString& hint, const QString& text);
 };
 
 }  // namespace vell::windows

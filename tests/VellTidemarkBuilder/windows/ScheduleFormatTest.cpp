@@ -2,6 +2,7 @@
 // over the core calendar so that the schedule file is really read.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -199,6 +200,31 @@ private slots:
         QCOMPARE(Column(*window.tblFindings, frmCheckSchedule::colHint),
                  QStringList{"choose the semicolon as the field separator under Options > Schedule Format "
                              "(or detect it from the first line)"});
+    }
+
+    // Only the rows in view are fitted to their wrapped text, also after scrolling.
+    void checkWindowWrapsTheRowsInView() {
+        const QString file = temp_.path() + "/no_descriptions.csv";
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            for (int day = 1; day <= 28; ++day)
+                for (int hour = 10; hour < 20; ++hour)
+                    out.write(QStringLiteral("2/%1/1999,%2:00,,\n").arg(day).arg(hour).toLatin1());
+        }
+        vell::RunSettings settings = vell::RunSettings::Defaults();
+        settings.msSpreadsheetFile = file.toStdString();
+        frmCheckSchedule window(nullptr, settings);
+        window.resize(420, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTableWidget& table = *window.tblFindings;
+        QCOMPARE(table.rowCount(), 280);
+        const int unfitted = table.verticalHeader()->defaultSectionSize();  // the hints wrap to three lines
+        QTRY_VERIFY(table.rowHeight(0) > unfitted);
+        table.scrollToBottom();
+        QTRY_VERIFY2(table.rowHeight(279) > unfitted, qPrintable(QString::number(table.rowHeight(279))));
+        QCOMPARE(table.rowHeight(140), unfitted);  // never in view
     }
 
     void checkWindowSaysSoWhenClean_data() {
