@@ -21,6 +21,7 @@ QLabel* MakeLabel(QWidget* owner, const char* name) {
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return label;
 }
 
@@ -66,9 +67,14 @@ frmCheckSchedule::frmCheckSchedule(QWidget* owner, const RunSettings& settings) 
     btnClose = buttons->button(QDialogButtonBox::Close);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(buttons, &QDialogButtonBox::rejected, this, &frmCheckSchedule::reject);
+    // The table takes the room; without it the lines stay together at the top.
     auto* layout = new QVBoxLayout(this);
-    for (QWidget* part : std::initializer_list<QWidget*>{lblFile, tblFindings, lblResult, lblSummary, buttons})
-        layout->addWidget(part);
+    layout->addWidget(lblFile);
+    layout->addWidget(tblFindings, 1);
+    layout->addWidget(lblResult);
+    layout->addWidget(lblSummary);
+    layout->addStretch();
+    layout->addWidget(buttons);
     resize(760, 420);
     try {
         ShowReport(CheckScheduleFile(settings.msSpreadsheetFile, settings.scheduleFormat, DesktopChoiceWords()));
