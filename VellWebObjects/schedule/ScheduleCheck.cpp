@@ -24,6 +24,11 @@ std::string SeparatorName(char separator) {
     }
 }
 
+/// "1 item", "2 items"; "1 day with items", "2 days with items".
+std::string Counted(int count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
+}
+
 enum class FirstRecord { Ordinary, Header, WrongSeparator };
 
 // The first record alone tells a header line and a separator other than the chosen one.
@@ -73,11 +78,10 @@ std::string FillChoiceWords(std::string pattern,
 
 std::string SummaryText(const CheckSummary& summary) {
     const auto day = [](const std::optional<DATE>& d) { return d ? FormatDate(*d, "m/d/yyyy") : std::string("-"); };
-    return std::to_string(summary.items) + (summary.items == 1 ? " item, " : " items, ") + day(summary.firstDate) +
-           " to " + day(summary.lastDate) + ", " + std::to_string(summary.daysWithItems) + " days with items, " +
-           std::to_string(summary.pagesOfDefaultRun) + " pages in a default run";
+    return Counted(summary.items, "item", "items") + ", " + day(summary.firstDate) + " to " + day(summary.lastDate) +
+           ", " + Counted(summary.daysWithItems, "day with items", "days with items") + ", " +
+           Counted(summary.pagesOfDefaultRun, "page", "pages") + " in a default run";
 }
-
 bool CheckReport::HasProblems() const {
     return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.note; });
 }

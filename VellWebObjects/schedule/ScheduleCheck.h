@@ -33,7 +33,8 @@ struct CheckSummary {
     int pagesOfDefaultRun = 0;  // day pages a run with the default range would write, once readable
 };
 
-/// The summary as one line: "2 items, 3/15/1999 to 3/16/1999, 2 days with items, 2 pages in a default run".
+/// The summary as one line: "2 items, 3/15/1999 to 3/16/1999, 2 days with items, 2 pages in a default run"
+/// ("1 item", "1 day with items", "1 page" for one).
 std::string SummaryText(const CheckSummary& summary);
 
 struct CheckReport {

@@ -44,6 +44,14 @@ TEST(CheckCommandTest, ProblemsNameFileAndLineWithTextAndHint) {
               std::string::npos);
 }
 
+TEST(CheckCommandTest, SummaryCountsOneInTheSingular) {
+    const std::string file = Fixture("schedule/one_record.csv");
+    const ProcessResult result = RunTidemark({"check", file});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.out.find(file + ": 1 item, "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(", 1 day with items, 1 page in a default run\n"), std::string::npos) << result.out;
+}
+
 TEST(CheckCommandTest, JsonEscapesTheRecordText) {
     const ProcessResult result = RunTidemark({"check", Fixture("schedule/format/day_first.csv"), "--json"});
     EXPECT_EQ(result.exitCode, 3);
