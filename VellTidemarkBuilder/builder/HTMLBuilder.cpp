@@ -95,14 +95,18 @@ void HTMLBuilder::ConfigureForRun(CalendarPort& calendar) const {
     calendar.SetAddBreaksAfter(true);
     calendar.SetAddBreaksBefore(true);
     mPageFormat.ApplyTo(calendar);
+    ApplyScheduleFormat(calendar);
+    // Last: setting the name reads the schedule, after every generation setting is in place.
+    calendar.SetSpreadsheetFileName(msSpreadsheetFile);
+}
+
+void HTMLBuilder::ApplyScheduleFormat(CalendarPort& calendar) const {
     // Only what differs from the default is set: a calendar without these properties still reads
     // default files.
     const ScheduleFormat defaults;
     if (mScheduleFormat.dateOrder != defaults.dateOrder) calendar.SetDateOrder(mScheduleFormat.dateOrder);
     if (mScheduleFormat.separator != defaults.separator) calendar.SetFieldSeparator(mScheduleFormat.separator);
     if (mScheduleFormat.headerLine != defaults.headerLine) calendar.SetHeaderLine(mScheduleFormat.headerLine);
-    // Last: setting the name reads the schedule, after every generation setting is in place.
-    calendar.SetSpreadsheetFileName(msSpreadsheetFile);
 }
 
 HTMLBuilder::DayRange HTMLBuilder::RunRange(CalendarPort& calendar) const {

@@ -86,6 +86,7 @@ private:
 
     void WritePages(const std::string& directory);
     void ConfigureForRun(CalendarPort& calendar) const;
+    void ApplyScheduleFormat(CalendarPort& calendar) const;
     DayRange RunRange(CalendarPort& calendar) const;
     void VisitRange(CalendarPort& calendar, DayRange range, const std::string& directory);
     void WritePageFile(CalendarPort& calendar, DATE day, const std::string& directory);

@@ -45,7 +45,8 @@ void HTMLBuilder::RebuildFile() {
     StaleFileRemover stalePreview(msFileName);
 
     std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
-    // First: the schedule is read before any other setting.
+    // First: the schedule is read before any other setting but how it is written.
+    ApplyScheduleFormat(*calendar);
     calendar->SetSpreadsheetFileName(msSpreadsheetFile);
     calendar->SetHTMLPrefix(msOutputPrefix);
     calendar->SetGenerationStartDate(DateOnly(mdtStartDate));

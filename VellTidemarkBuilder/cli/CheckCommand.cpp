@@ -1,8 +1,6 @@
 #include "VellTidemarkBuilder/cli/CheckCommand.h"
 
 #include <iostream>
-#include <string>
-#include <string_view>
 
 #include "VellTidemarkBuilder/cli/Commands.h"
 #include "VellTidemarkBuilder/cli/JsonText.h"
@@ -13,23 +11,13 @@
 namespace vell::cli {
 namespace {
 
-std::string DayText(const std::optional<DATE>& day) { return day ? FormatDate(*day, "m/d/yyyy") : "-"; }
-
-/// "1 item", "2 items"; "1 day with items", "2 days with items".
-std::string Counted(int count, std::string_view one, std::string_view many) {
-    return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
-}
-
 void PrintText(const std::string& file, const CheckReport& report) {
     for (const Finding& finding : report.findings) {
         std::cout << file << ':' << finding.line << ": " << (finding.note ? "note: " : "") << finding.problem << '\n';
         if (!finding.text.empty()) std::cout << "    " << finding.text << '\n';
         std::cout << "    hint: " << finding.hint << '\n';
     }
-    const CheckSummary& s = report.summary;
-    std::cout << file << ": " << Counted(s.items, "item", "items") << ", " << DayText(s.firstDate) << " to "
-              << DayText(s.lastDate) << ", " << Counted(s.daysWithItems, "day with items", "days with items") << ", "
-              << Counted(s.pagesOfDefaultRun, "page", "pages") << " in a default run\n";
+    std::cout << file << ": " << SummaryText(report.summary) << '\n';
 }
 
 void PrintJson(const std::string& file, const CheckReport& report) {

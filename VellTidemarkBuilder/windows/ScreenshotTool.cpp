@@ -14,9 +14,11 @@
 #include "VellTidemarkBuilder/windows/Messages.h"
 #include "VellTidemarkBuilder/windows/WebEnginePreview.h"
 #include "VellTidemarkBuilder/windows/frmAbout.h"
+#include "VellTidemarkBuilder/windows/frmCheckSchedule.h"
 #include "VellTidemarkBuilder/windows/frmDateDlg.h"
 #include "VellTidemarkBuilder/windows/frmDir.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
+#include "VellTidemarkBuilder/windows/frmScheduleFormat.h"
 #include "VellTidemarkBuilder/windows/frmSplash.h"
 #include "VellTidemarkBuilder/windows/frmStatus.h"
 #include "VellWebObjects/dates/DateOperations.h"
@@ -58,6 +60,10 @@ void SaveDialogs(frmMain& main, const QString& out) {
     Save(status, out, QStringLiteral("frmStatus"));
     frmAbout about(&main);
     Save(about, out, QStringLiteral("frmAbout"));
+    frmScheduleFormat format(&main, main.settings);
+    Save(format, out, QStringLiteral("frmScheduleFormat"));
+    frmCheckSchedule check(&main, main.settings);  // the schedule given, or none
+    Save(check, out, QStringLiteral("frmCheckSchedule"));
 }
 
 }  // namespace

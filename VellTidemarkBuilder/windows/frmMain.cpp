@@ -14,13 +14,16 @@
 #include "VellTidemarkBuilder/windows/Messages.h"
 #include "VellTidemarkBuilder/windows/OptionMapping.h"
 #include "VellTidemarkBuilder/windows/PublishingChoices.h"
+#include "VellTidemarkBuilder/windows/ScheduleFormatChoices.h"
 #include "VellTidemarkBuilder/windows/StatusPanels.h"
 #include "VellTidemarkBuilder/windows/Twips.h"
 #include "VellTidemarkBuilder/windows/WindowFonts.h"
 #include "VellTidemarkBuilder/windows/WindowGeometry.h"
 #include "VellTidemarkBuilder/windows/frmAbout.h"
+#include "VellTidemarkBuilder/windows/frmCheckSchedule.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
 #include "VellTidemarkBuilder/windows/frmPublishing.h"
+#include "VellTidemarkBuilder/windows/frmScheduleFormat.h"
 #include "VellTidemarkBuilder/windows/frmStatus.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
@@ -63,6 +66,10 @@ void frmMain::BuildMenus() {
     mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuOptionsPublishing = entry(mnuOptions, "&Publishing...", "mnuOptionsPublishing", &frmMain::Publishing);
+    mnuOptionsScheduleFormat =
+        entry(mnuOptions, "Schedule &Format...", "mnuOptionsScheduleFormat", &frmMain::ScheduleFormatChoice);
+    mnuOptionsCheckSchedule =
+        entry(mnuOptions, "&Check Schedule...", "mnuOptionsCheckSchedule", &frmMain::CheckSchedule);
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpAbout = entry(mnuHelp, "&About...", "mnuHelpAbout", &frmMain::About);
@@ -86,7 +93,9 @@ void frmMain::BuildToolBar() {
 
 void frmMain::Form_Load() {
     settings = RunSettings::Defaults();
-    LoadPublishingChoices(*OpenUserSettings(), settings);
+    const auto store = OpenUserSettings();
+    LoadPublishingChoices(*store, settings);
+    LoadScheduleFormatChoices(*store, settings);
     RestoreGeometry();
     RefreshPreviewReportingErrors();
 }
@@ -199,6 +208,19 @@ void frmMain::Publishing() {
     SavePublishingChoices(*OpenUserSettings(), settings);
     // The live preview shows the pages in the format they will be written in.
     if (formatChanged) RefreshPreviewReportingErrors();
+}
+
+void frmMain::ScheduleFormatChoice() {
+    frmScheduleFormat dialog(this, settings);
+    if (dialog.exec() != QDialog::Accepted) return;
+    settings = dialog.settings;
+    SaveScheduleFormatChoices(*OpenUserSettings(), settings);
+    RefreshPreviewReportingErrors();  // the same file may read differently now
+}
+
+void frmMain::CheckSchedule() {
+    frmCheckSchedule window(this, settings);
+    window.exec();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,5 @@
 // frmMain: the main window. Holds the settings of the current run, shows the preview of one day
-// and runs the commands Properties, Select Date, Generate, About and Exit.
+// and runs the commands Properties, Select Date, Generate, About and Exit, and the Options menu's.
 #pragma once
 
 #include <QMainWindow>
@@ -55,6 +55,8 @@ public:
     QAction* mnuFileExit;
     QAction* mnuHelpAbout;
     QAction* mnuOptionsPublishing;
+    QAction* mnuOptionsScheduleFormat;
+    QAction* mnuOptionsCheckSchedule;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -75,6 +77,8 @@ private:
     void Generate();
     void About();
     void Publishing();
+    void ScheduleFormatChoice();
+    void CheckSchedule();
 
     MainServices services_;
     std::optional<QRect> restoredOuter_;  // from the load until the first show, when the frame is known

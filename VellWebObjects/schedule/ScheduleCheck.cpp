@@ -24,21 +24,26 @@ std::string SeparatorName(char separator) {
     }
 }
 
+/// "1 item", "2 items"; "1 day with items", "2 days with items".
+std::string Counted(int count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
+}
+
 enum class FirstRecord { Ordinary, Header, WrongSeparator };
 
 // The first record alone tells a header line and a separator other than the chosen one.
 FirstRecord CheckFirstRecord(const CheckedRecord& record, char separator, const ScheduleFormat& format,
-                             std::vector<Finding>& findings) {
+                             const ChoiceWords& words, std::vector<Finding>& findings) {
     const char used = SeparatorChar(DetectSeparator(record.text));
     if (record.fields.size() < kFieldsPerRecord && used != separator) {
         findings.push_back({record.line,
                             "the fields are separated by " + SeparatorName(used) + ", not " + SeparatorName(separator),
-                            "use --separator " + SeparatorName(used) + " (or --separator auto)", record.text, false});
+                            FillChoiceWords(words.separator, {{"name", SeparatorName(used)}}), record.text, false});
         return FirstRecord::WrongSeparator;
     }
     if (!ParseDateTime(record.fields[0], format.dateOrder) && LooksLikeWords(record.fields[0])) {
-        findings.push_back({record.line, "this looks like a header line (column names), not a record",
-                            "use --header to skip the first line, or delete it", record.text, false});
+        findings.push_back({record.line, "this looks like a header line (column names), not a record", words.headerLine,
+                            record.text, false});
         return FirstRecord::Header;
     }
     return FirstRecord::Ordinary;
@@ -58,18 +63,37 @@ void CheckFieldCount(const CheckedRecord& record, char separator, std::vector<Fi
 
 }  // namespace
 
+std::string FillChoiceWords(std::string pattern,
+                            std::initializer_list<std::pair<std::string_view, std::string>> pairs) {
+    for (const auto& [key, value] : pairs) {
+        const std::string placeholder = "{" + std::string(key) + "}";
+        size_t at = 0;
+        while ((at = pattern.find(placeholder, at)) != std::string::npos) {
+            pattern.replace(at, placeholder.size(), value);
+            at += value.size();
+        }
+    }
+    return pattern;
+}
+
+std::string SummaryText(const CheckSummary& summary) {
+    const auto day = [](const std::optional<DATE>& d) { return d ? FormatDate(*d, "m/d/yyyy") : std::string("-"); };
+    return Counted(summary.items, "item", "items") + ", " + day(summary.firstDate) + " to " + day(summary.lastDate) +
+           ", " + Counted(summary.daysWithItems, "day with items", "days with items") + ", " +
+           Counted(summary.pagesOfDefaultRun, "page", "pages") + " in a default run";
+}
 bool CheckReport::HasProblems() const {
     return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.note; });
 }
 
-CheckReport CheckScheduleBytes(std::string_view bytes, const ScheduleFormat& format) {
+CheckReport CheckScheduleBytes(std::string_view bytes, const ScheduleFormat& format, const ChoiceWords& words) {
     CheckReport report;
     AddEncodingFindings(bytes, report.findings);
     ReadRecords read = SplitRecords(bytes, format);
-    RecordRules rules(format, report.findings);
+    RecordRules rules(format, words, report.findings);
     for (const CheckedRecord& record : read.records) {
         if (&record == &read.records.front()) {
-            const FirstRecord first = CheckFirstRecord(record, read.separator, format, report.findings);
+            const FirstRecord first = CheckFirstRecord(record, read.separator, format, words, report.findings);
             if (first == FirstRecord::WrongSeparator) break;  // every record would fail alike
             if (first == FirstRecord::Header) continue;
         }
@@ -83,12 +107,12 @@ CheckReport CheckScheduleBytes(std::string_view bytes, const ScheduleFormat& for
     return report;
 }
 
-CheckReport CheckScheduleFile(const std::string& fileName, const ScheduleFormat& format) {
+CheckReport CheckScheduleFile(const std::string& fileName, const ScheduleFormat& format, const ChoiceWords& words) {
     FileByteSource file(fileName);
     std::string bytes;
     char piece[64 * 1024];
     for (size_t got; (got = file.Read(piece, sizeof piece)) > 0;) bytes.append(piece, got);
-    return CheckScheduleBytes(bytes, format);
+    return CheckScheduleBytes(bytes, format, words);
 }
 
 }  // namespace vell

@@ -2,9 +2,11 @@
 // where a load stops at the first one. Nothing is written or shown.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "VellWebObjects/dates/Date.h"
@@ -31,6 +33,10 @@ struct CheckSummary {
     int pagesOfDefaultRun = 0;  // day pages a run with the default range would write, once readable
 };
 
+/// The summary as one line: "2 items, 3/15/1999 to 3/16/1999, 2 days with items, 2 pages in a default run"
+/// ("1 item", "1 day with items", "1 page" for one).
+std::string SummaryText(const CheckSummary& summary);
+
 struct CheckReport {
     std::vector<Finding> findings;  // in line order
     CheckSummary summary;
@@ -38,10 +44,24 @@ struct CheckReport {
     bool HasProblems() const;
 };
 
+/// How hints name the choices that change how a file is read or which days a run covers: the
+/// command line's options by default; a program with other controls words them its own way.
+/// "{name}" stands for comma, semicolon or tab; "{from}" and "{to}" for days as 3/15/1999.
+struct ChoiceWords {
+    std::string dayFirst = "use --day-first (--date-order day)";
+    std::string dayFirstAfterDateHint = "for day-first files use --day-first";
+    std::string headerLine = "use --header to skip the first line, or delete it";
+    std::string separator = "use --separator {name} (or --separator auto)";
+    std::string userRange = "run again with --range user --from {from} --to {to}";
+};
+
+/// The pattern with every "{key}" of the pairs replaced by its value.
+std::string FillChoiceWords(std::string pattern, std::initializer_list<std::pair<std::string_view, std::string>> pairs);
+
 /// Checks the bytes of a schedule file read with format. Throws AutomationError when the
 /// text cannot be read at all.
-CheckReport CheckScheduleBytes(std::string_view bytes, const ScheduleFormat& format);
+CheckReport CheckScheduleBytes(std::string_view bytes, const ScheduleFormat& format, const ChoiceWords& words = {});
 /// The same for a file; throws FileOpenError (an AutomationError) when it cannot be opened.
-CheckReport CheckScheduleFile(const std::string& fileName, const ScheduleFormat& format);
+CheckReport CheckScheduleFile(const std::string& fileName, const ScheduleFormat& format, const ChoiceWords& words = {});
 
 }  // namespace vell

@@ -17,11 +17,11 @@ std::string Quoted(const std::string& field) { return "\"" + field + "\""; }
 std::string Shown(DATE day) { return FormatDate(day, "m/d/yyyy"); }
 int YearOf(DATE day) { return std::stoi(FormatDate(day, "yyyy")); }
 
-std::string DateHint(DateOrder order) {
+std::string DateHint(DateOrder order, const ChoiceWords& words) {
     switch (order) {
         case DateOrder::DayFirst: return "write the date as 15/03/1999 or 15.03.1999 (day first), or 1999-03-15";
         case DateOrder::YearFirst: return "write the date as 1999/03/15 or 1999-03-15";
-        default: return "write the date as 3/15/1999 (month first) or 1999-03-15; for day-first files use --day-first";
+        default: return "write the date as 3/15/1999 (month first) or 1999-03-15; " + words.dayFirstAfterDateHint;
     }
 }
 
@@ -90,11 +90,11 @@ bool RecordRules::CheckDay(const CheckedRecord& record) {
     if (ParseDateTime(date, format_.dateOrder)) return true;
     const bool dayFirst = format_.dateOrder == DateOrder::MonthFirst && ParseDateTime(date, DateOrder::DayFirst);
     if (!dayFirst) {
-        Add(record, "the date field " + Quoted(date) + " is not a date", DateHint(format_.dateOrder));
+        Add(record, "the date field " + Quoted(date) + " is not a date", DateHint(format_.dateOrder, words_));
     } else if (!dayFirstReported_) {
         dayFirstReported_ = true;
         Add(record, "the date field " + Quoted(date) + " has a first number above 12: the file is written day first",
-            "use --day-first (--date-order day)");
+            words_.dayFirst);
     }
     return false;
 }
@@ -135,7 +135,7 @@ void RecordRules::CheckDayFirstOrder() {
     findings_.push_back({items_.front().line,
                          "read month first the dates are out of order, read day first they are in order: "
                          "the file is probably written day first",
-                         "use --day-first (--date-order day)", items_.front().text, false});
+                         words_.dayFirst, items_.front().text, false});
 }
 
 void RecordRules::CheckDayLimit() {
@@ -150,7 +150,7 @@ void RecordRules::CheckDayLimit() {
     findings_.push_back({beyond->line,
                          "a run of the schedule's range stops after 5000 days, before " + Shown(limit) +
                              ": this item and those after it get no page",
-                         "run again with --range user --from " + Shown(limit) + " --to " + Shown(to), beyond->text,
+                         FillChoiceWords(words_.userRange, {{"from", Shown(limit)}, {"to", Shown(to)}}), beyond->text,
                          false});
 }
 

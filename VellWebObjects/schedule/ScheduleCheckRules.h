@@ -17,7 +17,8 @@ void AddEncodingFindings(std::string_view bytes, std::vector<Finding>& findings)
 
 class RecordRules {
 public:
-    RecordRules(const ScheduleFormat& format, std::vector<Finding>& findings) : format_(format), findings_(findings) {}
+    RecordRules(const ScheduleFormat& format, const ChoiceWords& words, std::vector<Finding>& findings)
+        : format_(format), words_(words), findings_(findings) {}
 
     /// A record of three or four fields (a missing description is empty).
     void Check(const CheckedRecord& record);
@@ -40,6 +41,7 @@ private:
     void Add(const CheckedRecord& record, std::string problem, std::string hint, bool note = false);
 
     ScheduleFormat format_;
+    const ChoiceWords& words_;
     std::vector<Finding>& findings_;
     std::vector<Item> items_;
     bool dayFirstReported_ = false;

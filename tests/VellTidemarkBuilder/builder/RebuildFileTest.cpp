@@ -62,6 +62,17 @@ TEST_F(RebuildFileTest, SettingsReachTheCalendarWithTheScheduleFirstAndBreaksOff
     EXPECT_EQ(state->released, 1);
 }
 
+// The preview reads the schedule the way a generation does; the default sets nothing (see above).
+TEST_F(RebuildFileTest, AScheduleFormatReachesTheCalendarBeforeTheSchedule) {
+    HTMLBuilder builder = MakeBuilder();
+    builder.msSpreadsheetFile = "/data/s.csv";
+    builder.mScheduleFormat = {DateOrder::DayFirst, FieldSeparator::Semicolon, true};
+    builder.RebuildFile();
+    const std::vector<std::string> first(state->log.begin(), state->log.begin() + 4);
+    EXPECT_THAT(first, ElementsAre("SetDateOrder(1)", "SetFieldSeparator(1)", "SetHeaderLine(True)",
+                                   "SetSpreadsheetFileName(/data/s.csv)"));
+}
+
 TEST_F(RebuildFileTest, NotesFollowThePageForEachSituation) {
     struct Case {
         std::string spreadsheet, outputDir, pre, post, notes;

@@ -1,4 +1,4 @@
-// The Properties dialog, the date dialog and the directory chooser.
+// The Properties dialog, the date dialog, the directory chooser and the schedule format dialog.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -20,6 +20,7 @@
 #include "VellTidemarkBuilder/windows/frmDateDlg.h"
 #include "VellTidemarkBuilder/windows/frmDir.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
+#include "VellTidemarkBuilder/windows/frmScheduleFormat.h"
 #include "tests/support/GoldenFile.h"
 
 using namespace vell::windows;
@@ -400,6 +401,9 @@ private slots:
         QTest::newRow("Properties") << "frmOptions.txt" << std::shared_ptr<QWidget>(new frmOptions(nullptr));
         QTest::newRow("directory chooser") << "frmDir.txt" << std::shared_ptr<QWidget>(new frmDir(nullptr, {"/"}));
         QTest::newRow("date dialog") << "frmDateDlg.txt" << std::shared_ptr<QWidget>(new frmDateDlg(nullptr));
+        QTest::newRow("schedule format") << "frmScheduleFormat.txt"
+                                         << std::shared_ptr<QWidget>(
+                                                new frmScheduleFormat(nullptr, vell::RunSettings::Defaults()));
     }
     void windowTexts() {
         QFETCH(QString, golden);

@@ -115,6 +115,29 @@ TEST(ScheduleCheckSummaryTest, CountsItemsDaysAndPagesOfADefaultRun) {
     EXPECT_EQ(report.findings[0].text, "1/1/2020,,,d");
 }
 
+TEST(ScheduleCheckWordsTest, HintsNameTheChoicesInTheProgramsOwnWords) {
+    ChoiceWords words;
+    words.dayFirst = "D";
+    words.dayFirstAfterDateHint = "A";
+    words.headerLine = "H";
+    words.separator = "S {name} {name}";
+    words.userRange = "R {from} {to}";
+    const std::pair<std::string, std::string> cases[] = {
+        {"3/15/1999;9:00;;A\n", "S semicolon semicolon"},
+        {"3/15/1999\t9:00\t\tA\n", "S tab tab"},
+        {"Date,Start,End,What\n3/15/1999,,,A\n", "H"},
+        {"05/03/2024,,,a\n15/04/2024,,,b\n", "D"},
+        {"05/03/2024,,,a\n06/03/2024,,,b\n01/04/2024,,,c\n", "D"},
+        {"3/32/1999,,,b\n", "write the date as 3/15/1999 (month first) or 1999-03-15; A"},
+        {"1/1/2000,,,a\n1/1/2020,,,c\n", "R 9/9/2013 1/1/2020"},
+    };
+    for (const auto& [text, hint] : cases) {
+        const CheckReport report = CheckScheduleBytes(text, {}, words);
+        ASSERT_FALSE(report.findings.empty()) << text;
+        EXPECT_EQ(report.findings.front().hint, hint) << text;
+    }
+}
+
 TEST(ScheduleCheckSummaryTest, AnEmptyScheduleStillGetsTheFallbackPage) {
     const CheckReport report = CheckScheduleBytes("", {});
     EXPECT_TRUE(report.findings.empty());

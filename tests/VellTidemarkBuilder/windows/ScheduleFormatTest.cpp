@@ -1,0 +1,286 @@
+// The schedule format choices (stored, restored, used by every load) and the Check Schedule window,
+// over the core calendar so that the schedule file is really read.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "VellTidemarkBuilder/windows/MainModule.h"
+#include "VellTidemarkBuilder/windows/ScheduleFormatChoices.h"
+#include "VellTidemarkBuilder/windows/WindowGeometry.h"
+#include "VellTidemarkBuilder/windows/frmCheckSchedule.h"
+#include "VellTidemarkBuilder/windows/frmScheduleFormat.h"
+#include "tests/support/Day.h"
+
+using namespace vell::windows;
+namespace test = vell::test;
+using vell::DateOrder;
+using vell::FieldSeparator;
+using vell::ScheduleFormat;
+
+Q_DECLARE_METATYPE(ScheduleFormat)
+
+namespace {
+
+std::string Fixture(const char* name) { return std::string(TIDEMARK_FIXTURES) + "/" + name; }
+
+const ScheduleFormat kSemicolonDayFirstHeader{DateOrder::DayFirst, FieldSeparator::Semicolon, true};
+
+// A main window over the core calendar, previewing 3/15/1999.
+std::unique_ptr<frmMain> CoreMainWindow() {
+    MainServices services{vell::CoreBuilderServices(),
+                          [](QWidget* parent) -> PreviewBrowser* { return new test::RecordingBrowser(parent); },
+                          [](QWidget*, vell::DATE) { return test::Day(1999, 3, 15); }};
+    return std::make_unique<frmMain>(std::move(services));
+}
+
+QString FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList Column(const QTableWidget& table, int column) {
+    QStringList cells;
+    for (int row = 0; row < table.rowCount(); ++row) cells << table.item(row, column)->text();
+    return cells;
+}
+
+}  // namespace
+
+class ScheduleFormatTest : public QObject {
+    Q_OBJECT
+
+    test::SettingsSandbox sandbox_;
+    QTemporaryDir temp_;
+
+private slots:
+    void init() {
+        gsPreviewFile = temp_.path() + "/Vellpreview.htm";
+        QFile::remove(gsPreviewFile);
+        OpenUserSettings()->clear();
+    }
+
+    void storedWordsAreRestored_data() {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<ScheduleFormat>("restored");
+        QTest::newRow("nothing stored: as always") << QVariantMap{} << ScheduleFormat{};
+        QTest::newRow("all three") << QVariantMap{{"DateOrder", "day"},
+                                                  {"FieldSeparator", "semicolon"},
+                                                  {"HeaderLine", true}}
+                                   << kSemicolonDayFirstHeader;
+        QTest::newRow("any case") << QVariantMap{{"DateOrder", "YEAR"}, {"FieldSeparator", "Tab"}}
+                                  << ScheduleFormat{DateOrder::YearFirst, FieldSeparator::Tab, false};
+        QTest::newRow("detect") << QVariantMap{{"FieldSeparator", "detect"}}
+                                << ScheduleFormat{DateOrder::MonthFirst, FieldSeparator::Detect, false};
+        QTest::newRow("unknown words: defaults")
+            << QVariantMap{{"DateOrder", "sideways"}, {"FieldSeparator", "|"}} << ScheduleFormat{};
+    }
+    void storedWordsAreRestored() {
+        QFETCH(QVariantMap, stored);
+        QFETCH(ScheduleFormat, restored);
+        {
+            auto store = OpenUserSettings();
+            for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+                store->setValue("Options/" + it.key(), it.value());
+        }
+        auto main = CoreMainWindow();
+        main->Form_Load();
+        QVERIFY(main->settings.scheduleFormat == restored);
+    }
+
+    void everyChoiceRoundTripsThroughTheDialogAndTheStore_data() {
+        QTest::addColumn<ScheduleFormat>("format");
+        for (DateOrder order : {DateOrder::MonthFirst, DateOrder::DayFirst, DateOrder::YearFirst})
+            for (FieldSeparator separator :
+                 {FieldSeparator::Comma, FieldSeparator::Semicolon, FieldSeparator::Tab, FieldSeparator::Detect})
+                QTest::addRow("order %d separator %d", int(order), int(separator))
+                    << ScheduleFormat{order, separator, separator == FieldSeparator::Tab};
+    }
+    void everyChoiceRoundTripsThroughTheDialogAndTheStore() {
+        QFETCH(ScheduleFormat, format);
+        vell::RunSettings chosen = vell::RunSettings::Defaults();
+        chosen.scheduleFormat = format;
+        frmScheduleFormat shown(nullptr, chosen);  // shows the choices it was given ...
+        frmScheduleFormat dialog(nullptr, vell::RunSettings::Defaults());
+        dialog.cboDateOrder->setCurrentIndex(shown.cboDateOrder->currentIndex());
+        dialog.cboFieldSeparator->setCurrentIndex(shown.cboFieldSeparator->currentIndex());
+        dialog.chkHeaderLine->setChecked(shown.chkHeaderLine->isChecked());
+        dialog.accept();  // ... and takes those made
+        QVERIFY(dialog.settings.scheduleFormat == format);
+        SaveScheduleFormatChoices(*OpenUserSettings(), dialog.settings);
+        vell::RunSettings restored = vell::RunSettings::Defaults();
+        LoadScheduleFormatChoices(*OpenUserSettings(), restored);
+        QVERIFY(restored.scheduleFormat == format);
+    }
+
+    void optionsMenuStoresTheChoiceAndPreviewsWithIt() {
+        test::RecordingMessageBox recorder;
+        auto main = CoreMainWindow();
+        main->Form_Load();
+        main->settings.msSpreadsheetFile = Fixture("schedule/format/semicolon_day_first_header.csv");
+        main->mnuDate->trigger();  // 3/15/1999 with the format of today: the item is not read
+        QVERIFY(!FileText(gsPreviewFile).contains("Staff meeting"));
+
+        bool cancelled = false;
+        test::WhenModal([&](QWidget* modal) {
+            qobject_cast<frmScheduleFormat*>(modal)->cboDateOrder->setCurrentIndex(1);
+            modal->findChild<QPushButton*>("btnCancel")->click();
+            cancelled = true;
+        });
+        main->mnuOptionsScheduleFormat->trigger();
+        QVERIFY(cancelled);
+        QVERIFY(main->settings.scheduleFormat == ScheduleFormat{});
+        QVERIFY(!OpenUserSettings()->contains("Options/DateOrder"));
+
+        test::WhenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<frmScheduleFormat*>(modal);
+            dialog->cboDateOrder->setCurrentIndex(dialog->cboDateOrder->findData(int(DateOrder::DayFirst)));
+            dialog->cboFieldSeparator->setCurrentIndex(
+                dialog->cboFieldSeparator->findData(int(FieldSeparator::Semicolon)));
+            dialog->chkHeaderLine->setChecked(true);
+            modal->findChild<QPushButton*>("btnOk")->click();
+        });
+        main->mnuOptionsScheduleFormat->trigger();
+        QVERIFY(main->settings.scheduleFormat == kSemicolonDayFirstHeader);
+        QCOMPARE(OpenUserSettings()->value("Options/FieldSeparator").toString(), QStringLiteral("semicolon"));
+        QVERIFY(FileText(gsPreviewFile).contains("Staff meeting, room 2"));  // refreshed with the choice
+    }
+
+    void restoredChoiceIsUsedByPreviewAndGeneration() {
+        vell::RunSettings stored = vell::RunSettings::Defaults();
+        stored.scheduleFormat = kSemicolonDayFirstHeader;
+        SaveScheduleFormatChoices(*OpenUserSettings(), stored);
+        test::RecordingMessageBox recorder;
+        auto main = CoreMainWindow();
+        main->Form_Load();
+        main->settings.msSpreadsheetFile = Fixture("schedule/format/semicolon_day_first_header.csv");
+        main->mnuDate->trigger();
+        QVERIFY(FileText(gsPreviewFile).contains("Staff meeting, room 2"));
+
+        QTemporaryDir out;
+        main->settings.msOutputDir = out.path().toStdString();
+        main->mnuGenHTML->trigger();
+        QVERIFY(FileText(out.path() + "/19990315.htm").contains("Staff meeting, room 2"));
+        QVERIFY(FileText(out.path() + "/19990316.htm").contains("Holiday"));
+        QCOMPARE(recorder.shown.size(), std::size_t{1});  // only the success message
+        QVERIFY(QString::fromStdString(recorder.shown[0].text).startsWith("HTML successfully generated"));
+    }
+
+    void checkWindowListsTheFindingsWithTheirLines() {
+        vell::RunSettings settings = vell::RunSettings::Defaults();
+        settings.msSpreadsheetFile = Fixture("schedule/several_problems.csv");
+        frmCheckSchedule window(nullptr, settings);
+        const QTableWidget& table = *window.tblFindings;
+        QVERIFY(!table.isHidden());
+        QCOMPARE(Column(table, frmCheckSchedule::colLine), (QStringList{"2", "3", "4", "5"}));
+        const QStringList problems = Column(table, frmCheckSchedule::colProblem);
+        QVERIFY(problems[0].contains("\"25:00\" is not a time"));
+        QVERIFY(problems[1].contains("has 2 fields"));
+        QVERIFY(problems[2].startsWith("not sorted"));
+        QVERIFY(problems[3].contains("description field is empty"));
+        QVERIFY(Column(table, frmCheckSchedule::colHint)[1].contains("four fields"));
+        QCOMPARE(table.item(2, frmCheckSchedule::colProblem)->toolTip(),
+                 QStringLiteral("3/14/1999,8:00,9:00,Out of order"));
+        QCOMPARE(window.lblResult->text(), QStringLiteral("4 problems found"));
+        QCOMPARE(
+            window.lblSummary->text(),
+            QStringLiteral("Summary: 3 items, 3/14/1999 to 3/18/1999, 3 days with items, 3 pages in a default run"));
+    }
+
+    void checkWindowHintsNameTheFormatChoices() {
+        vell::RunSettings settings = vell::RunSettings::Defaults();
+        settings.msSpreadsheetFile = Fixture("schedule/format/semicolon_day_first_header.csv");
+        frmCheckSchedule window(nullptr, settings);
+        QCOMPARE(Column(*window.tblFindings, frmCheckSchedule::colHint),
+                 QStringList{"choose the semicolon as the field separator under Options > Schedule Format "
+                             "(or detect it from the first line)"});
+    }
+
+    // Only the rows in view are fitted to their wrapped text, also after scrolling.
+    void checkWindowWrapsTheRowsInView() {
+        const QString file = temp_.path() + "/no_descriptions.csv";
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            for (int day = 1; day <= 28; ++day)
+                for (int hour = 10; hour < 20; ++hour)
+                    out.write(QStringLiteral("2/%1/1999,%2:00,,\n").arg(day).arg(hour).toLatin1());
+        }
+        vell::RunSettings settings = vell::RunSettings::Defaults();
+        settings.msSpreadsheetFile = file.toStdString();
+        frmCheckSchedule window(nullptr, settings);
+        window.resize(420, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTableWidget& table = *window.tblFindings;
+        QCOMPARE(table.rowCount(), 280);
+        const int unfitted = table.verticalHeader()->defaultSectionSize();  // the hints wrap to three lines
+        QTRY_VERIFY(table.rowHeight(0) > unfitted);
+        table.scrollToBottom();
+        QTRY_VERIFY2(table.rowHeight(279) > unfitted, qPrintable(QString::number(table.rowHeight(279))));
+        QCOMPARE(table.rowHeight(140), unfitted);  // never in view
+    }
+
+    void checkWindowSaysSoWhenClean_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<ScheduleFormat>("format");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("comma, month first")
+            << "calendar/march_1999.csv" << ScheduleFormat{} << "Summary: 4 items, 3/10/1999 to 3/20/1999";
+        QTest::newRow("the format chosen") << "schedule/format/semicolon_day_first_header.csv"
+                                           << kSemicolonDayFirstHeader << "Summary: 2 items, 3/15/1999 to 3/16/1999";
+    }
+    void checkWindowSaysSoWhenClean() {
+        QFETCH(QString, fixture);
+        QFETCH(ScheduleFormat, format);
+        QFETCH(QString, summary);
+        vell::RunSettings settings = vell::RunSettings::Defaults();
+        settings.msSpreadsheetFile = Fixture(fixture.toLatin1().constData());
+        settings.scheduleFormat = format;
+        frmCheckSchedule window(nullptr, settings);
+        QVERIFY(window.tblFindings->isHidden());
+        QCOMPARE(window.lblResult->text(), QStringLiteral("No problems found"));
+        QVERIFY2(window.lblSummary->text().startsWith(summary), qPrintable(window.lblSummary->text()));
+    }
+
+    void checkWindowShowsTheOneProblemOfAnUnreadableFile() {
+        vell::RunSettings settings = vell::RunSettings::Defaults();
+        settings.msSpreadsheetFile = temp_.path().toStdString() + "/missing.csv";
+        frmCheckSchedule window(nullptr, settings);
+        QCOMPARE(window.tblFindings->rowCount(), 1);
+        const QString problem = window.tblFindings->item(0, frmCheckSchedule::colProblem)->text();
+        QVERIFY2(problem.startsWith("the file cannot be read: Error 53: "), qPrintable(problem));
+        QVERIFY(window.lblSummary->isHidden());
+    }
+
+    void checkScheduleCommandChecksTheMainWindowsFileWithItsFormat() {
+        test::RecordingMessageBox recorder;
+        auto main = CoreMainWindow();
+        main->Form_Load();
+        main->settings.msSpreadsheetFile = Fixture("schedule/format/semicolon_day_first_header.csv");
+        main->settings.scheduleFormat = kSemicolonDayFirstHeader;
+        QString result;
+        QString file;
+        test::WhenModal([&](QWidget* modal) {
+            auto* window = qobject_cast<frmCheckSchedule*>(modal);
+            result = window->lblResult->text();
+            file = window->lblFile->text();
+            window->btnClose->click();
+        });
+        main->mnuOptionsCheckSchedule->trigger();
+        QCOMPARE(result, QStringLiteral("No problems found"));
+        QVERIFY(file.endsWith("semicolon_day_first_header.csv"));
+        QCOMPARE(main->mnuOptions->actions().size(), 3);
+        QCOMPARE(main->mnuOptionsCheckSchedule->text(), QStringLiteral("&Check Schedule..."));
+        QCOMPARE(main->mnuOptionsScheduleFormat->text(), QStringLiteral("Schedule &Format..."));
+    }
+};
+
+QTEST_MAIN(ScheduleFormatTest)
+#include "ScheduleFormatTest.moc"
