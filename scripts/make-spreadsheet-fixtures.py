@@ -85,7 +85,17 @@ def xlsx(path, sheets, epoch=None, touch=None):
     data = buffer.getvalue()
     if touch:
         data = touch(data)
-    write_bytes(path, data)
+    write_bytes(path, settled(data))
+
+
+FIXED_TIME = "2024-01-01T00:00:00Z"
+
+
+def settled(package):
+    """The package with fixed times in its properties and entries, so that writing it again
+    gives the same bytes."""
+    stamp = lambda text: re.sub(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ", FIXED_TIME, text)
+    return rewrite_parts(package, {"docProps/core.xml": stamp})
 
 
 def rewrite_parts(package, changes, added=()):
@@ -97,9 +107,9 @@ def rewrite_parts(package, changes, added=()):
             data = source.read(info.filename)
             if info.filename in changes:
                 data = changes[info.filename](data.decode()).encode()
-            target.writestr(info, data)
+            target.writestr(ods.entry(info.filename), data)
         for part, text in added:
-            target.writestr(part, text)
+            target.writestr(ods.entry(part), text)
     return out.getvalue()
 
 

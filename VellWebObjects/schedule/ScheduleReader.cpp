@@ -9,15 +9,15 @@
 
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/FieldSplitter.h"
+#include "VellWebObjects/schedule/RecordSource.h"
 #include "VellWebObjects/schedule/ScheduleFile.h"
 #include "VellWebObjects/schedule/TextStream.h"
+#include "VellWebObjects/schedule/sheets/SheetFile.h"
 #include "errors/Int16.h"
 
 namespace vell {
 
 namespace {
-
-using Record = std::array<std::string, 4>;  // date, start time, end time, description
 
 constexpr const char* kCrLf = "\r\n";
 const DATE kNoPreviousStart{-328716.0};  // 1 January 1000, 00:00: earlier than any schedule
@@ -29,13 +29,14 @@ std::string ErrorTail(const AutomationError& error) {
 AutomationError InputPastEndOfFile() { return {errnum::InputPastEndOfFile, "Input past end of file"}; }
 AutomationError TypeMismatch() { return {errnum::TypeMismatch, "Type mismatch"}; }
 
-bool ReadRecord(FieldSplitter& fields, Record& record) {
-    for (std::string& field : record) {
-        auto next = fields.NextField();
-        if (!next) return false;
-        field = std::move(*next);
-    }
-    return true;
+// The first bytes of a file, which tell a spreadsheet from a text.
+std::string ReadSignature(ByteSource& source) {
+    std::string head(kSignatureBytes, '\0');
+    size_t got = 0;
+    for (size_t piece; got < head.size() && (piece = source.Read(head.data() + got, head.size() - got)) > 0;)
+        got += piece;
+    head.resize(got);
+    return head;
 }
 
 class Load {
@@ -47,10 +48,29 @@ public:
     void Run(ByteSource& source) {
         TextStream text(source);
         FieldSplitter fields(text);
+        FieldRecords records(fields);
+        ReadAll(records);
+    }
+
+    // A text file is read on from the bytes already looked at; a spreadsheet by its readers.
+    void RunFile(FileByteSource& file) {
+        std::string head;
         try {
-            while (!fields.AtEnd())
-                if (!ReadNext(fields)) return;
-        } catch (const AutomationError& error) {  // a failed read or a field past the bound
+            head = ReadSignature(file);
+        } catch (const AutomationError& error) {
+            ShowReadingFailure(error);
+            return;
+        }
+        const FileKind kind = KindOfSignature(head);
+        if (kind == FileKind::Text) {
+            PrefixedByteSource source(head, file);
+            return Run(source);
+        }
+        try {
+            SheetTable table = ReadSheetFile(fileName_, kind, {"", ScheduleSheetLimits()});
+            SheetRecords records(table);
+            ReadAll(records);
+        } catch (const AutomationError& error) {  // damaged, encrypted, too large or not a spreadsheet
             ShowReadingFailure(error);
         }
     }
@@ -60,10 +80,19 @@ public:
     }
 
 private:
+    void ReadAll(RecordSource& records) {
+        try {
+            while (!records.AtEnd())
+                if (!ReadNext(records)) return;
+        } catch (const AutomationError& error) {  // a failed read or a field past the bound
+            ShowReadingFailure(error);
+        }
+    }
+
     // One record; false when the load ends here.
-    bool ReadNext(FieldSplitter& fields) {
+    bool ReadNext(RecordSource& records) {
         Record record;
-        const bool read = ReadRecord(fields, record);  // may throw: Run shows it
+        const bool read = records.Next(record);  // may throw: ReadAll shows it
         try {
             counter_ = Increment16(counter_);  // the 32768th record overflows
         } catch (const AutomationError& error) {
@@ -125,7 +154,7 @@ void LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& 
         load.ShowOpenFailure(error);
         return;
     }
-    load.Run(*file);
+    load.RunFile(*file);
 }
 
 void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,

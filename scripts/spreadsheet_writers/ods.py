@@ -25,10 +25,17 @@ def write(path, tables):
     content = (f'<?xml version="1.0" encoding="UTF-8"?>\n<office:document-content {NAMESPACES}>'
                f"<office:body><office:spreadsheet>{body}</office:spreadsheet></office:body>"
                "</office:document-content>")
-    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
-        package.writestr(zipfile.ZipInfo("mimetype"), MIMETYPE, compress_type=zipfile.ZIP_STORED)
-        package.writestr("META-INF/manifest.xml", MANIFEST)
-        package.writestr("content.xml", content)
+    with zipfile.ZipFile(path, "w") as package:
+        package.writestr(entry("mimetype", zipfile.ZIP_STORED), MIMETYPE)
+        package.writestr(entry("META-INF/manifest.xml"), MANIFEST)
+        package.writestr(entry("content.xml"), content)
+
+
+def entry(name, compression=zipfile.ZIP_DEFLATED):
+    """A zip entry with a fixed time, so that the same package is the same bytes."""
+    info = zipfile.ZipInfo(name, date_time=(2024, 1, 1, 0, 0, 0))
+    info.compress_type = compression
+    return info
 
 
 def table(name, rows):
@@ -96,4 +103,4 @@ def spaced_rows(records):
     rows = typed_rows(records)
     empty = ['<table:table-cell table:number-columns-repeated="4"/>']
     past_d = ['<table:table-cell table:number-columns-repeated="4"/>', text_cell("only past column D")]
-    return [rows[0], (empty, 2), past_d, rows[1], rows[2]]
+    return [rows[0], empty, past_d, rows[1], (empty, 2), rows[2]]

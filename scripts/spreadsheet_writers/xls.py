@@ -81,18 +81,22 @@ def workbook_stream(sheets, dates1904):
     head = bof(0x0005) + record(0x0042, struct.pack("<H", 1200)) + record(0x0022, struct.pack("<H", int(dates1904)))
     head += font() * 5
     head += b"".join(xf(0, True) for _ in range(15)) + xf(0, False) + xf(14, False) + xf(20, False)
-    bound_size = sum(len(record(0x0085, b"\0" * 8 + unicode_string(name, 1)[1:] + b"")) for name, _ in sheets)
     tail = shared_strings(strings) + record(0x000A)
     # A workbook under the mini-stream cutoff would need a mini stream; padding records keep it above.
-    padding_records = max(0, (MINI_CUTOFF - len(head) - bound_size - len(tail) - sum(map(len, streams))) // 4 + 1)
-    tail = record(0x01C0) * padding_records + tail
-    offset = len(head) + bound_size + len(tail)
-    bounds = b""
-    for (name, _), stream in zip(sheets, streams):
-        encoded = name.encode("utf-16-le")
-        bounds += record(0x0085, struct.pack("<IBBB", offset, 0, 0, len(name)) + b"\x01" + encoded)
-        offset += len(stream)
+    bound_size = len(bound_sheets(sheets, streams, 0))
+    short = MINI_CUTOFF - len(head) - bound_size - len(tail) - sum(map(len, streams))
+    tail = record(0x01C0) * max(0, short // 4 + 1) + tail
+    bounds = bound_sheets(sheets, streams, len(head) + bound_size + len(tail))
     return head + bounds + tail + b"".join(streams)
+
+
+def bound_sheets(sheets, streams, first_offset):
+    """The BOUNDSHEET records, each with its sheet's offset in the stream."""
+    out, offset = b"", first_offset
+    for (name, _), stream in zip(sheets, streams):
+        out += record(0x0085, struct.pack("<IBBB", offset, 0, 0, len(name)) + b"\x01" + name.encode("utf-16-le"))
+        offset += len(stream)
+    return out
 
 
 def directory_entry(name, kind, child, start, size):

@@ -15,9 +15,11 @@ namespace {
 constexpr double kFirstSerial = -657434.0;  // 1 January 100
 constexpr double kLastSerial = 2958466.0;   // the day after 31 December 9999
 
+// Plain digits as a spreadsheet shows them ("700000", not "7e+05") while they are few.
 std::string ShortestNumber(double value) {
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto format = std::fabs(value) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
+    const auto result = std::to_chars(text, text + sizeof text, value, format);
     return std::string(text, result.ptr);
 }
 

@@ -17,7 +17,9 @@ namespace {
 constexpr unsigned short kColumnsRead = 4;
 
 struct WorkbookCloser {
-    void operator()(const void* handle) const noexcept { freexl_close(handle); }
+    void operator()(const void* handle) const noexcept {
+        if (handle) freexl_close(handle);
+    }
 };
 using Workbook = std::unique_ptr<const void, WorkbookCloser>;
 
@@ -34,8 +36,9 @@ void Check(int code) {
 Workbook Open(const std::string& path) {
     const void* handle = nullptr;
     const int code = freexl_open(path.c_str(), &handle);
-    Workbook workbook(handle);
+    Workbook workbook(handle);  // closed even when the open fails
     if (code != FREEXL_OK) throw Damaged(code);
+    if (!handle) throw Damaged(FREEXL_CRAFTED_FILE);  // refused without an error code
     unsigned int password = 0;
     Check(freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &password));
     if (password != FREEXL_BIFF_PLAIN) throw sheeterr::InvalidFormat("the workbook is encrypted");

@@ -74,7 +74,7 @@ void ZipArchive::Stream(const std::string& name, uint64_t limit,
         if (got == 0) return;
         total += static_cast<uint64_t>(got);
         if (total > limit)
-            throw sheeterr::InvalidFormat(name + " inflates past " + std::to_string(limit >> 20) + " MiB");
+            throw sheeterr::InvalidFormat(name + " inflates past " + std::to_string(limit) + " bytes");
         if (!sink(std::string_view(piece, static_cast<size_t>(got)))) return;
     }
 }
