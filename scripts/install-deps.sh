@@ -13,6 +13,8 @@ packages=(
   fonts-liberation2  # the windows are laid out in Arial widths; Liberation Sans has the same
   libical-dev tzdata  # the calendar feed (--ics) and its time zones
   python3-icalendar  # an independent reader of the feed in the tests
+  libzip-dev libexpat1-dev libfreexl-dev  # schedules read from .xlsx/.ods (zip + XML) and .xls workbooks
+  python3-openpyxl  # writes the workbook fixtures (scripts/make-spreadsheet-fixtures.py)
 )
 
 missing=()

@@ -21,6 +21,7 @@
 #include "VellTidemarkBuilder/windows/frmAbout.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
 #include "VellTidemarkBuilder/windows/frmPublishing.h"
+#include "VellTidemarkBuilder/windows/frmSchedule.h"
 #include "VellTidemarkBuilder/windows/frmStatus.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
@@ -63,6 +64,7 @@ void frmMain::BuildMenus() {
     mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuOptionsPublishing = entry(mnuOptions, "&Publishing...", "mnuOptionsPublishing", &frmMain::Publishing);
+    mnuOptionsSchedule = entry(mnuOptions, "&Schedule...", "mnuOptionsSchedule", &frmMain::ScheduleChoices);
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpAbout = entry(mnuHelp, "&About...", "mnuHelpAbout", &frmMain::About);
@@ -87,6 +89,7 @@ void frmMain::BuildToolBar() {
 void frmMain::Form_Load() {
     settings = RunSettings::Defaults();
     LoadPublishingChoices(*OpenUserSettings(), settings);
+    LoadScheduleChoices(*OpenUserSettings(), settings);
     RestoreGeometry();
     RefreshPreviewReportingErrors();
 }
@@ -196,6 +199,14 @@ void frmMain::Publishing() {
     if (dialog.exec() != QDialog::Accepted) return;
     settings = dialog.settings;
     SavePublishingChoices(*OpenUserSettings(), settings);
+}
+
+void frmMain::ScheduleChoices() {
+    frmSchedule dialog(this, settings);
+    if (dialog.exec() != QDialog::Accepted) return;
+    settings = dialog.settings;
+    SaveScheduleChoices(*OpenUserSettings(), settings);
+    RefreshPreviewReportingErrors();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

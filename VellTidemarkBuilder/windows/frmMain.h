@@ -55,6 +55,7 @@ public:
     QAction* mnuFileExit;
     QAction* mnuHelpAbout;
     QAction* mnuOptionsPublishing;
+    QAction* mnuOptionsSchedule;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -75,6 +76,7 @@ private:
     void Generate();
     void About();
     void Publishing();
+    void ScheduleChoices();
 
     MainServices services_;
     std::optional<QRect> restoredOuter_;  // from the load until the first show, when the frame is known

@@ -35,10 +35,11 @@ private:
     FieldSplitter& fields_;
 };
 
-/// Each row of a worksheet is a record.
+/// Each row of a worksheet is a record; with a header line the first row is not.
 class SheetRecords : public RecordSource {
 public:
-    explicit SheetRecords(SheetTable& table) noexcept : table_(table) {}
+    SheetRecords(SheetTable& table, bool headerLine) noexcept
+        : table_(table), next_(headerLine && !table.rows.empty() ? 1 : 0) {}
 
     bool AtEnd() override { return next_ == table_.rows.size(); }
     bool Next(Record& record) override {
@@ -48,7 +49,7 @@ public:
 
 private:
     SheetTable& table_;
-    size_t next_ = 0;
+    size_t next_;
 };
 
 /// A cell holds as much text as a field of a schedule text.

@@ -42,14 +42,24 @@ std::string ReadSignature(ByteSource& source) {
 class Load {
 public:
     Load(const std::string& fileName, SchedObjectColl& items, DATE& firstDate, DATE& lastDate,
-         MessageBoxService& messages)
-        : fileName_(fileName), items_(items), firstDate_(firstDate), lastDate_(lastDate), messages_(messages) {}
+         MessageBoxService& messages, const ScheduleFormat& format)
+        : fileName_(fileName),
+          items_(items),
+          firstDate_(firstDate),
+          lastDate_(lastDate),
+          messages_(messages),
+          format_(format) {}
 
     void Run(ByteSource& source) {
         TextStream text(source);
-        FieldSplitter fields(text);
-        FieldRecords records(fields);
-        ReadAll(records);
+        try {
+            FieldSplitter fields(text, ChooseSeparator(text, format_.separator));
+            if (format_.headerLine && !fields.AtEnd()) fields.SkipLine();
+            FieldRecords records(fields);
+            ReadAll(records);
+        } catch (const AutomationError& error) {  // a failed read while the separator is looked for
+            ShowReadingFailure(error);
+        }
     }
 
     // A text file is read on from the bytes already looked at; a spreadsheet by its readers.
@@ -67,8 +77,8 @@ public:
             return Run(source);
         }
         try {
-            SheetTable table = ReadSheetFile(fileName_, kind, {"", ScheduleSheetLimits()});
-            SheetRecords records(table);
+            SheetTable table = ReadSheetFile(fileName_, kind, {format_.sheet, ScheduleSheetLimits()});
+            SheetRecords records(table, format_.headerLine);
             ReadAll(records);
         } catch (const AutomationError& error) {  // damaged, encrypted, too large or not a spreadsheet
             ShowReadingFailure(error);
@@ -100,9 +110,9 @@ private:
         }
         if (!read) return ShowReadingFailure(InputPastEndOfFile());
 
-        const auto start = ParseDateTime(record[0] + " " + record[1]);
+        const auto start = ParseDateTime(record[0] + " " + record[1], format_.dateOrder);
         if (!start) return ShowFormatError(record[0], record[1]);
-        const auto end = ParseDateTime(record[0] + " " + record[2]);
+        const auto end = ParseDateTime(record[0] + " " + record[2], format_.dateOrder);
         if (!end) return ShowFormatError(record[0], record[2]);
 
         if (counter_ == 1) firstDate_ = lastDate_ = DateOnly(*start);
@@ -121,8 +131,16 @@ private:
     }
 
     bool ShowFormatError(const std::string& day, const std::string& time) {
-        return Stop("Format Error in File: " + fileName_ + " " + day + " " + time +
-                    " should be in mm/dd/yy hh:mm Format." + ErrorTail(TypeMismatch()));
+        return Stop("Format Error in File: " + fileName_ + " " + day + " " + time + " should be in " + ExpectedForm() +
+                    " hh:mm Format." + ErrorTail(TypeMismatch()));
+    }
+
+    std::string ExpectedForm() const {
+        switch (format_.dateOrder) {
+            case DateOrder::DayFirst: return "dd/mm/yy";
+            case DateOrder::YearFirst: return "yyyy/mm/dd";
+            default: return "mm/dd/yy";
+        }
     }
 
     bool Stop(const std::string& text) {
@@ -137,16 +155,22 @@ private:
     DATE& firstDate_;
     DATE& lastDate_;
     MessageBoxService& messages_;
+    const ScheduleFormat format_;
     int16_t counter_ = 0;
     DATE previousStart_ = kNoPreviousStart;
 };
 
 }  // namespace
 
+char ChooseSeparator(TextStream& text, FieldSeparator separator) {
+    if (separator != FieldSeparator::Detect) return SeparatorChar(separator);
+    return SeparatorChar(DetectSeparator(text.PeekLine(kSeparatorDetectionBytes)));
+}
+
 void LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& firstDate, DATE& lastDate,
-                     MessageBoxService& messages) {
+                     MessageBoxService& messages, const ScheduleFormat& format) {
     if (fileName.empty()) return;  // nothing is opened, shown or changed
-    Load load(fileName, items, firstDate, lastDate, messages);
+    Load load(fileName, items, firstDate, lastDate, messages, format);
     std::optional<FileByteSource> file;
     try {
         file.emplace(fileName);
@@ -158,14 +182,14 @@ void LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& 
 }
 
 void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
-                       DATE& lastDate, MessageBoxService& messages) {
+                       DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format) {
     MemoryByteSource source(bytes);
-    LoadScheduleFrom(source, fileName, items, firstDate, lastDate, messages);
+    LoadScheduleFrom(source, fileName, items, firstDate, lastDate, messages, format);
 }
 
 void LoadScheduleFrom(ByteSource& source, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
-                      DATE& lastDate, MessageBoxService& messages) {
-    Load(fileName, items, firstDate, lastDate, messages).Run(source);
+                      DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format) {
+    Load(fileName, items, firstDate, lastDate, messages, format).Run(source);
 }
 
 }  // namespace vell

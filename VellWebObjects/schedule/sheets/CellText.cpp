@@ -135,11 +135,16 @@ std::optional<double> ParseIsoDuration(std::string_view text) {
         const auto amount = ParseNumber(text.substr(0, length));
         if (!amount) return std::nullopt;
         const char unit = text[length];
-        if (!inTime && unit == 'D') days += *amount;
-        else if (inTime && unit == 'H') days += *amount / 24.0;
-        else if (inTime && unit == 'M') days += *amount / 1440.0;
-        else if (inTime && unit == 'S') days += *amount / 86400.0;
-        else return std::nullopt;
+        if (!inTime && unit == 'D')
+            days += *amount;
+        else if (inTime && unit == 'H')
+            days += *amount / 24.0;
+        else if (inTime && unit == 'M')
+            days += *amount / 1440.0;
+        else if (inTime && unit == 'S')
+            days += *amount / 86400.0;
+        else
+            return std::nullopt;
         any = true;
         text.remove_prefix(length + 1);
     }

@@ -26,11 +26,16 @@ size_t SpaceCount(const XmlAttributes& attributes) {
 void OdsCell::Begin(const XmlAttributes& attributes) {
     *this = OdsCell();
     type_ = Attribute(attributes, "value-type");
-    if (type_ == "date") value_ = Attribute(attributes, "date-value");
-    else if (type_ == "time") value_ = Attribute(attributes, "time-value");
-    else if (type_ == "boolean") value_ = Attribute(attributes, "boolean-value");
-    else if (type_ == "float" || type_ == "percentage" || type_ == "currency") value_ = Attribute(attributes, "value");
-    else if (attributes.Get("string-value")) text_ = Attribute(attributes, "string-value"), paragraphs_ = -1;
+    if (type_ == "date")
+        value_ = Attribute(attributes, "date-value");
+    else if (type_ == "time")
+        value_ = Attribute(attributes, "time-value");
+    else if (type_ == "boolean")
+        value_ = Attribute(attributes, "boolean-value");
+    else if (type_ == "float" || type_ == "percentage" || type_ == "currency")
+        value_ = Attribute(attributes, "value");
+    else if (attributes.Get("string-value"))
+        text_ = Attribute(attributes, "string-value"), paragraphs_ = -1;
 }
 
 void OdsCell::Start(std::string_view name, const XmlAttributes& attributes, size_t maxBytes) {
@@ -49,8 +54,10 @@ void OdsCell::Start(std::string_view name, const XmlAttributes& attributes, size
 }
 
 void OdsCell::End(std::string_view name) {
-    if (name == "annotation" && inAnnotation_ > 0) --inAnnotation_;
-    else if (name == "p" && inParagraph_ > 0 && inAnnotation_ == 0) --inParagraph_;
+    if (name == "annotation" && inAnnotation_ > 0)
+        --inAnnotation_;
+    else if (name == "p" && inParagraph_ > 0 && inAnnotation_ == 0)
+        --inParagraph_;
 }
 
 void OdsCell::Text(std::string_view text, size_t maxBytes) {
@@ -65,8 +72,8 @@ void OdsCell::Append(std::string_view text, size_t maxBytes) {
 std::string OdsCell::Value() const {
     if (type_ == "date") {
         const auto serial = ParseIsoDateTime(value_);
-        if (serial) return NumberText(*serial, value_.find('T') == std::string::npos ? NumberForm::Date
-                                                                                      : NumberForm::DateTime);
+        if (serial)
+            return NumberText(*serial, value_.find('T') == std::string::npos ? NumberForm::Date : NumberForm::DateTime);
     } else if (type_ == "time") {
         const auto days = ParseIsoDuration(value_);
         if (days) return NumberText(*days, NumberForm::Time);

@@ -43,16 +43,22 @@ public:
 
     void End(std::string_view name) override {
         text_.End(name);
-        if (name == "v") inValue_ = false;
-        else if (name == "c") EndCell();
-        else if (name == "row") rows_.EndRow();
-        else if (name == "sheetData") ended_ = true;
+        if (name == "v")
+            inValue_ = false;
+        else if (name == "c")
+            EndCell();
+        else if (name == "row")
+            rows_.EndRow();
+        else if (name == "sheetData")
+            ended_ = true;
     }
 
     void Text(std::string_view text) override {
         if (column_ >= kColumnsRead) return;
-        if (inValue_) value_.append(text);
-        else if (text_.Wanted()) inline_.append(text);
+        if (inValue_)
+            value_.append(text);
+        else if (text_.Wanted())
+            inline_.append(text);
         if (value_.size() + inline_.size() > limits_.cellBytes) throw AutomationError::Overflow();
     }
 
@@ -124,9 +130,12 @@ std::optional<uint64_t> ColumnOfReference(std::string_view reference) {
     size_t letters = 0;
     for (; letters < reference.size() && letters < 4; ++letters) {
         const char c = reference[letters];
-        if (c >= 'A' && c <= 'Z') column = column * 26 + static_cast<uint64_t>(c - 'A' + 1);
-        else if (c >= 'a' && c <= 'z') column = column * 26 + static_cast<uint64_t>(c - 'a' + 1);
-        else break;
+        if (c >= 'A' && c <= 'Z')
+            column = column * 26 + static_cast<uint64_t>(c - 'A' + 1);
+        else if (c >= 'a' && c <= 'z')
+            column = column * 26 + static_cast<uint64_t>(c - 'a' + 1);
+        else
+            break;
     }
     if (letters == 0) return std::nullopt;
     return column - 1;

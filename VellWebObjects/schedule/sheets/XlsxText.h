@@ -10,12 +10,16 @@ namespace vell {
 class XlsxText {
 public:
     void Start(std::string_view name) {
-        if (name == "t") ++inText_;
-        else if (name == "rPh") ++inPhonetic_;
+        if (name == "t")
+            ++inText_;
+        else if (name == "rPh")
+            ++inPhonetic_;
     }
     void End(std::string_view name) {
-        if (name == "t" && inText_ > 0) --inText_;
-        else if (name == "rPh" && inPhonetic_ > 0) --inPhonetic_;
+        if (name == "t" && inText_ > 0)
+            --inText_;
+        else if (name == "rPh" && inPhonetic_ > 0)
+            --inPhonetic_;
     }
     /// Text inside a <t> that belongs to the item.
     bool Wanted() const noexcept { return inText_ > 0 && inPhonetic_ == 0; }

@@ -35,8 +35,8 @@ public:
             const auto value = attributes.Get("date1904").value_or("0");
             book.dates1904 = value == "1" || value == "true";
         } else if (name == "sheet") {
-            sheets.push_back({std::string(attributes.Get("name").value_or("")),
-                              std::string(attributes.Get("id").value_or(""))});
+            sheets.push_back(
+                {std::string(attributes.Get("name").value_or("")), std::string(attributes.Get("id").value_or(""))});
         }
     }
     void End(std::string_view) override {}

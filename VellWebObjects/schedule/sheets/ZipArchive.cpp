@@ -13,7 +13,9 @@ struct FileCloser {
     void operator()(zip_file_t* file) const noexcept { zip_fclose(file); }
 };
 
-AutomationError DamagedArchive(const std::string& why) { return sheeterr::InvalidFormat("damaged archive (" + why + ")"); }
+AutomationError DamagedArchive(const std::string& why) {
+    return sheeterr::InvalidFormat("damaged archive (" + why + ")");
+}
 
 std::string ErrorText(int code) {
     zip_error_t error;
@@ -73,8 +75,7 @@ void ZipArchive::Stream(const std::string& name, uint64_t limit,
         if (got < 0) throw PartFailure(name, zip_file_get_error(file.get()));
         if (got == 0) return;
         total += static_cast<uint64_t>(got);
-        if (total > limit)
-            throw sheeterr::InvalidFormat(name + " inflates past " + std::to_string(limit) + " bytes");
+        if (total > limit) throw sheeterr::InvalidFormat(name + " inflates past " + std::to_string(limit) + " bytes");
         if (!sink(std::string_view(piece, static_cast<size_t>(got)))) return;
     }
 }

@@ -23,6 +23,7 @@
 #include "VellTidemarkBuilder/windows/WindowGeometry.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
 #include "VellTidemarkBuilder/windows/frmPublishing.h"
+#include "VellTidemarkBuilder/windows/frmSchedule.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
 using namespace vell::windows;
@@ -148,6 +149,26 @@ private slots:
         QCOMPARE(h.main->settings.msTimeZone, std::string("Europe/Berlin"));
     }
 
+    void worksheetChoiceIsStoredAndRestoredAtLoad() {
+        {
+            Harness h;
+            h.main->Form_Load();
+            QCOMPARE(h.main->settings.scheduleFormat.sheet, std::string());
+        }
+        frmSchedule dialog(nullptr, vell::RunSettings::Defaults());
+        QCOMPARE(dialog.txtSheetName->text(), QString());
+        dialog.txtSheetName->setText("Spring term");
+        dialog.accept();
+        QCOMPARE(dialog.settings.scheduleFormat.sheet, std::string("Spring term"));
+        SaveScheduleChoices(*OpenUserSettings(), dialog.settings);
+        QCOMPARE(OpenUserSettings()->value("Options/SheetName").toString(), QStringLiteral("Spring term"));
+
+        Harness h;
+        h.main->Form_Load();
+        QCOMPARE(h.main->settings.scheduleFormat.sheet, std::string("Spring term"));
+        SaveScheduleChoices(*OpenUserSettings(), vell::RunSettings::Defaults());  // as the next test expects
+    }
+
     void menusAndToolbar() {
         Harness h;
         const auto menus = h.main->menuBar()->actions();
@@ -156,6 +177,7 @@ private slots:
         QCOMPARE(menus[1]->text(), QStringLiteral("&Options"));
         QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
         QCOMPARE(h.main->mnuOptionsPublishing->text(), QStringLiteral("&Publishing..."));
+        QCOMPARE(h.main->mnuOptionsSchedule->text(), QStringLiteral("&Schedule..."));
         QStringList file;
         for (QAction* entry : h.main->mnuFile->actions())
             file << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName() + "=" + entry->text());

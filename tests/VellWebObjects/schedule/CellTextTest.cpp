@@ -63,16 +63,11 @@ TEST(CellTextTest, FormatCodesShowDatesTimesOrNumbers) {
         const char* code;
         NumberForm form;
     } cases[] = {
-        {"m/d/yyyy", NumberForm::Date},
-        {"[$-409]mmmm d, yyyy", NumberForm::Date},
-        {"h:mm AM/PM", NumberForm::Time},
-        {"mm:ss", NumberForm::Time},
-        {"[h]:mm", NumberForm::Time},
-        {"yyyy-mm-dd hh:mm", NumberForm::DateTime},
-        {"General", NumberForm::Number},
-        {"0.00;[Red]-0.00", NumberForm::Number},
-        {"[Magenta]#,##0", NumberForm::Number},
-        {"\"days: \"0", NumberForm::Number},
+        {"m/d/yyyy", NumberForm::Date},         {"[$-409]mmmm d, yyyy", NumberForm::Date},
+        {"h:mm AM/PM", NumberForm::Time},       {"mm:ss", NumberForm::Time},
+        {"[h]:mm", NumberForm::Time},           {"yyyy-mm-dd hh:mm", NumberForm::DateTime},
+        {"General", NumberForm::Number},        {"0.00;[Red]-0.00", NumberForm::Number},
+        {"[Magenta]#,##0", NumberForm::Number}, {"\"days: \"0", NumberForm::Number},
         {"0\\d", NumberForm::Number},
     };
     for (const auto& c : cases) EXPECT_EQ(FormOfFormatCode(c.code), c.form) << c.code;

@@ -50,20 +50,15 @@ TEST_P(SheetMatchesTextTest, SameItemsAndDates) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SheetMatchesTextTest,
                          ::testing::Values(Twin{"numbers.xlsx", "records.csv"}, Twin{"numbers.ods", "records.csv"},
-                                           Twin{"numbers.xls", "records.csv"},
-                                           Twin{"dates1904.xlsx", "records.csv"},
-                                           Twin{"dates1904.xls", "records.csv"},
-                                           Twin{"text_dates.xlsx", "records.csv"},
-                                           Twin{"text_dates.ods", "records.csv"},
-                                           Twin{"text_dates.xls", "records.csv"},
+                                           Twin{"numbers.xls", "records.csv"}, Twin{"dates1904.xlsx", "records.csv"},
+                                           Twin{"dates1904.xls", "records.csv"}, Twin{"text_dates.xlsx", "records.csv"},
+                                           Twin{"text_dates.ods", "records.csv"}, Twin{"text_dates.xls", "records.csv"},
                                            Twin{"strings.xlsx", "records.csv"}, Twin{"strings.ods", "records.csv"},
                                            Twin{"formulas.xlsx", "records.csv"}, Twin{"formulas.ods", "records.csv"},
                                            Twin{"empty_rows.xlsx", "records.csv"},
-                                           Twin{"empty_rows.ods", "records.csv"},
-                                           Twin{"empty_rows.xls", "records.csv"},
+                                           Twin{"empty_rows.ods", "records.csv"}, Twin{"empty_rows.xls", "records.csv"},
                                            Twin{"two_sheets.xlsx", "records.csv"},
-                                           Twin{"two_sheets.ods", "records.csv"},
-                                           Twin{"two_sheets.xls", "records.csv"},
+                                           Twin{"two_sheets.ods", "records.csv"}, Twin{"two_sheets.xls", "records.csv"},
                                            Twin{"repeated_rows.ods", "repeated.csv"}),
                          [](const auto& info) {
                              std::string name = info.param.workbook;
@@ -105,16 +100,17 @@ TEST_P(SheetRefusalTest, ShownAsAReadingFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, SheetRefusalTest,
-    ::testing::Values(
-        Refusal{"damaged.xlsx", "321 Invalid file format: damaged archive (Not a zip archive)"},
-        Refusal{"not_a_spreadsheet.xlsx", "321 Invalid file format: a zip archive that is not a spreadsheet"}));
+    ::testing::Values(Refusal{"damaged.xlsx", "321 Invalid file format: damaged archive (Not a zip archive)"},
+                      Refusal{"not_a_spreadsheet.xlsx",
+                              "321 Invalid file format: a zip archive that is not a spreadsheet"}));
 
 TEST(SheetLoadTest, ANumberWithoutADateFormatIsNoDate) {
     const std::string path = Sheets("plain_number_date.xlsx");
     const Loaded sheet(path);
-    EXPECT_EQ(sheet.messages.Texts(),
-              std::vector<std::string>{"Format Error in File: " + path +
-                                       " 45306 09:00:00 should be in mm/dd/yy hh:mm Format.\r\nError: 13 Type mismatch"});
+    EXPECT_EQ(
+        sheet.messages.Texts(),
+        std::vector<std::string>{"Format Error in File: " + path +
+                                 " 45306 09:00:00 should be in mm/dd/yy hh:mm Format.\r\nError: 13 Type mismatch"});
 }
 
 }  // namespace

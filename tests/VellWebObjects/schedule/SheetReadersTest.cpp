@@ -46,14 +46,16 @@ class SheetByNameTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(SheetByNameTest, ReadsTheNamedSheetOrRefusesAMissingOne) {
     const SheetTable later = Read(GetParam(), {"Later", {}});
     EXPECT_EQ(later.name, "Later");
-    EXPECT_EQ(later.rows, (std::vector<SheetRow>{{1, {"2024-02-01", "11:00:00", "12:00:00", "Only on the second sheet"}}}));
+    EXPECT_EQ(later.rows,
+              (std::vector<SheetRow>{{1, {"2024-02-01", "11:00:00", "12:00:00", "Only on the second sheet"}}}));
     EXPECT_EQ(Read(GetParam()).name, "Plan");
     EXPECT_EQ(ErrorOf(GetParam(), {"Nowhere", {}}),
               std::make_pair(errnum::SubscriptOutOfRange,
                              std::string("Subscript out of range: no worksheet named \"Nowhere\"")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, SheetByNameTest, ::testing::Values("two_sheets.xlsx", "two_sheets.ods", "two_sheets.xls"));
+INSTANTIATE_TEST_SUITE_P(Formats, SheetByNameTest,
+                         ::testing::Values("two_sheets.xlsx", "two_sheets.ods", "two_sheets.xls"));
 
 TEST(SheetReadersTest, EmptyRowsAreSkippedAndRowsKeepTheirNumbers) {
     for (const char* name : {"empty_rows.xlsx", "empty_rows.ods", "empty_rows.xls"})
@@ -67,8 +69,9 @@ TEST(SheetReadersTest, RepeatedRowsAreCountedNotSpelledOut) {
 }
 
 TEST(SheetReadersTest, BoundsRefuseWhatWouldGrowPastThem) {
-    EXPECT_EQ(ErrorOf("numbers.xlsx", Limited([](SheetLimits& l) { l.sheetBytes = 100; })),
-              std::make_pair(321, std::string("Invalid file format: xl/worksheets/sheet1.xml inflates past 100 bytes")));
+    EXPECT_EQ(
+        ErrorOf("numbers.xlsx", Limited([](SheetLimits& l) { l.sheetBytes = 100; })),
+        std::make_pair(321, std::string("Invalid file format: xl/worksheets/sheet1.xml inflates past 100 bytes")));
     EXPECT_EQ(ErrorOf("text_dates.xlsx", Limited([](SheetLimits& l) { l.strings = 5; })),
               std::make_pair(321, std::string("Invalid file format: more than 5 shared strings")));
     for (const char* name : {"numbers.xlsx", "numbers.ods", "numbers.xls"})
