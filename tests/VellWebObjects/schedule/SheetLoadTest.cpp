@@ -16,7 +16,9 @@ namespace {
 std::string Sheets(const std::string& name) { return std::string(TIDEMARK_FIXTURES) + "/schedule/sheets/" + name; }
 
 struct Loaded {
-    explicit Loaded(const std::string& path) { LoadSpreadsheet(path, items, first, last, messages); }
+    explicit Loaded(const std::string& path, const ScheduleFormat& format = {}) {
+        LoadSpreadsheet(path, items, first, last, messages, format);
+    }
 
     std::vector<std::tuple<double, double, std::string>> Items() const {
         std::vector<std::tuple<double, double, std::string>> out;
@@ -103,6 +105,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refusal{"damaged.xlsx", "321 Invalid file format: damaged archive (Not a zip archive)"},
                       Refusal{"not_a_spreadsheet.xlsx",
                               "321 Invalid file format: a zip archive that is not a spreadsheet"}));
+
+TEST(SheetLoadTest, HeaderLineAndDateOrderApplyToWorkbooks) {
+    ScheduleFormat header;
+    header.headerLine = true;
+    for (const char* workbook : {"numbers.xlsx", "numbers.ods", "numbers.xls", "empty_rows.xlsx"}) {
+        const Loaded sheet(Sheets(workbook), header);
+        EXPECT_EQ(sheet.Items(), Loaded(Sheets("records.csv"), header).Items()) << workbook;
+        EXPECT_EQ(sheet.items.Count(), 2) << workbook;
+    }
+    ScheduleFormat dayFirst;
+    dayFirst.dateOrder = DateOrder::DayFirst;
+    EXPECT_EQ(Loaded(Sheets("numbers.xlsx"), dayFirst).Items(), Loaded(Sheets("records.csv")).Items());
+    const std::string typed = Sheets("text_dates.xlsx");
+    EXPECT_EQ(
+        Loaded(typed, dayFirst).messages.Texts(),
+        std::vector<std::string>{"Format Error in File: " + typed +
+                                 " 1/15/2024 9:00 should be in dd/mm/yy hh:mm Format.\r\nError: 13 Type mismatch"});
+}
+
+TEST(SheetLoadTest, TheNamedWorksheetIsLoaded) {
+    ScheduleFormat later, nowhere;
+    later.sheet = "Later";
+    nowhere.sheet = "Nowhere";
+    for (const char* workbook : {"two_sheets.xlsx", "two_sheets.ods", "two_sheets.xls"}) {
+        const std::string path = Sheets(workbook);
+        EXPECT_EQ(Loaded(path, later).Items(), Loaded(Sheets("later.csv")).Items()) << workbook;
+        EXPECT_EQ(Loaded(path, nowhere).messages.Texts(),
+                  std::vector<std::string>{"Error Reading File: " + path +
+                                           " could not be opened.\r\nError: 9 Subscript out of range: no worksheet "
+                                           "named \"Nowhere\""});
+    }
+}
 
 TEST(SheetLoadTest, ANumberWithoutADateFormatIsNoDate) {
     const std::string path = Sheets("plain_number_date.xlsx");
