@@ -20,6 +20,7 @@ import zipfile
 import openpyxl
 from openpyxl.utils.datetime import CALENDAR_MAC_1904
 
+sys.dont_write_bytecode = True  # no cache files beside the writers in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from spreadsheet_writers import ods, xls  # noqa: E402
 
@@ -192,7 +193,7 @@ def write_fixtures():
     write_bytes(fixture("damaged.xlsx"), data[: len(data) // 2])
     not_sheet = io.BytesIO()
     with zipfile.ZipFile(not_sheet, "w") as package:
-        package.writestr("readme.txt", "not a spreadsheet")
+        package.writestr(ods.entry("readme.txt"), "not a spreadsheet")
     write_bytes(fixture("not_a_spreadsheet.xlsx"), not_sheet.getvalue())
 
     ods.write(fixture("numbers.ods"), [("Plan", ods.typed_rows(TYPED))])
