@@ -38,6 +38,7 @@ TEST(FuzzRegressionTest, SeedsAndFoundInputsPass) {
         {"schedule_reader", ScheduleReader},
         {"dates", Dates},
         {"daywheel", DaywheelPages},
+        {"sheet_package", SheetPackage},
     };
     const std::filesystem::path root(TIDEMARK_FUZZ_DIR);
     for (const Case& c : cases) {

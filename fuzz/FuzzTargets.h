@@ -19,4 +19,7 @@ void Dates(const uint8_t* data, size_t size);
 /// Day pages of a calendar object with fuzzed settings over a fuzzed schedule.
 void DaywheelPages(const uint8_t* data, size_t size);
 
+/// The sheet readers over a fuzzed workbook package, with small limits.
+void SheetPackage(const uint8_t* data, size_t size);
+
 }  // namespace tidemark::fuzz

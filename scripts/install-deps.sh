@@ -14,6 +14,8 @@ packages=(
   libical-dev tzdata  # the calendar feed (--ics) and its time zones
   libicu-dev  # month and weekday names, dates and times of the html5 pages in the chosen locale
   python3-icalendar  # an independent reader of the feed in the tests
+  libzip-dev libexpat1-dev libfreexl-dev  # schedules read from .xlsx/.ods (zip + XML) and .xls workbooks
+  python3-openpyxl  # writes the workbook fixtures (scripts/make-spreadsheet-fixtures.py)
 )
 
 missing=()

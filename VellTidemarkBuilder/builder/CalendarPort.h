@@ -38,6 +38,7 @@ public:
     /// The name of the style sheet the html5 pages link to, and its generated text.
     virtual std::string StyleSheetFileName() = 0;
     virtual std::string StyleSheetText() = 0;
+    virtual void SetSheetName(const std::string& value) = 0;
     virtual void SetSpreadsheetFileName(const std::string& value) = 0;
     virtual DATE GetFirstDateOnSpreadsheet() = 0;
     virtual DATE GetLastDateOnSpreadsheet() = 0;

@@ -64,6 +64,9 @@ public:
         CheckResult(Format("StyleSheetText").get_StyleSheetText(text.put()));
         return text.str();
     }
+    void SetSheetName(const std::string& value) override {
+        CheckResult(Format("SheetName").put_SheetName(Bstr(value).get()));
+    }
     void SetSpreadsheetFileName(const std::string& value) override {
         CheckResult(wheel_->put_SpreadsheetFileName(Bstr(value).get()));
     }

@@ -29,6 +29,7 @@ public:
     void SetSiteTitle(const std::string& value) override { calendar_.SetSiteTitle(value); }
     std::string StyleSheetFileName() override { return calendar_.StyleSheetFileName(); }
     std::string StyleSheetText() override { return calendar_.StyleSheetText(); }
+    void SetSheetName(const std::string& value) override { calendar_.SetSheetName(value); }
     void SetSpreadsheetFileName(const std::string& value) override { calendar_.SetSpreadsheetFileName(value); }
     DATE GetFirstDateOnSpreadsheet() override { return calendar_.GetFirstDateOnSpreadsheet(); }
     DATE GetLastDateOnSpreadsheet() override { return calendar_.GetLastDateOnSpreadsheet(); }

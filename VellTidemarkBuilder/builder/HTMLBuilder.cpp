@@ -107,6 +107,7 @@ void HTMLBuilder::ApplyScheduleFormat(CalendarPort& calendar) const {
     if (mScheduleFormat.dateOrder != defaults.dateOrder) calendar.SetDateOrder(mScheduleFormat.dateOrder);
     if (mScheduleFormat.separator != defaults.separator) calendar.SetFieldSeparator(mScheduleFormat.separator);
     if (mScheduleFormat.headerLine != defaults.headerLine) calendar.SetHeaderLine(mScheduleFormat.headerLine);
+    if (mScheduleFormat.sheet != defaults.sheet) calendar.SetSheetName(mScheduleFormat.sheet);
 }
 
 HTMLBuilder::DayRange HTMLBuilder::RunRange(CalendarPort& calendar) const {

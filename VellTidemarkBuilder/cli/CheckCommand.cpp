@@ -11,9 +11,16 @@
 namespace vell::cli {
 namespace {
 
+// A finding in a workbook names its cell where one in a text names its line.
+std::string Place(const Finding& finding) { return finding.cell.empty() ? std::to_string(finding.line) : finding.cell; }
+
+std::string JsonPlace(const Finding& finding) {
+    return finding.cell.empty() ? "\"line\": " + std::to_string(finding.line) : "\"cell\": " + JsonString(finding.cell);
+}
+
 void PrintText(const std::string& file, const CheckReport& report) {
     for (const Finding& finding : report.findings) {
-        std::cout << file << ':' << finding.line << ": " << (finding.note ? "note: " : "") << finding.problem << '\n';
+        std::cout << file << ':' << Place(finding) << ": " << (finding.note ? "note: " : "") << finding.problem << '\n';
         if (!finding.text.empty()) std::cout << "    " << finding.text << '\n';
         std::cout << "    hint: " << finding.hint << '\n';
     }
@@ -23,7 +30,7 @@ void PrintText(const std::string& file, const CheckReport& report) {
 void PrintJson(const std::string& file, const CheckReport& report) {
     std::cout << "{\"file\": " << JsonString(file) << ", \"findings\": [";
     for (const Finding& finding : report.findings) {
-        std::cout << (&finding == &report.findings.front() ? "\n" : ",\n") << "  {\"line\": " << finding.line
+        std::cout << (&finding == &report.findings.front() ? "\n" : ",\n") << "  {" << JsonPlace(finding)
                   << ", \"problem\": " << JsonString(finding.problem) << ", \"hint\": " << JsonString(finding.hint)
                   << ", \"text\": " << JsonString(finding.text) << ", \"note\": " << (finding.note ? "true" : "false")
                   << "}";

@@ -59,6 +59,8 @@ void AddFormatOptions(CLI::App& command, ScheduleFormat& format) {
         ->transform(CLI::CheckedTransformer(separators, CLI::ignore_case).description(""))
         ->type_name("comma|semicolon|tab|auto");
     command.add_flag("--header", format.headerLine, "The schedule's first line names the columns: skip it");
+    command.add_option("--sheet", format.sheet, "Worksheet of an .xlsx, .ods or .xls schedule (default: the first)")
+        ->type_name("NAME");
 }
 
 namespace {

@@ -8,6 +8,7 @@ namespace {
 const QString kDateOrder = QStringLiteral("Options/DateOrder");
 const QString kFieldSeparator = QStringLiteral("Options/FieldSeparator");
 const QString kHeaderLine = QStringLiteral("Options/HeaderLine");
+const QString kSheetName = QStringLiteral("Options/SheetName");
 
 const std::pair<DateOrder, const char*> kDateOrderWords[] = {
     {DateOrder::MonthFirst, "month"}, {DateOrder::DayFirst, "day"}, {DateOrder::YearFirst, "year"}};
@@ -37,6 +38,7 @@ void LoadScheduleFormatChoices(QSettings& store, RunSettings& settings) {
     format.dateOrder = ValueOf(kDateOrderWords, store.value(kDateOrder).toString(), format.dateOrder);
     format.separator = ValueOf(kSeparatorWords, store.value(kFieldSeparator).toString(), format.separator);
     format.headerLine = store.value(kHeaderLine, format.headerLine).toBool();
+    format.sheet = store.value(kSheetName, QString::fromStdString(format.sheet)).toString().toStdString();
 }
 
 void SaveScheduleFormatChoices(QSettings& store, const RunSettings& settings) {
@@ -44,6 +46,7 @@ void SaveScheduleFormatChoices(QSettings& store, const RunSettings& settings) {
     store.setValue(kDateOrder, WordOf(kDateOrderWords, format.dateOrder));
     store.setValue(kFieldSeparator, WordOf(kSeparatorWords, format.separator));
     store.setValue(kHeaderLine, format.headerLine);
+    store.setValue(kSheetName, QString::fromStdString(format.sheet));
 }
 
 }  // namespace vell::windows

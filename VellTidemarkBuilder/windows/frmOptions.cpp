@@ -175,7 +175,7 @@ void frmOptions::PickDate(DATE& date, QLabel* label, bool dateOnly) {
 }
 
 void frmOptions::btnFileSelect_Click() {
-    dlgFile->setNameFilter(QStringLiteral("All Files (*.csv)"));
+    dlgFile->setNameFilters({QStringLiteral("All Files (*.csv)"), QStringLiteral("Spreadsheets (*.xlsx *.ods *.xls)")});
     dlgFile->exec();
     // Like the platform's chooser, a cancelled dialog still holds the name chosen last time.
     const QStringList chosen = dlgFile->selectedFiles();

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace vell::windows {
@@ -47,6 +48,9 @@ frmScheduleFormat::frmScheduleFormat(QWidget* owner, const RunSettings& current)
     chkHeaderLine = new QCheckBox(QStringLiteral("The first line is a &header (column names): skip it"), this);
     chkHeaderLine->setObjectName(QStringLiteral("chkHeaderLine"));
     chkHeaderLine->setChecked(format.headerLine);
+    txtSheetName = new QLineEdit(QString::fromStdString(format.sheet), this);
+    txtSheetName->setObjectName(QStringLiteral("txtSheetName"));
+    txtSheetName->setPlaceholderText(QStringLiteral("the first worksheet"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOk"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
@@ -56,6 +60,7 @@ frmScheduleFormat::frmScheduleFormat(QWidget* owner, const RunSettings& current)
     layout->addRow(MakeCaption(this, "lblDateOrder", "&Date order:", cboDateOrder), cboDateOrder);
     layout->addRow(MakeCaption(this, "lblFieldSeparator", "Field &separator:", cboFieldSeparator), cboFieldSeparator);
     layout->addRow(chkHeaderLine);
+    layout->addRow(MakeCaption(this, "lblSheetName", "&Worksheet (.xlsx, .ods, .xls):", txtSheetName), txtSheetName);
     layout->addRow(buttons);
 }
 
@@ -64,6 +69,7 @@ void frmScheduleFormat::accept() {
     format.dateOrder = static_cast<DateOrder>(cboDateOrder->currentData().toInt());
     format.separator = static_cast<FieldSeparator>(cboFieldSeparator->currentData().toInt());
     format.headerLine = chkHeaderLine->isChecked();
+    format.sheet = txtSheetName->text().toStdString();
     QDialog::accept();
 }
 

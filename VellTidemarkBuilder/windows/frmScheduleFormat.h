@@ -1,5 +1,5 @@
 // frmScheduleFormat: how the schedule file is written: the order of a date's numbers, the field
-// separator and whether the first line names the columns.
+// separator, whether the first line names the columns, and the worksheet of a workbook.
 #pragma once
 
 #include <QDialog>
@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 
 namespace vell::windows {
 
@@ -22,6 +23,7 @@ public:
     QComboBox* cboDateOrder;       // item data: DateOrder
     QComboBox* cboFieldSeparator;  // item data: FieldSeparator
     QCheckBox* chkHeaderLine;
+    QLineEdit* txtSheetName;  // empty: the first worksheet
 
     /// Takes the choices and closes.
     void accept() override;

@@ -91,6 +91,7 @@ constexpr MemberName kDateOrder{"DateOrder", 0x68030013,
 constexpr MemberName kFieldSeparator{"FieldSeparator", 0x68030014,
                                      "Field separator: 0 - comma, 1 - semicolon, 2 - tab, 3 - detect."};
 constexpr MemberName kHeaderLine{"HeaderLine", 0x68030015, "Skip the first line of the schedule as a header."};
+constexpr MemberName kSheetName{"SheetName", 0x6803001D, "Worksheet of a workbook schedule; empty for the first."};
 
 constexpr MemberName kPageFormat{"PageFormat", 0x68030016, "Page format: 0 - classic, 1 - html5."};
 constexpr MemberName kLocale{"Locale", 0x68030017, "Language of the html5 pages, a BCP 47 tag - default is en-US."};
@@ -122,6 +123,8 @@ constexpr Member kWheel2OwnMembers[] = {
     Get<&Wheel2::get_SiteTitle>(kSiteTitle),
     Get<&Wheel2::get_StyleSheetFileName>(kStyleSheetFileName),
     Get<&Wheel2::get_StyleSheetText>(kStyleSheetText),
+    Put<&Wheel2::put_SheetName>(kSheetName),
+    Get<&Wheel2::get_SheetName>(kSheetName),
 };
 
 // Late binding on the object reaches every member, so the extended table repeats the base's
@@ -229,6 +232,8 @@ HRESULT DaywheelObject::get_FieldSeparator(int32_t* result) noexcept {
 }
 HRESULT DaywheelObject::put_HeaderLine(VARIANT_BOOL v) noexcept { return SetBool(&Core::SetHeaderLine, v); }
 HRESULT DaywheelObject::get_HeaderLine(VARIANT_BOOL* r) noexcept { return GetBool(&Core::HeaderLine, r); }
+HRESULT DaywheelObject::put_SheetName(BSTR v) noexcept { return SetString(&Core::SetSheetName, v); }
+HRESULT DaywheelObject::get_SheetName(BSTR* r) noexcept { return GetString(&Core::SheetName, r); }
 
 HRESULT DaywheelObject::put_PageFormat(int32_t value) noexcept {
     return Guard([&] { core_->SetPageFormat(EnumFromNumber(value, vell::PageFormat::Html5)); });

@@ -76,6 +76,8 @@ public:
     HRESULT get_SiteTitle(BSTR* result) noexcept override;
     HRESULT get_StyleSheetFileName(BSTR* result) noexcept override;
     HRESULT get_StyleSheetText(BSTR* result) noexcept override;
+    HRESULT put_SheetName(BSTR value) noexcept override;
+    HRESULT get_SheetName(BSTR* result) noexcept override;
 
 private:
     using StringSetter = void (vell::VellDaywheel::*)(std::string);

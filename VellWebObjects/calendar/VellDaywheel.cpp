@@ -125,6 +125,8 @@ void VellDaywheel::SetFieldSeparator(vell::FieldSeparator value) {
 vell::FieldSeparator VellDaywheel::FieldSeparator() const { return state_->core.settings.scheduleFormat.separator; }
 void VellDaywheel::SetHeaderLine(bool value) { state_->core.settings.scheduleFormat.headerLine = value; }
 bool VellDaywheel::HeaderLine() const { return state_->core.settings.scheduleFormat.headerLine; }
+void VellDaywheel::SetSheetName(std::string value) { state_->core.settings.scheduleFormat.sheet = std::move(value); }
+const std::string& VellDaywheel::SheetName() const { return state_->core.settings.scheduleFormat.sheet; }
 
 void VellDaywheel::SetSpreadsheetFileName(std::string value) {
     DaywheelCore& core = state_->core;

@@ -80,6 +80,8 @@ public:
     vell::FieldSeparator FieldSeparator() const;
     void SetHeaderLine(bool value);
     bool HeaderLine() const;
+    void SetSheetName(std::string value);
+    const std::string& SheetName() const;
     /// Stores the name, marks dirty and appends the file's items (problems shown, never thrown).
     void SetSpreadsheetFileName(std::string value);
     const std::string& SpreadsheetFileName() const;

@@ -12,4 +12,11 @@ size_t MemoryByteSource::Read(char* buffer, size_t capacity) {
     return count;
 }
 
+size_t PrefixedByteSource::Read(char* buffer, size_t capacity) {
+    if (used_ == prefix_.size()) return rest_.Read(buffer, capacity);
+    const size_t count = prefix_.copy(buffer, capacity, used_);
+    used_ += count;
+    return count;
+}
+
 }  // namespace vell

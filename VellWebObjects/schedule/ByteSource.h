@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace vell {
@@ -28,6 +29,19 @@ public:
 private:
     std::string_view bytes_;
     size_t maxPiece_;
+};
+
+/// Bytes already read from a source, then the rest of it.
+class PrefixedByteSource : public ByteSource {
+public:
+    PrefixedByteSource(std::string prefix, ByteSource& rest) : prefix_(std::move(prefix)), rest_(rest) {}
+
+    size_t Read(char* buffer, size_t capacity) override;
+
+private:
+    std::string prefix_;
+    size_t used_ = 0;
+    ByteSource& rest_;
 };
 
 }  // namespace vell

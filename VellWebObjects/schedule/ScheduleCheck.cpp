@@ -6,9 +6,11 @@
 #include <string>
 
 #include "VellWebObjects/dates/DateOperations.h"
+#include "VellWebObjects/schedule/RecordSource.h"
 #include "VellWebObjects/schedule/ScheduleCheckRules.h"
 #include "VellWebObjects/schedule/ScheduleFile.h"
 #include "VellWebObjects/schedule/ScheduleRecords.h"
+#include "VellWebObjects/schedule/sheets/SheetFile.h"
 
 namespace vell {
 
@@ -61,6 +63,25 @@ void CheckFieldCount(const CheckedRecord& record, char separator, std::vector<Fi
                         hint, record.text, false});
 }
 
+// The records of a text and the rows of a worksheet are checked alike.
+void CheckRecords(const ReadRecords& read, const ScheduleFormat& format, const ChoiceWords& words,
+                  CheckReport& report) {
+    RecordRules rules(format, words, report.findings);
+    for (const CheckedRecord& record : read.records) {
+        if (&record == &read.records.front()) {
+            const FirstRecord first = CheckFirstRecord(record, read.separator, format, words, report.findings);
+            if (first == FirstRecord::WrongSeparator) break;  // every record would fail alike
+            if (first == FirstRecord::Header) continue;
+        }
+        CheckFieldCount(record, read.separator, report.findings);
+        if (record.fields.size() >= kFieldsPerRecord - 1) rules.Check(record);
+    }
+    report.findings.insert(report.findings.end(), read.findings.begin(), read.findings.end());
+    report.summary = rules.Finish();
+    std::stable_sort(report.findings.begin(), report.findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+}
+
 }  // namespace
 
 std::string FillChoiceWords(std::string pattern,
@@ -82,6 +103,7 @@ std::string SummaryText(const CheckSummary& summary) {
            ", " + Counted(summary.daysWithItems, "day with items", "days with items") + ", " +
            Counted(summary.pagesOfDefaultRun, "page", "pages") + " in a default run";
 }
+
 bool CheckReport::HasProblems() const {
     return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.note; });
 }
@@ -89,21 +111,7 @@ bool CheckReport::HasProblems() const {
 CheckReport CheckScheduleBytes(std::string_view bytes, const ScheduleFormat& format, const ChoiceWords& words) {
     CheckReport report;
     AddEncodingFindings(bytes, report.findings);
-    ReadRecords read = SplitRecords(bytes, format);
-    RecordRules rules(format, words, report.findings);
-    for (const CheckedRecord& record : read.records) {
-        if (&record == &read.records.front()) {
-            const FirstRecord first = CheckFirstRecord(record, read.separator, format, words, report.findings);
-            if (first == FirstRecord::WrongSeparator) break;  // every record would fail alike
-            if (first == FirstRecord::Header) continue;
-        }
-        CheckFieldCount(record, read.separator, report.findings);
-        if (record.fields.size() >= kFieldsPerRecord - 1) rules.Check(record);
-    }
-    report.findings.insert(report.findings.end(), read.findings.begin(), read.findings.end());
-    report.summary = rules.Finish();
-    std::stable_sort(report.findings.begin(), report.findings.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    CheckRecords(SplitRecords(bytes, format), format, words, report);
     return report;
 }
 
@@ -112,7 +120,13 @@ CheckReport CheckScheduleFile(const std::string& fileName, const ScheduleFormat&
     std::string bytes;
     char piece[64 * 1024];
     for (size_t got; (got = file.Read(piece, sizeof piece)) > 0;) bytes.append(piece, got);
-    return CheckScheduleBytes(bytes, format, words);
+    const FileKind kind = KindOfSignature(std::string_view(bytes).substr(0, kSignatureBytes));
+    if (kind == FileKind::Text) return CheckScheduleBytes(bytes, format, words);
+    const SheetTable table = ReadSheetFile(fileName, kind, {format.sheet, ScheduleSheetLimits()});
+    CheckReport report;
+    CheckRecords(SheetRowRecords(table, format), format, words, report);
+    for (Finding& finding : report.findings) finding.cell = CellAddress(table.name, finding.line);
+    return report;
 }
 
 }  // namespace vell

@@ -23,6 +23,7 @@ struct Finding {
     std::string hint;     // what to do about it
     std::string text;     // the record as read, its fields joined by the separator
     bool note = false;    // worth knowing, but not a problem (the check is still clean)
+    std::string cell{};   // in a workbook: the row's first cell ("Plan!A17"), named in place of the line
 };
 
 struct CheckSummary {
@@ -61,7 +62,9 @@ std::string FillChoiceWords(std::string pattern, std::initializer_list<std::pair
 /// Checks the bytes of a schedule file read with format. Throws AutomationError when the
 /// text cannot be read at all.
 CheckReport CheckScheduleBytes(std::string_view bytes, const ScheduleFormat& format, const ChoiceWords& words = {});
-/// The same for a file; throws FileOpenError (an AutomationError) when it cannot be opened.
+/// The same for a file; throws FileOpenError (an AutomationError) when it cannot be opened. A
+/// workbook (told by its first bytes) is checked row by row, its findings naming cells; it throws
+/// AutomationError when it cannot be read.
 CheckReport CheckScheduleFile(const std::string& fileName, const ScheduleFormat& format, const ChoiceWords& words = {});
 
 }  // namespace vell

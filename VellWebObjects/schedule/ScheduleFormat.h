@@ -2,6 +2,7 @@
 // been read: month-first dates, commas, no header line.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "VellWebObjects/dates/DateOrder.h"
@@ -14,6 +15,7 @@ struct ScheduleFormat {
     DateOrder dateOrder = DateOrder::MonthFirst;
     FieldSeparator separator = FieldSeparator::Comma;
     bool headerLine = false;  // the first line names the columns and is skipped
+    std::string sheet{};      // the worksheet a workbook is read from; the first when empty
 
     bool operator==(const ScheduleFormat&) const = default;
 };

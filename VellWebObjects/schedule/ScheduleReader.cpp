@@ -9,15 +9,15 @@
 
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/FieldSplitter.h"
+#include "VellWebObjects/schedule/RecordSource.h"
 #include "VellWebObjects/schedule/ScheduleFile.h"
 #include "VellWebObjects/schedule/TextStream.h"
+#include "VellWebObjects/schedule/sheets/SheetFile.h"
 #include "errors/Int16.h"
 
 namespace vell {
 
 namespace {
-
-using Record = std::array<std::string, 4>;  // date, start time, end time, description
 
 constexpr const char* kCrLf = "\r\n";
 const DATE kNoPreviousStart{-328716.0};  // 1 January 1000, 00:00: earlier than any schedule
@@ -29,13 +29,14 @@ std::string ErrorTail(const AutomationError& error) {
 AutomationError InputPastEndOfFile() { return {errnum::InputPastEndOfFile, "Input past end of file"}; }
 AutomationError TypeMismatch() { return {errnum::TypeMismatch, "Type mismatch"}; }
 
-bool ReadRecord(FieldSplitter& fields, Record& record) {
-    for (std::string& field : record) {
-        auto next = fields.NextField();
-        if (!next) return false;
-        field = std::move(*next);
-    }
-    return true;
+// The first bytes of a file, which tell a spreadsheet from a text.
+std::string ReadSignature(ByteSource& source) {
+    std::string head(kSignatureBytes, '\0');
+    size_t got = 0;
+    for (size_t piece; got < head.size() && (piece = source.Read(head.data() + got, head.size() - got)) > 0;)
+        got += piece;
+    head.resize(got);
+    return head;
 }
 
 class Load {
@@ -54,9 +55,32 @@ public:
         try {
             FieldSplitter fields(text, ChooseSeparator(text, format_.separator));
             if (format_.headerLine && !fields.AtEnd()) fields.SkipLine();
-            while (!fields.AtEnd())
-                if (!ReadNext(fields)) return;
-        } catch (const AutomationError& error) {  // a failed read or a field past the bound
+            FieldRecords records(fields);
+            ReadAll(records);
+        } catch (const AutomationError& error) {  // a failed read while the separator is looked for
+            ShowReadingFailure(error);
+        }
+    }
+
+    // A text file is read on from the bytes already looked at; a spreadsheet by its readers.
+    void RunFile(FileByteSource& file) {
+        std::string head;
+        try {
+            head = ReadSignature(file);
+        } catch (const AutomationError& error) {
+            ShowReadingFailure(error);
+            return;
+        }
+        const FileKind kind = KindOfSignature(head);
+        if (kind == FileKind::Text) {
+            PrefixedByteSource source(head, file);
+            return Run(source);
+        }
+        try {
+            SheetTable table = ReadSheetFile(fileName_, kind, {format_.sheet, ScheduleSheetLimits()});
+            SheetRecords records(table, format_.headerLine);
+            ReadAll(records);
+        } catch (const AutomationError& error) {  // damaged, encrypted, too large or not a spreadsheet
             ShowReadingFailure(error);
         }
     }
@@ -66,10 +90,19 @@ public:
     }
 
 private:
+    void ReadAll(RecordSource& records) {
+        try {
+            while (!records.AtEnd())
+                if (!ReadNext(records)) return;
+        } catch (const AutomationError& error) {  // a failed read or a field past the bound
+            ShowReadingFailure(error);
+        }
+    }
+
     // One record; false when the load ends here.
-    bool ReadNext(FieldSplitter& fields) {
+    bool ReadNext(RecordSource& records) {
         Record record;
-        const bool read = ReadRecord(fields, record);  // may throw: Run shows it
+        const bool read = records.Next(record);  // may throw: ReadAll shows it
         try {
             counter_ = Increment16(counter_);  // the 32768th record overflows
         } catch (const AutomationError& error) {
@@ -145,7 +178,7 @@ void LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& 
         load.ShowOpenFailure(error);
         return;
     }
-    load.Run(*file);
+    load.RunFile(*file);
 }
 
 void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,

@@ -1,4 +1,5 @@
-// LoadSpreadsheet: reads a schedule CSV file into a collection, reporting problems in message boxes.
+// LoadSpreadsheet: reads a schedule file (a CSV text, or an .xlsx, .ods or .xls workbook) into a
+// collection, reporting problems in message boxes.
 #pragma once
 
 #include <string>
@@ -18,10 +19,13 @@ inline constexpr const char* kLibraryCaption = "VellWebObjects";
 /// Every problem is shown through messages (caption "VellWebObjects") and ends the load; nothing throws.
 /// Only a regular file is read; the load stops at the 32,768th record or a field past kMaxFieldBytes.
 /// format says how the file is written; its default reads as schedule files have always been read.
+/// A workbook is told by its first bytes, whatever its name; the worksheet format.sheet (the first when
+/// empty) is read, a row (columns A to D) being a record, and a file that is damaged, encrypted or no
+/// spreadsheet is refused.
 void LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& firstDate, DATE& lastDate,
                      MessageBoxService& messages, const ScheduleFormat& format = {});
 
-/// The same load from any byte source; fileName only names it in the messages.
+/// The same load of a schedule text from any byte source; fileName only names it in the messages.
 void LoadScheduleFrom(ByteSource& source, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
                       DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format = {});
 

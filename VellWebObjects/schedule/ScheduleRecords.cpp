@@ -1,5 +1,8 @@
 #include "VellWebObjects/schedule/ScheduleRecords.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "VellWebObjects/schedule/FieldSplitter.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
 #include "VellWebObjects/schedule/TextStream.h"
@@ -56,6 +59,30 @@ ReadRecords SplitRecords(std::string_view bytes, const ScheduleFormat& format) {
                                  "shorten the field, or close the quote that runs on", "", false});
     }
     return read;
+}
+
+ReadRecords SheetRowRecords(const SheetTable& table, const ScheduleFormat& format) {
+    ReadRecords read;
+    for (const SheetRow& row : table.rows) {
+        if (format.headerLine && &row == &table.rows.front()) continue;
+        CheckedRecord record{row.number, {row.cells.begin(), row.cells.end()}, ""};
+        record.text = Joined(record.fields, read.separator);
+        read.records.push_back(std::move(record));
+    }
+    return read;
+}
+
+std::string CellAddress(const std::string& sheetName, size_t row) {
+    const bool plain = !sheetName.empty() && std::all_of(sheetName.begin(), sheetName.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+    });
+    std::string quoted = sheetName;
+    if (!plain) {
+        quoted.clear();
+        for (const char c : sheetName) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        quoted = "'" + quoted + "'";
+    }
+    return quoted + "!A" + std::to_string(row);
 }
 
 }  // namespace vell

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "VellWebObjects/schedule/ScheduleCheck.h"
+#include "VellWebObjects/schedule/sheets/SheetTable.h"
 
 namespace vell {
 
@@ -25,5 +26,12 @@ struct ReadRecords {
 /// Splits the whole text into records; an unterminated quote or a field past the limit ends
 /// the reading with a finding. Throws what the text stream throws.
 ReadRecords SplitRecords(std::string_view bytes, const ScheduleFormat& format);
+
+/// The rows of a worksheet as records, each on the line of its row number, the first left out when
+/// format has a header line.
+ReadRecords SheetRowRecords(const SheetTable& table, const ScheduleFormat& format);
+
+/// The address of a row's first cell: "Plan!A17", or "'Week 1'!A17" for a name that needs quotes.
+std::string CellAddress(const std::string& sheetName, size_t row);
 
 }  // namespace vell

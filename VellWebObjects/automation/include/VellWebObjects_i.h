@@ -113,7 +113,8 @@ struct _VellDaywheel : IDispatch {
 
 /// _VellDaywheel extended with how the schedule file is written; the calendar object answers both.
 /// DateOrder: 0 month first, 1 day first, 2 year first. FieldSeparator: 0 comma, 1 semicolon,
-/// 2 tab, 3 detected from the first record. Other values fail with error 5.
+/// 2 tab, 3 detected from the first record. Other values fail with error 5. SheetName: the
+/// worksheet a workbook schedule is read from; empty for the first.
 struct _VellDaywheel2 : _VellDaywheel {
     static constexpr GUID iid{0x7F18EDF6, 0x274C, 0x4898, {0xB1, 0xFF, 0xBB, 0x9F, 0x64, 0xA7, 0x48, 0xDB}};
     using Base = _VellDaywheel;
@@ -135,6 +136,8 @@ struct _VellDaywheel2 : _VellDaywheel {
     virtual HRESULT get_SiteTitle(BSTR* result) noexcept = 0;
     virtual HRESULT get_StyleSheetFileName(BSTR* result) noexcept = 0;  // 0x6803001B
     virtual HRESULT get_StyleSheetText(BSTR* result) noexcept = 0;      // 0x6803001C
+    virtual HRESULT put_SheetName(BSTR value) noexcept = 0;  // 0x6803001D
+    virtual HRESULT get_SheetName(BSTR* result) noexcept = 0;
 };
 
 }  // namespace VellWebObjects

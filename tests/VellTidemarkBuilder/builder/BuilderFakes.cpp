@@ -48,6 +48,7 @@ public:
         if (state_->styleSheetError) throw *state_->styleSheetError;
         return FakeStyleSheet(prefix_);
     }
+    void SetSheetName(const std::string& value) override { Log("SetSheetName", value); }
     void SetSpreadsheetFileName(const std::string& value) override { Log("SetSpreadsheetFileName", value); }
     DATE GetFirstDateOnSpreadsheet() override { return state_->firstScheduled; }
     DATE GetLastDateOnSpreadsheet() override { return state_->lastScheduled; }

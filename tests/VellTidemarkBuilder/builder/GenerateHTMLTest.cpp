@@ -88,11 +88,11 @@ TEST_F(GenerateHTMLTest, SettingsReachTheCalendarInOrderWithTheScheduleLast) {
 TEST_F(GenerateHTMLTest, AScheduleFormatReachesTheCalendarBeforeTheSchedule) {
     HTMLBuilder builder = MakeBuilder(3, false);
     builder.msSpreadsheetFile = "/data/s.csv";
-    builder.mScheduleFormat = {DateOrder::YearFirst, FieldSeparator::Tab, true};
+    builder.mScheduleFormat = {DateOrder::YearFirst, FieldSeparator::Tab, true, "Later"};
     ASSERT_TRUE(builder.GenerateHTML());
-    const std::vector<std::string> settings(state->log.begin() + 9, state->log.begin() + 13);
+    const std::vector<std::string> settings(state->log.begin() + 9, state->log.begin() + 14);
     EXPECT_THAT(settings, ElementsAre("SetDateOrder(2)", "SetFieldSeparator(2)", "SetHeaderLine(True)",
-                                      "SetSpreadsheetFileName(/data/s.csv)"));
+                                      "SetSheetName(Later)", "SetSpreadsheetFileName(/data/s.csv)"));
 }
 
 TEST_F(GenerateHTMLTest, SingleDayWritesThePageAndAnEqualDefaultPage) {

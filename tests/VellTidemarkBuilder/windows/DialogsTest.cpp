@@ -381,7 +381,8 @@ private slots:
         test::WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
         dialog.btnFileSelect->click();
         QCOMPARE(dialog.txtSpreadsheetFile->text(), QStringLiteral("/data/schedule.csv"));  // nothing chosen yet
-        QCOMPARE(dialog.dlgFile->nameFilters(), QStringList{"All Files (*.csv)"});
+        QCOMPARE(dialog.dlgFile->nameFilters(),
+                 (QStringList{"All Files (*.csv)", "Spreadsheets (*.xlsx *.ods *.xls)"}));
 
         test::WhenModal([&csv](QWidget* modal) {
             // As a user would: the name typed into the chooser's file name box, then Enter.

@@ -22,7 +22,9 @@
 #include "VellTidemarkBuilder/windows/Twips.h"
 #include "VellTidemarkBuilder/windows/WindowGeometry.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
+#include "VellTidemarkBuilder/windows/ScheduleFormatChoices.h"
 #include "VellTidemarkBuilder/windows/frmPublishing.h"
+#include "VellTidemarkBuilder/windows/frmScheduleFormat.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
 using namespace vell::windows;
@@ -146,6 +148,26 @@ private slots:
         h.main->Form_Load();
         QCOMPARE(h.main->settings.mbWriteFeed, true);
         QCOMPARE(h.main->settings.msTimeZone, std::string("Europe/Berlin"));
+    }
+
+    void worksheetChoiceIsStoredAndRestoredAtLoad() {
+        {
+            Harness h;
+            h.main->Form_Load();
+            QCOMPARE(h.main->settings.scheduleFormat.sheet, std::string());
+        }
+        frmScheduleFormat dialog(nullptr, vell::RunSettings::Defaults());
+        QCOMPARE(dialog.txtSheetName->text(), QString());
+        dialog.txtSheetName->setText("Spring term");
+        dialog.accept();
+        QCOMPARE(dialog.settings.scheduleFormat.sheet, std::string("Spring term"));
+        SaveScheduleFormatChoices(*OpenUserSettings(), dialog.settings);
+        QCOMPARE(OpenUserSettings()->value("Options/SheetName").toString(), QStringLiteral("Spring term"));
+
+        Harness h;
+        h.main->Form_Load();
+        QCOMPARE(h.main->settings.scheduleFormat.sheet, std::string("Spring term"));
+        SaveScheduleFormatChoices(*OpenUserSettings(), vell::RunSettings::Defaults());  // as the next test expects
     }
 
     void menusAndToolbar() {

@@ -45,6 +45,7 @@ public:
     void SetSiteTitle(const std::string&) override {}
     std::string StyleSheetFileName() override { return "tidemark.css"; }
     std::string StyleSheetText() override { return "body { color: #000; }\n"; }
+    void SetSheetName(const std::string&) override {}
     void SetSpreadsheetFileName(const std::string&) override {}
     DATE GetFirstDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }
     DATE GetLastDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }

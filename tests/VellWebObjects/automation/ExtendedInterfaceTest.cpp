@@ -48,6 +48,17 @@ TEST_F(AutomationExtendedInterface, FormatRoundTripsAndOutOfRangeValuesAreRefuse
     EXPECT_EQ(extended->get_DateOrder(nullptr), E_POINTER);
 }
 
+TEST_F(AutomationExtendedInterface, SheetNameRoundTrips) {
+    auto extended = NewWheel().query<_VellDaywheel2>();
+    ASSERT_TRUE(extended);
+    Bstr name;
+    ASSERT_EQ(extended->get_SheetName(name.put()), S_OK);
+    EXPECT_EQ(name.str(), "");  // the first worksheet
+    ASSERT_EQ(extended->put_SheetName(Bstr("Later").get()), S_OK);
+    ASSERT_EQ(extended->get_SheetName(name.put()), S_OK);
+    EXPECT_EQ(name.str(), "Later");
+}
+
 TEST_F(AutomationExtendedInterface, DayFirstSemicolonFileWithHeaderLoadsThroughTheObject) {
     const std::string file = store_.Folder().string() + "/european.csv";
     std::ofstream(file) << "Date;Start;End;What\n05/03/2024;08:00;09:00;Breakfast\n15/03/2024;;;Away\n";
