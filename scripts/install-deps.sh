@@ -13,7 +13,10 @@ packages=(
   fonts-liberation2  # the windows are laid out in Arial widths; Liberation Sans has the same
   libical-dev tzdata  # the calendar feed (--ics) and its time zones
   python3-icalendar  # an independent reader of the feed in the tests
+  chromium openjdk-17-jre-headless  # html5 pages checked in a browser and by the Nu HTML Checker
 )
+# Node.js and npm for the browser checks' packages, unless the machine has its own.
+command -v npm >/dev/null || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -32,3 +35,7 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
   grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
   locale-gen
 fi
+
+# The browser checks' npm packages, as package-lock.json pins them. Their install scripts stay
+# off: vnu-jar's would download a Java runtime, and the system's Java serves.
+(cd "$(dirname "$0")/.." && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
