@@ -18,7 +18,6 @@ export const VIEWS = [
 ];
 
 async function axeViolations(page) {
-    await page.addScriptTag({ path: AXE_SOURCE });
     return page.evaluate(async (tags) => {
         const result = await window.axe.run(document, {
             runOnly: { type: 'tag', values: tags },
@@ -89,6 +88,8 @@ export async function viewPages(browser, siteDir, pages) {
             viewport: { width: view.width, height: view.height },
             colorScheme: view.colorScheme,
         });
+        // Loaded with each document, which is quicker than injecting it after the load.
+        if (view.axe) await context.addInitScript({ path: AXE_SOURCE });
         const page = await context.newPage();
         for (const name of pages) {
             await page.goto(pathToFileURL(join(siteDir, name)).href, { waitUntil: 'load' });
