@@ -19,6 +19,7 @@ inline constexpr int32_t InputPastEndOfFile = 62;
 inline constexpr int32_t PermissionDenied = 70;
 inline constexpr int32_t PathNotFound = 76;
 inline constexpr int32_t DuplicateKey = 457;
+inline constexpr int32_t NotSupported = 438;  // "Object doesn't support this property or method"
 }  // namespace errnum
 
 /// Thrown by the core; the component layer turns it into a result code plus error information.

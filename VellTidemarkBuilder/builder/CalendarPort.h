@@ -8,6 +8,7 @@
 
 #include "VellTidemarkBuilder/builder/PageHTML.h"
 #include "VellWebObjects/dates/Date.h"
+#include "VellWebObjects/schedule/ScheduleFormat.h"
 
 namespace vell {
 
@@ -24,6 +25,10 @@ public:
     virtual void SetPostCalHTML(const std::string& value) = 0;
     virtual void SetAddBreaksAfter(bool value) = 0;
     virtual void SetAddBreaksBefore(bool value) = 0;
+    // How the schedule file is written; the driver sets only those that differ from the default.
+    virtual void SetDateOrder(DateOrder value) = 0;
+    virtual void SetFieldSeparator(FieldSeparator value) = 0;
+    virtual void SetHeaderLine(bool value) = 0;
     virtual void SetSpreadsheetFileName(const std::string& value) = 0;
     virtual DATE GetFirstDateOnSpreadsheet() = 0;
     virtual DATE GetLastDateOnSpreadsheet() = 0;

@@ -1,9 +1,12 @@
 // Builder services over the component layer: calendar objects created by class identity and
-// called through _VellDaywheel's function table (early binding).
+// called through _VellDaywheel's function table (early binding), the schedule format through
+// _VellDaywheel2's.
 #include <memory>
+#include <string>
 
 #include "VellTidemarkBuilder/builder/HostBuilderServices.h"
 #include "VellWebObjects/automation/include/VellWebObjects_i.h"
+#include "errors/AutomationError.h"
 #include "platform/Creation.h"
 #include "platform/Strings.h"
 
@@ -16,11 +19,16 @@ using platform::CheckResult;
 using platform::ToVariantBool;
 using platform::VARIANT_BOOL;
 
+AutomationError NotOnThisInterface(const std::string& property) {
+    return {errnum::NotSupported, "Object doesn't support this property or method: " + property};
+}
+
 /// Every failure result becomes an AutomationError with the server's number and description.
 class ComponentCalendar final : public CalendarPort {
 public:
     ComponentCalendar()
-        : wheel_(platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel)) {}
+        : wheel_(platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel)),
+          format_(wheel_.query<VellWebObjects::_VellDaywheel2>()) {}
 
     void SetHTMLPrefix(const std::string& value) override { CheckResult(wheel_->put_HTMLPrefix(Bstr(value).get())); }
     void SetGenerationStartDate(DATE value) override { CheckResult(wheel_->put_GenerationStartDate(value.Serial())); }
@@ -31,6 +39,13 @@ public:
     void SetPostCalHTML(const std::string& value) override { CheckResult(wheel_->put_PostCalHTML(Bstr(value).get())); }
     void SetAddBreaksAfter(bool value) override { CheckResult(wheel_->put_AddBreaksAfter(ToVariantBool(value))); }
     void SetAddBreaksBefore(bool value) override { CheckResult(wheel_->put_AddBreaksBefore(ToVariantBool(value))); }
+    void SetDateOrder(DateOrder value) override {
+        CheckResult(Format("DateOrder").put_DateOrder(static_cast<int32_t>(value)));
+    }
+    void SetFieldSeparator(FieldSeparator value) override {
+        CheckResult(Format("FieldSeparator").put_FieldSeparator(static_cast<int32_t>(value)));
+    }
+    void SetHeaderLine(bool value) override { CheckResult(Format("HeaderLine").put_HeaderLine(ToVariantBool(value))); }
     void SetSpreadsheetFileName(const std::string& value) override {
         CheckResult(wheel_->put_SpreadsheetFileName(Bstr(value).get()));
     }
@@ -62,7 +77,15 @@ public:
     }
 
 private:
+    // A module without the extended interface refuses a file written otherwise rather than
+    // reading it the default way.
+    VellWebObjects::_VellDaywheel2& Format(const std::string& property) const {
+        if (!format_) throw NotOnThisInterface(property);
+        return *format_.get();
+    }
+
     platform::ComPtr<VellWebObjects::_VellDaywheel> wheel_;
+    platform::ComPtr<VellWebObjects::_VellDaywheel2> format_;  // the same object; null from an older module
 };
 
 }  // namespace

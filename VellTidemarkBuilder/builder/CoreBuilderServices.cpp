@@ -20,6 +20,9 @@ public:
     void SetPostCalHTML(const std::string& value) override { calendar_.SetPostCalHTML(value); }
     void SetAddBreaksAfter(bool value) override { calendar_.SetAddBreaksAfter(value); }
     void SetAddBreaksBefore(bool value) override { calendar_.SetAddBreaksBefore(value); }
+    void SetDateOrder(DateOrder value) override { calendar_.SetDateOrder(value); }
+    void SetFieldSeparator(FieldSeparator value) override { calendar_.SetFieldSeparator(value); }
+    void SetHeaderLine(bool value) override { calendar_.SetHeaderLine(value); }
     void SetSpreadsheetFileName(const std::string& value) override { calendar_.SetSpreadsheetFileName(value); }
     DATE GetFirstDateOnSpreadsheet() override { return calendar_.GetFirstDateOnSpreadsheet(); }
     DATE GetLastDateOnSpreadsheet() override { return calendar_.GetLastDateOnSpreadsheet(); }

@@ -78,6 +78,7 @@ void HTMLBuilder::WritePages(const std::string& directory) {
         SetProgressMax(1);
         WritePageFile(*calendar, mdtShow, directory);
         lastRun_.pagesWritten = 1;
+        lastRun_.fallbackPage = true;
     }
 }
 
@@ -91,6 +92,12 @@ void HTMLBuilder::ConfigureForRun(CalendarPort& calendar) const {
     calendar.SetPostCalHTML(msPostInclude);
     calendar.SetAddBreaksAfter(true);
     calendar.SetAddBreaksBefore(true);
+    // Only what differs from the default is set: a calendar without these properties still reads
+    // default files.
+    const ScheduleFormat defaults;
+    if (mScheduleFormat.dateOrder != defaults.dateOrder) calendar.SetDateOrder(mScheduleFormat.dateOrder);
+    if (mScheduleFormat.separator != defaults.separator) calendar.SetFieldSeparator(mScheduleFormat.separator);
+    if (mScheduleFormat.headerLine != defaults.headerLine) calendar.SetHeaderLine(mScheduleFormat.headerLine);
     // Last: setting the name reads the schedule, after every generation setting is in place.
     calendar.SetSpreadsheetFileName(msSpreadsheetFile);
 }
@@ -131,6 +138,8 @@ void HTMLBuilder::VisitRange(CalendarPort& calendar, DayRange range, const std::
     }
     lastRun_.stoppedAtCap = true;
     lastRun_.firstDayNotVisited = day;
+    lastRun_.lastScheduleDay = calendar.GetLastDateOnSpreadsheet();
+    lastRun_.itemsBeyondCap = lastRun_.lastScheduleDay >= day;
 }
 
 void HTMLBuilder::WritePageFile(CalendarPort& calendar, DATE day, const std::string& directory) {

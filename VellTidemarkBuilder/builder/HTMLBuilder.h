@@ -9,6 +9,7 @@
 #include "VellTidemarkBuilder/builder/ProgressBar.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/MessageBoxService.h"
+#include "VellWebObjects/schedule/ScheduleFormat.h"
 
 namespace vell {
 
@@ -33,11 +34,14 @@ BuilderServices DefaultBuilderServices();
 
 /// What the last GenerateHTML did, for callers that report on a run (the command line).
 struct RunSummary {
-    int16_t pagesWritten = 0;   // day pages, default.htm not counted
-    bool stoppedAtCap = false;  // the range went on past the 5000th visited day
-    DATE firstDayNotVisited;    // with stoppedAtCap: the first day that got no page
-    std::string defaultPage;    // the path of default.htm, empty when none was written
-    std::string feedFile;       // the path of the calendar feed, empty when none was written
+    int16_t pagesWritten = 0;     // day pages, default.htm not counted
+    bool stoppedAtCap = false;    // the range went on past the 5000th visited day
+    DATE firstDayNotVisited;      // with stoppedAtCap: the first day that got no page
+    std::string defaultPage;      // the path of default.htm, empty when none was written
+    std::string feedFile;         // the path of the calendar feed, empty when none was written
+    bool itemsBeyondCap = false;  // with stoppedAtCap: the schedule has items from firstDayNotVisited on
+    DATE lastScheduleDay;         // with itemsBeyondCap: the schedule's last day
+    bool fallbackPage = false;    // no day of the range had a page: the one page is the preview day's
 };
 
 /// Lives for one operation: set the public values, call GenerateHTML or RebuildFile, release it.
@@ -56,11 +60,12 @@ public:
     std::string msPostInclude;
     std::string msPreInclude;
     std::string msOutputPrefix;
-    std::string msOutputDir;   // with or without a trailing '/'
-    DATE mdtShow;              // today at 00:00 after creation
-    std::string msFileName;    // the preview file's full path
-    bool mbWriteFeed = false;  // GenerateHTML also writes the calendar feed (FeedFileName) beside the pages
-    std::string msTimeZone;    // the feed's zone ("Europe/Berlin"); empty for floating local times
+    std::string msOutputDir;         // with or without a trailing '/'
+    DATE mdtShow;                    // today at 00:00 after creation
+    std::string msFileName;          // the preview file's full path
+    bool mbWriteFeed = false;        // GenerateHTML also writes the calendar feed (FeedFileName) beside the pages
+    std::string msTimeZone;          // the feed's zone ("Europe/Berlin"); empty for floating local times
+    ScheduleFormat mScheduleFormat;  // how msSpreadsheetFile is written
 
     /// Writes the preview file msFileName. Throws AutomationError 2000 "Temp file not specified!".
     void RebuildFile();

@@ -22,6 +22,7 @@ void RunSettings::ApplyTo(HTMLBuilder& builder) const {
     builder.mdtEndDate = mdtEndDate;
     builder.mnGenerateOption = mnGenerateOption;
     builder.mbGenerateAllDays = mbGenerateAllDays;
+    builder.mScheduleFormat = scheduleFormat;
     builder.mbWriteFeed = mbWriteFeed;
     builder.msTimeZone = msTimeZone;
 }

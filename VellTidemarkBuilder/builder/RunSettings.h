@@ -8,6 +8,7 @@
 #include "VellTidemarkBuilder/builder/DefaultIncludes.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/dates/Date.h"
+#include "VellWebObjects/schedule/ScheduleFormat.h"
 
 namespace vell {
 
@@ -24,6 +25,7 @@ struct RunSettings {
     DATE mdtEndDate;
     int16_t mnGenerateOption = SPREADSHEET_RANGE;
     bool mbGenerateAllDays = false;
+    ScheduleFormat scheduleFormat;  // how the schedule file is written
     bool mbWriteFeed = false;  // the calendar feed beside the pages
     std::string msTimeZone;    // the feed's zone; empty for floating local times
 

@@ -22,6 +22,9 @@ constexpr const char* kSynopsis =
     "tidemark watch SCHEDULE.csv --output DIR [generate options] [--settle MS]\n"
     "tidemark preview [SCHEDULE.csv] --file OUT.htm [--output DIR] [--prefix TEXT]\n"
     "         [--range ...] [--date DATE] [--from DATE] [--to DATE] [--all-days] [--pre FILE] [--post FILE]\n"
+    "tidemark check SCHEDULE.csv [--json]\n"
+    "Schedule format (generate, preview, check): [--day-first | --date-order month|day|year]\n"
+    "         [--separator comma|semicolon|tab|auto] [--header]\n"
     "\n"
     "DATE is month first: 3/15/1999, \"3/15/99 14:30\", 1999-03-15. Defaults: the range of the\n"
     "schedule, pages only for days with items, dates now, the sample pre- and post-calendar HTML.\n"
@@ -31,6 +34,32 @@ constexpr const char* kSynopsis =
 struct DateTexts {
     std::string date, from, to;
 };
+
+}  // namespace
+
+void AddFormatOptions(CLI::App& command, ScheduleFormat& format) {
+    const std::map<std::string, DateOrder> orders{
+        {"month", DateOrder::MonthFirst}, {"day", DateOrder::DayFirst}, {"year", DateOrder::YearFirst}};
+    const std::map<std::string, FieldSeparator> separators{{"comma", FieldSeparator::Comma},
+                                                           {"semicolon", FieldSeparator::Semicolon},
+                                                           {"tab", FieldSeparator::Tab},
+                                                           {"auto", FieldSeparator::Detect}};
+    auto* order =
+        command.add_option("--date-order", format.dateOrder, "Order of the schedule's dates (default: month)")
+            ->transform(CLI::CheckedTransformer(orders, CLI::ignore_case).description(""))
+            ->type_name("month|day|year");
+    command
+        .add_flag_callback(
+            "--day-first", [&format] { format.dateOrder = DateOrder::DayFirst; },
+            "The schedule's dates are day first: 15/03/1999, 15.03.1999")
+        ->excludes(order);
+    command.add_option("--separator", format.separator, "Field separator of the schedule (default: comma)")
+        ->transform(CLI::CheckedTransformer(separators, CLI::ignore_case).description(""))
+        ->type_name("comma|semicolon|tab|auto");
+    command.add_flag("--header", format.headerLine, "The schedule's first line names the columns: skip it");
+}
+
+namespace {
 
 void AddRangeOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
     const std::map<std::string, int16_t> ranges{
@@ -50,6 +79,7 @@ void AddRangeOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
     command.add_option("--to", dates.to, "Last day of a user range (default: now)")->type_name("DATE");
     command.add_flag("--all-days", settings.mbGenerateAllDays,
                      "A page for every day of the range, not only days with items");
+    AddFormatOptions(command, settings.scheduleFormat);
     command.add_option("--pre", request.preFile, "File whose HTML goes before each calendar")->type_name("FILE");
     command.add_option("--post", request.postFile, "File whose HTML goes after each calendar")->type_name("FILE");
 }
@@ -121,11 +151,19 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
     preview->add_option("--output", request.settings.msOutputDir, "Output directory (changes the notes only)")
         ->type_name("DIR");
     AddRangeOptions(*preview, request, dates);
+    CLI::App* check = app.add_subcommand("check", "List every problem of a schedule file; writes nothing");
+    check->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
+    AddFormatOptions(*check, request.settings.scheduleFormat);
+    check->add_flag("--json", request.json, "The findings as JSON");
+    app.set_version_flag("--version", TIDEMARK_VERSION);
     app.footer(kSynopsis);  // after the subcommands, which would inherit it
 
     try {
         app.parse(argc, argv);
-        request.command = preview->parsed() ? Command::Preview : watch->parsed() ? Command::Watch : Command::Generate;
+        request.command = check->parsed()     ? Command::Check
+                          : preview->parsed() ? Command::Preview
+                          : watch->parsed()   ? Command::Watch
+                                              : Command::Generate;
         ReadDate("--date", dates.date, request.settings.mdtSelected);
         ReadDate("--from", dates.from, request.settings.mdtStartDate);
         ReadDate("--to", dates.to, request.settings.mdtEndDate);

@@ -3,6 +3,7 @@
 #include "VellTidemarkBuilder/cli/Commands.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,10 @@
 #include "VellTidemarkBuilder/cli/ConsoleMessages.h"
 #include "VellTidemarkBuilder/cli/TerminalProgressBar.h"
 #include "VellWebObjects/dates/DateOperations.h"
+#include "VellWebObjects/schedule/ScheduleCheck.h"
+#include "VellWebObjects/schedule/ScheduleReader.h"
 #include "errors/AutomationError.h"
+#include "platform/HostServices.h"
 
 namespace vell::cli {
 namespace {
@@ -59,15 +63,53 @@ std::string Absolute(const std::string& path) {
     return absolute.empty() ? path : absolute.lexically_normal().string();
 }
 
-void ReportRun(const RunSummary& run) {
+std::string Shown(DATE day) { return FormatDate(day, "m/d/yyyy"); }
+
+/// Whether the schedule gives no item at all, read again without messages (they were shown).
+bool ScheduleHasNoItem(const HTMLBuilder& builder) {
+    struct Silent : MessageBoxService {
+        void ShowMessage(const std::string&, const std::string&) override {}
+    } silent;
+    SchedObjectColl items;
+    DATE first, last;
+    LoadSpreadsheet(builder.msSpreadsheetFile, items, first, last, silent, builder.mScheduleFormat);
+    return items.Count() == 0;
+}
+
+/// Prints what the run did; kScheduleProblems when schedule items got no page.
+int ReportRun(const RunSummary& run, const HTMLBuilder& builder) {
+    int status = kCompleted;
     if (run.stoppedAtCap) {
-        std::cerr << "tidemark: the run stopped at its limit of 5000 days; days from "
-                  << FormatDate(run.firstDayNotVisited, "m/d/yyyy")
+        std::cerr << "tidemark: the run stopped at its limit of 5000 days; days from " << Shown(run.firstDayNotVisited)
                   << " on got no page, although the month lists may link to them\n";
+    }
+    if (run.stoppedAtCap && run.itemsBeyondCap) {
+        const DATE to = std::min(run.lastScheduleDay, AddDays(run.firstDayNotVisited, kRunDayLimit - 1));
+        std::cerr << "tidemark: schedule items from " << Shown(run.firstDayNotVisited)
+                  << " on have no page; run again with --range user --from " << Shown(run.firstDayNotVisited)
+                  << " --to " << Shown(to) << " to write them\n";
+        status = kScheduleProblems;
+    }
+    if (run.fallbackPage && ScheduleHasNoItem(builder)) {
+        std::cerr << "tidemark: the schedule " << builder.msSpreadsheetFile
+                  << " gave no item; the one page written is the empty page of " << Shown(builder.mdtShow) << '\n';
+        status = kScheduleProblems;
     }
     std::cout << run.pagesWritten << (run.pagesWritten == 1 ? " page" : " pages") << " written\n"
               << "start page: " << Absolute(run.defaultPage) << '\n';
     if (!run.feedFile.empty()) std::cout << "calendar feed: " << Absolute(run.feedFile) << '\n';
+    return status;
+}
+
+/// Creates the output directory when it is missing (not its parents); false, with the error
+/// printed, when it cannot be made.
+bool MakeOutputDirectory(const std::string& directory) {
+    std::error_code error;
+    if (directory.empty() || std::filesystem::exists(directory, error)) return true;
+    if (std::filesystem::create_directory(directory, error)) return true;
+    std::cerr << "error 76: Path not found: the output directory " << directory << " cannot be created ("
+              << error.message() << ")\n";
+    return false;
 }
 
 int Generate(HTMLBuilder& builder, ConsoleMessages& messages, bool showProgress) {
@@ -82,8 +124,7 @@ int Generate(HTMLBuilder& builder, ConsoleMessages& messages, bool showProgress)
     const bool completed = builder.GenerateHTML();
     bar.reset();  // ends the bar's line before anything else is printed
     if (!completed) return kFailed;
-    ReportRun(builder.LastRun());
-    return kCompleted;
+    return ReportRun(builder.LastRun(), builder);
 }
 
 /// Runs the request; every failure reaches the caller as an exception.
@@ -93,6 +134,7 @@ int RunOrThrow(const RunRequest& request, BuilderServices services) {
     if (!FillBuilder(request, builder)) return kUsage;
     int status = kCompleted;
     if (request.command == Command::Generate) {
+        if (!MakeOutputDirectory(request.settings.msOutputDir)) return kFailed;
         status = Generate(builder, messages, !request.quiet && ::isatty(STDERR_FILENO));
     } else {
         builder.RebuildFile();

@@ -6,9 +6,13 @@
 
 #include "VellTidemarkBuilder/builder/RunSettings.h"
 
+namespace CLI {
+class App;
+}
+
 namespace vell::cli {
 
-enum class Command { Generate, Preview, Watch };
+enum class Command { Generate, Preview, Watch, Check };
 
 struct RunRequest {
     Command command = Command::Generate;
@@ -17,8 +21,12 @@ struct RunRequest {
     std::optional<std::string> postFile;             // its bytes replace settings.msPostInclude
     std::string previewFile;
     bool quiet = false;
+    bool json = false;  // check: the findings as JSON
     int settleMs = 300;  // watch: the quiet time after a save before a run
 };
+
+/// The options that say how the schedule file is written, shared by the commands that read it.
+void AddFormatOptions(CLI::App& command, ScheduleFormat& format);
 
 /// Reads argv. On success returns the request; otherwise std::nullopt with exitCode set
 /// (0 after --help, 2 for a usage error, whose message has been printed).

@@ -1,6 +1,8 @@
 // Each member forwards to the core object through one of six small adapters, inside the guard.
 #include "VellWebObjects/automation/DaywheelObject.h"
 
+#include <algorithm>
+
 #include "VellWebObjects/automation/Guard.h"
 #include "VellWebObjects/automation/HostMessageBox.h"
 #include "VellWebObjects/automation/Invokers.h"
@@ -10,6 +12,7 @@ namespace vell::automation {
 namespace {
 
 using Wheel = VellWebObjects::_VellDaywheel;
+using Wheel2 = VellWebObjects::_VellDaywheel2;
 
 constexpr const char* kGenerationTypeHelp =
     "Generation Type: 1 - Single Day, 2 - Determined by Spreadsheet Input, 3 - User defined Range.";
@@ -83,11 +86,45 @@ constexpr Member kWheelMembers[] = {
 };
 // clang-format on
 
+constexpr MemberName kDateOrder{"DateOrder", 0x68030013,
+                                "Date order of the schedule: 0 - month first, 1 - day first, 2 - year first."};
+constexpr MemberName kFieldSeparator{"FieldSeparator", 0x68030014,
+                                     "Field separator: 0 - comma, 1 - semicolon, 2 - tab, 3 - detect."};
+constexpr MemberName kHeaderLine{"HeaderLine", 0x68030015, "Skip the first line of the schedule as a header."};
+
+constexpr Member kWheel2OwnMembers[] = {
+    Put<&Wheel2::put_DateOrder>(kDateOrder),           Get<&Wheel2::get_DateOrder>(kDateOrder),
+    Put<&Wheel2::put_FieldSeparator>(kFieldSeparator), Get<&Wheel2::get_FieldSeparator>(kFieldSeparator),
+    Put<&Wheel2::put_HeaderLine>(kHeaderLine),         Get<&Wheel2::get_HeaderLine>(kHeaderLine),
+};
+
+// Late binding on the object reaches every member, so the extended table repeats the base's
+// rows first, in function-table order.
+constexpr auto kWheel2Members = [] {
+    std::array<Member, std::size(kWheelMembers) + std::size(kWheel2OwnMembers)> all{};
+    std::ranges::copy(kWheelMembers, all.begin());
+    std::ranges::copy(kWheel2OwnMembers, all.begin() + std::size(kWheelMembers));
+    return all;
+}();
+
+// An enumeration value given as a number: only the listed values are accepted.
+template <typename E>
+E EnumFromNumber(int32_t value, E last) {
+    if (value < 0 || value > static_cast<int32_t>(last)) throw AutomationError::InvalidProcedureCall();
+    return static_cast<E>(value);
+}
+
 }  // namespace
 
 template <>
 const MemberTable& MembersOf<Wheel>() noexcept {
     static constexpr MemberTable table{"_VellDaywheel", kWheelMembers};
+    return table;
+}
+
+template <>
+const MemberTable& MembersOf<Wheel2>() noexcept {
+    static constexpr MemberTable table{"_VellDaywheel2", kWheel2Members};
     return table;
 }
 
@@ -151,6 +188,21 @@ HRESULT DaywheelObject::get_ShadeColor(BSTR* r) noexcept { return GetString(&Cor
 HRESULT DaywheelObject::put_SpreadsheetFileName(BSTR v) noexcept { return SetString(&Core::SetSpreadsheetFileName, v); }
 HRESULT DaywheelObject::get_SpreadsheetFileName(BSTR* r) noexcept { return GetString(&Core::SpreadsheetFileName, r); }
 // clang-format on
+
+HRESULT DaywheelObject::put_DateOrder(int32_t value) noexcept {
+    return Guard([&] { core_->SetDateOrder(EnumFromNumber(value, vell::DateOrder::YearFirst)); });
+}
+HRESULT DaywheelObject::get_DateOrder(int32_t* result) noexcept {
+    return GuardResult(result, [&] { return static_cast<int32_t>(core_->DateOrder()); });
+}
+HRESULT DaywheelObject::put_FieldSeparator(int32_t value) noexcept {
+    return Guard([&] { core_->SetFieldSeparator(EnumFromNumber(value, vell::FieldSeparator::Detect)); });
+}
+HRESULT DaywheelObject::get_FieldSeparator(int32_t* result) noexcept {
+    return GuardResult(result, [&] { return static_cast<int32_t>(core_->FieldSeparator()); });
+}
+HRESULT DaywheelObject::put_HeaderLine(VARIANT_BOOL v) noexcept { return SetBool(&Core::SetHeaderLine, v); }
+HRESULT DaywheelObject::get_HeaderLine(VARIANT_BOOL* r) noexcept { return GetBool(&Core::HeaderLine, r); }
 
 HRESULT DaywheelObject::get_ScheduleCollection(VellWebObjects::SchedObjectColl** result) noexcept {
     return GuardResult(result, [&] { return collection_; });

@@ -1,4 +1,5 @@
-// DaywheelObject: the creatable calendar object, _VellDaywheel over the core VellDaywheel.
+// DaywheelObject: the creatable calendar object, _VellDaywheel2 (and so _VellDaywheel) over the core
+// VellDaywheel.
 #pragma once
 
 #include <memory>
@@ -12,8 +13,10 @@ namespace vell::automation {
 
 template <>
 inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel> = "_VellDaywheel**";
+template <>
+inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel2> = "_VellDaywheel2**";
 
-class DaywheelObject : public Dual<DaywheelObject, VellWebObjects::_VellDaywheel> {
+class DaywheelObject : public Dual<DaywheelObject, VellWebObjects::_VellDaywheel2> {
 public:
     DaywheelObject();
 
@@ -54,6 +57,13 @@ public:
     HRESULT get_ScheduleCollection(VellWebObjects::SchedObjectColl** result) noexcept override;
     HRESULT GetHTML(DATE* dtShow, BSTR* result) noexcept override;
     HRESULT IsThereRefPage(DATE* dtShow, VARIANT_BOOL* result) noexcept override;
+
+    HRESULT put_DateOrder(int32_t value) noexcept override;
+    HRESULT get_DateOrder(int32_t* result) noexcept override;
+    HRESULT put_FieldSeparator(int32_t value) noexcept override;
+    HRESULT get_FieldSeparator(int32_t* result) noexcept override;
+    HRESULT put_HeaderLine(VARIANT_BOOL value) noexcept override;
+    HRESULT get_HeaderLine(VARIANT_BOOL* result) noexcept override;
 
 private:
     using StringSetter = void (vell::VellDaywheel::*)(std::string);

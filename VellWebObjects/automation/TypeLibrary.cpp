@@ -20,6 +20,8 @@ const InterfaceEntry kInterfaces[] = {
      &MembersOf<VellWebObjects::SchedObjectColl>()},
     {VellWebObjects::_VellDaywheel::iid, "hidden, dual, nonextensible, oleautomation",
      &MembersOf<VellWebObjects::_VellDaywheel>()},
+    {VellWebObjects::_VellDaywheel2::iid, "hidden, dual, nonextensible, oleautomation",
+     &MembersOf<VellWebObjects::_VellDaywheel2>(), &MembersOf<VellWebObjects::_VellDaywheel>()},
 };
 
 const TypeLibraryInfo kLibrary{
@@ -40,6 +42,7 @@ const TypeLibraryInfo kLibrary{
      "VellWebObjects",
      "VellWebObjects",
      "VellWebObjects.so"},
+    "_VellDaywheel2",
 };
 
 std::string Uuid(const GUID& guid) {
@@ -79,9 +82,11 @@ std::string Parameters(const Member& m) {
 void AppendInterface(std::string& out, const InterfaceEntry& entry, const TypeLibraryInfo& library) {
     char version[16];
     std::snprintf(version, sizeof version, "%u.%u", library.majorVersion, library.minorVersion);
+    const char* base = entry.base ? entry.base->interfaceName : "IDispatch";
     out += "    [\n      odl,\n      uuid(" + Uuid(entry.iid) + "),\n      version(" + version + "),\n      " +
-           entry.attributes + "\n    ]\n    interface " + entry.members->interfaceName + " : IDispatch {\n";
-    for (const Member& m : entry.members->members)
+           entry.attributes + "\n    ]\n    interface " + entry.members->interfaceName + " : " + base + " {\n";
+    const size_t inherited = entry.base ? entry.base->members.size() : 0;
+    for (const Member& m : entry.members->members.subspan(inherited))
         out += "        [" + Attributes(m) + "]\n        HRESULT " + m.name + "(" + Parameters(m) + ");\n";
     out += "    };\n\n";
 }
@@ -109,7 +114,9 @@ std::string TypeLibraryText(const TypeLibraryInfo& library) {
     out += "    } " + std::string(library.enumName) + ";\n\n";
     for (const InterfaceEntry& entry : library.interfaces) AppendInterface(out, entry, library);
     out += "    [\n      uuid(" + Uuid(library.clsid) + ")\n    ]\n    coclass " + library.className +
-           " {\n        [default] interface " + library.defaultInterface + ";\n    };\n};\n";
+           " {\n        [default] interface " + library.defaultInterface + ";\n";
+    if (library.otherInterface) out += "        interface " + std::string(library.otherInterface) + ";\n";
+    out += "    };\n};\n";
     return out;
 }
 

@@ -19,6 +19,7 @@ struct InterfaceEntry {
     GUID iid;
     const char* attributes;  // besides uuid and version: "hidden, dual, nonextensible, oleautomation"
     const MemberTable* members;
+    const MemberTable* base = nullptr;  // the interface this one extends (its rows come first); null: IDispatch
 };
 
 struct VersionInformation {
@@ -43,6 +44,7 @@ struct TypeLibraryInfo {
     GUID clsid;
     const char* defaultInterface;
     VersionInformation version;
+    const char* otherInterface = nullptr;  // a further interface the class implements besides the default
 };
 
 const TypeLibraryInfo& TheTypeLibrary() noexcept;

@@ -5,6 +5,7 @@
 
 #include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/dates/Date.h"
+#include "VellWebObjects/schedule/ScheduleFormat.h"
 
 namespace vell {
 
@@ -25,6 +26,7 @@ struct CalendarSettings {
     std::string postCalHTML;
     bool addBreaksBefore = true;
     bool addBreaksAfter = true;
+    ScheduleFormat scheduleFormat;  // how the schedule file is written; read when the file name is set
 
     /// Exact serial equality: a GenerationType of 2.5 is no kind at all.
     bool IsGenerationType(GENERATEOPTIONS kind) const noexcept {

@@ -89,12 +89,21 @@ void VellDaywheel::SetShadeColor(std::string value) {
 }
 const std::string& VellDaywheel::ShadeColor() const { return state_->core.settings.shadeColor; }
 
+void VellDaywheel::SetDateOrder(vell::DateOrder value) { state_->core.settings.scheduleFormat.dateOrder = value; }
+vell::DateOrder VellDaywheel::DateOrder() const { return state_->core.settings.scheduleFormat.dateOrder; }
+void VellDaywheel::SetFieldSeparator(vell::FieldSeparator value) {
+    state_->core.settings.scheduleFormat.separator = value;
+}
+vell::FieldSeparator VellDaywheel::FieldSeparator() const { return state_->core.settings.scheduleFormat.separator; }
+void VellDaywheel::SetHeaderLine(bool value) { state_->core.settings.scheduleFormat.headerLine = value; }
+bool VellDaywheel::HeaderLine() const { return state_->core.settings.scheduleFormat.headerLine; }
+
 void VellDaywheel::SetSpreadsheetFileName(std::string value) {
     DaywheelCore& core = state_->core;
     state_->SetDirty(core.settings.spreadsheetFileName, std::move(value));
     // Appends to the collection; the reader shows its own problems and never throws.
     LoadSpreadsheet(core.settings.spreadsheetFileName, *core.collection, core.mdtFirstDate, core.mdtLastDate,
-                    state_->messages);
+                    state_->messages, core.settings.scheduleFormat);
 }
 const std::string& VellDaywheel::SpreadsheetFileName() const { return state_->core.settings.spreadsheetFileName; }
 

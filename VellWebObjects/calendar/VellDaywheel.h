@@ -8,6 +8,7 @@
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/MessageBoxService.h"
 #include "VellWebObjects/schedule/SchedObjectColl.h"
+#include "VellWebObjects/schedule/ScheduleFormat.h"
 
 namespace vell {
 
@@ -52,6 +53,13 @@ public:
     const std::string& CalColor() const;
     void SetShadeColor(std::string value);  // dirty
     const std::string& ShadeColor() const;
+    // How the schedule file is written; they take effect when SpreadsheetFileName is next set.
+    void SetDateOrder(vell::DateOrder value);
+    vell::DateOrder DateOrder() const;
+    void SetFieldSeparator(vell::FieldSeparator value);
+    vell::FieldSeparator FieldSeparator() const;
+    void SetHeaderLine(bool value);
+    bool HeaderLine() const;
     /// Stores the name, marks dirty and appends the file's items (problems shown, never thrown).
     void SetSpreadsheetFileName(std::string value);
     const std::string& SpreadsheetFileName() const;

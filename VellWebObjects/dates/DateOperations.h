@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "VellWebObjects/dates/Date.h"
+#include "VellWebObjects/dates/DateOrder.h"
 
 namespace vell {
 
@@ -17,8 +18,8 @@ std::string FormatDate(DATE date, std::string_view pattern);
 void AppendDate(std::string& out, DATE date, std::string_view pattern);
 
 /// Reads a date with an optional time of day: "3/15/99", "03/15/1999 14:30", "3/15/99 9:00 am",
-/// "1999-03-15 09:30:00", "March 1, 1999". Month first; no day-first guessing.
-std::optional<DATE> ParseDateTime(std::string_view text);
+/// "1999-03-15 09:30:00", "March 1, 1999". Month first unless order says otherwise; no guessing.
+std::optional<DATE> ParseDateTime(std::string_view text, DateOrder order = DateOrder::MonthFirst);
 
 /// The same calendar day at 00:00.
 DATE DateOnly(DATE date) noexcept;

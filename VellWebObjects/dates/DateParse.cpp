@@ -68,17 +68,31 @@ std::optional<year_month_day> MakeDay(int y, int m, int d) {
     return day;
 }
 
-// m/d/yy or m/d/yyyy; a two-digit year 00-29 is 2000-2029, 30-99 is 1930-1999.
-std::optional<year_month_day> NumericDate(Scanner& in) {
-    const auto m = in.Number(1, 2);
-    if (!m || !in.Char('/')) return std::nullopt;
-    const auto d = in.Number(1, 2);
-    if (!d || !in.Char('/')) return std::nullopt;
+int FullYear(int y, int digits) {
+    if (digits == 2) return y + (y < 30 ? 2000 : 1900);  // 00-29 is 2000-2029, 30-99 is 1930-1999
+    return y;
+}
+
+// Three numbers joined by one separator; the year has two or four digits.
+std::optional<year_month_day> NumericDate(Scanner& in, DateOrder order, char separator) {
     int digits = 0;
+    const int firstMax = order == DateOrder::YearFirst ? 4 : 2;
+    const auto first = in.Number(1, firstMax, &digits);
+    if (!first || !in.Char(separator)) return std::nullopt;
+    if (order == DateOrder::YearFirst) {
+        if (digits != 4) return std::nullopt;
+        const auto m = in.Number(1, 2);
+        if (!m || !in.Char(separator)) return std::nullopt;
+        const auto d = in.Number(1, 2);
+        if (!d) return std::nullopt;
+        return MakeDay(*first, *m, *d);
+    }
+    const auto second = in.Number(1, 2);
+    if (!second || !in.Char(separator)) return std::nullopt;
     auto y = in.Number(2, 4, &digits);
     if (!y || digits == 3) return std::nullopt;
-    if (digits == 2) *y += *y < 30 ? 2000 : 1900;
-    return MakeDay(*y, *m, *d);
+    const int year = FullYear(*y, digits);
+    return order == DateOrder::DayFirst ? MakeDay(year, *second, *first) : MakeDay(year, *first, *second);
 }
 
 // yyyy-mm-dd, as spreadsheets write cells formatted that way.
@@ -136,13 +150,24 @@ std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
 }
+
+// The date forms in the order they are tried: numbers with slashes, dotted (day first only), ISO, words.
+std::optional<year_month_day> ReadDate(Scanner& in, int form, DateOrder order) {
+    switch (form) {
+        case 0: return NumericDate(in, order, '/');
+        case 1: return order == DateOrder::DayFirst ? NumericDate(in, order, '.') : std::nullopt;
+        case 2: return IsoDate(in);
+        default: return WordsDate(in);
+    }
+}
+constexpr int kDateForms = 4;
 }  // namespace
 
-std::optional<DATE> ParseDateTime(std::string_view text) {
+std::optional<DATE> ParseDateTime(std::string_view text, DateOrder order) {
     text = TrimBlanks(text);
-    for (auto readDate : {NumericDate, IsoDate, WordsDate}) {
+    for (int form = 0; form < kDateForms; ++form) {
         Scanner in(text);
-        const auto day = readDate(in);
+        const auto day = ReadDate(in, form, order);
         if (!day) continue;
         if (in.AtEnd()) return DATE::FromCivil(*day);
         if (!in.Blanks()) return std::nullopt;

@@ -8,8 +8,6 @@ namespace vell {
 
 namespace {
 constexpr int kEnd = TextStream::kEnd;
-bool IsBlank(int c) { return c == ' ' || c == '\t'; }
-bool IsSeparator(int c) { return c == ',' || c == '\n'; }
 void AppendToField(std::string& field, int c) {
     if (c != '\0') field += static_cast<char>(c);  // a NUL would end the text in a page's reader
 }
@@ -27,6 +25,7 @@ std::optional<std::string> FieldSplitter::NextField() {
         if (text_.Peek() == kEnd) return std::nullopt;
     }
     fieldBytes_ = 0;
+    fieldLine_ = line_;
     SkipBlanks();
     std::string field;
     if (text_.Peek() == '"') {
@@ -42,7 +41,19 @@ std::optional<std::string> FieldSplitter::NextField() {
 // At the start of a line, blanks before a field are dropped anyway, so blank lines and the
 // blanks that open the next line are skipped alike.
 void FieldSplitter::SkipBlankLines() {
-    for (int c = text_.Peek(); IsBlank(c) || c == '\n'; c = text_.Peek()) text_.Skip();
+    for (int c = text_.Peek(); IsBlank(c) || c == '\n'; c = text_.Peek()) Step();
+}
+
+void FieldSplitter::SkipLine() {
+    for (int c = text_.Peek(); c != kEnd; c = text_.Peek()) {
+        Step();
+        if (c == '\n') return;
+    }
+}
+
+void FieldSplitter::Step() {
+    if (text_.Peek() == '\n') ++line_;
+    text_.Skip();
 }
 
 void FieldSplitter::SkipBlanks() {
@@ -51,7 +62,7 @@ void FieldSplitter::SkipBlanks() {
 
 void FieldSplitter::Consume() {
     if (++fieldBytes_ > kMaxFieldBytes) throw AutomationError::Overflow();
-    text_.Skip();
+    Step();
 }
 
 std::optional<std::string> FieldSplitter::QuotedField() {
@@ -78,7 +89,7 @@ std::optional<std::string> FieldSplitter::QuotedField() {
 std::string FieldSplitter::UnquotedRest() {
     // Text up to the separator; after a closing quote this keeps stray text rather than losing it.
     std::string rest;
-    for (int c = text_.Peek(); c != kEnd && !IsSeparator(c); c = text_.Peek()) {
+    for (int c = text_.Peek(); c != kEnd && c != separator_ && c != '\n'; c = text_.Peek()) {
         AppendToField(rest, c);
         Consume();
     }
@@ -88,8 +99,8 @@ std::string FieldSplitter::UnquotedRest() {
 
 void FieldSplitter::EndField() {
     const int c = text_.Peek();
-    afterComma_ = c == ',';
-    if (c != kEnd) text_.Skip();  // the comma or the line break
+    afterComma_ = c == separator_;
+    if (c != kEnd) Step();  // the separator or the line break
 }
 
 }  // namespace vell

@@ -17,12 +17,12 @@ inline constexpr size_t kLongestShownDescription = 32828;
 inline constexpr size_t kMaxFieldBytes = 4 * kLongestShownDescription + 16;
 
 /// Reads fields from UTF-8 text with "\n" line ends. A field that begins with a double quote runs
-/// to the closing quote: commas and line breaks inside belong to it and "" stands for one quote.
-/// Spaces and tabs around an unquoted field are dropped; blank lines are skipped; NUL bytes
-/// are dropped from fields.
+/// to the closing quote: separators and line breaks inside belong to it and "" stands for one quote.
+/// Spaces and tabs (spaces only, when tab separates) around an unquoted field are dropped; blank
+/// lines are skipped; NUL bytes are dropped from fields. Lines are counted from 1 as read.
 class FieldSplitter {
 public:
-    explicit FieldSplitter(TextStream& text) noexcept : text_(text) {}
+    explicit FieldSplitter(TextStream& text, char separator = ',') noexcept : text_(text), separator_(separator) {}
 
     /// True when nothing but blank lines remains.
     bool AtEnd();
@@ -32,7 +32,18 @@ public:
     /// text stream throws.
     std::optional<std::string> NextField();
 
+    /// Skips the rest of the current line, line break included (a header line).
+    void SkipLine();
+    /// True when the last field ended at a line break or the end, not at a separator.
+    bool RecordEnded() const noexcept { return !afterComma_; }
+    /// The line the next character is on.
+    size_t Line() const noexcept { return line_; }
+    /// The line the last field began on.
+    size_t FieldLine() const noexcept { return fieldLine_; }
+
 private:
+    bool IsBlank(int c) const noexcept { return c == ' ' || (c == '\t' && separator_ != '\t'); }
+    void Step();
     void SkipBlankLines();
     void SkipBlanks();
     void Consume();
@@ -41,6 +52,9 @@ private:
     void EndField();
 
     TextStream& text_;
+    char separator_;
+    size_t line_ = 1;
+    size_t fieldLine_ = 1;
     size_t fieldBytes_ = 0;
     bool afterComma_ = false;  // a field follows even when the text ends here
 };

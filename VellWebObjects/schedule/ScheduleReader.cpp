@@ -41,13 +41,19 @@ bool ReadRecord(FieldSplitter& fields, Record& record) {
 class Load {
 public:
     Load(const std::string& fileName, SchedObjectColl& items, DATE& firstDate, DATE& lastDate,
-         MessageBoxService& messages)
-        : fileName_(fileName), items_(items), firstDate_(firstDate), lastDate_(lastDate), messages_(messages) {}
+         MessageBoxService& messages, const ScheduleFormat& format)
+        : fileName_(fileName),
+          items_(items),
+          firstDate_(firstDate),
+          lastDate_(lastDate),
+          messages_(messages),
+          format_(format) {}
 
     void Run(ByteSource& source) {
         TextStream text(source);
-        FieldSplitter fields(text);
         try {
+            FieldSplitter fields(text, ChooseSeparator(text, format_.separator));
+            if (format_.headerLine && !fields.AtEnd()) fields.SkipLine();
             while (!fields.AtEnd())
                 if (!ReadNext(fields)) return;
         } catch (const AutomationError& error) {  // a failed read or a field past the bound
@@ -71,9 +77,9 @@ private:
         }
         if (!read) return ShowReadingFailure(InputPastEndOfFile());
 
-        const auto start = ParseDateTime(record[0] + " " + record[1]);
+        const auto start = ParseDateTime(record[0] + " " + record[1], format_.dateOrder);
         if (!start) return ShowFormatError(record[0], record[1]);
-        const auto end = ParseDateTime(record[0] + " " + record[2]);
+        const auto end = ParseDateTime(record[0] + " " + record[2], format_.dateOrder);
         if (!end) return ShowFormatError(record[0], record[2]);
 
         if (counter_ == 1) firstDate_ = lastDate_ = DateOnly(*start);
@@ -92,8 +98,16 @@ private:
     }
 
     bool ShowFormatError(const std::string& day, const std::string& time) {
-        return Stop("Format Error in File: " + fileName_ + " " + day + " " + time +
-                    " should be in mm/dd/yy hh:mm Format." + ErrorTail(TypeMismatch()));
+        return Stop("Format Error in File: " + fileName_ + " " + day + " " + time + " should be in " + ExpectedForm() +
+                    " hh:mm Format." + ErrorTail(TypeMismatch()));
+    }
+
+    std::string ExpectedForm() const {
+        switch (format_.dateOrder) {
+            case DateOrder::DayFirst: return "dd/mm/yy";
+            case DateOrder::YearFirst: return "yyyy/mm/dd";
+            default: return "mm/dd/yy";
+        }
     }
 
     bool Stop(const std::string& text) {
@@ -108,16 +122,22 @@ private:
     DATE& firstDate_;
     DATE& lastDate_;
     MessageBoxService& messages_;
+    const ScheduleFormat format_;
     int16_t counter_ = 0;
     DATE previousStart_ = kNoPreviousStart;
 };
 
 }  // namespace
 
+char ChooseSeparator(TextStream& text, FieldSeparator separator) {
+    if (separator != FieldSeparator::Detect) return SeparatorChar(separator);
+    return SeparatorChar(DetectSeparator(text.PeekLine(kSeparatorDetectionBytes)));
+}
+
 void LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& firstDate, DATE& lastDate,
-                     MessageBoxService& messages) {
+                     MessageBoxService& messages, const ScheduleFormat& format) {
     if (fileName.empty()) return;  // nothing is opened, shown or changed
-    Load load(fileName, items, firstDate, lastDate, messages);
+    Load load(fileName, items, firstDate, lastDate, messages, format);
     std::optional<FileByteSource> file;
     try {
         file.emplace(fileName);
@@ -129,14 +149,14 @@ void LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& 
 }
 
 void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
-                       DATE& lastDate, MessageBoxService& messages) {
+                       DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format) {
     MemoryByteSource source(bytes);
-    LoadScheduleFrom(source, fileName, items, firstDate, lastDate, messages);
+    LoadScheduleFrom(source, fileName, items, firstDate, lastDate, messages, format);
 }
 
 void LoadScheduleFrom(ByteSource& source, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
-                      DATE& lastDate, MessageBoxService& messages) {
-    Load(fileName, items, firstDate, lastDate, messages).Run(source);
+                      DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format) {
+    Load(fileName, items, firstDate, lastDate, messages, format).Run(source);
 }
 
 }  // namespace vell

@@ -8,6 +8,7 @@
 #include "VellWebObjects/schedule/ByteSource.h"
 #include "VellWebObjects/schedule/MessageBoxService.h"
 #include "VellWebObjects/schedule/SchedObjectColl.h"
+#include "VellWebObjects/schedule/ScheduleFormat.h"
 
 namespace vell {
 
@@ -16,15 +17,23 @@ inline constexpr const char* kLibraryCaption = "VellWebObjects";
 /// Appends the file's records to items; firstDate and lastDate are set from the first valid record on.
 /// Every problem is shown through messages (caption "VellWebObjects") and ends the load; nothing throws.
 /// Only a regular file is read; the load stops at the 32,768th record or a field past kMaxFieldBytes.
+/// format says how the file is written; its default reads as schedule files have always been read.
 void LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& firstDate, DATE& lastDate,
-                     MessageBoxService& messages);
+                     MessageBoxService& messages, const ScheduleFormat& format = {});
 
 /// The same load from any byte source; fileName only names it in the messages.
 void LoadScheduleFrom(ByteSource& source, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
-                      DATE& lastDate, MessageBoxService& messages);
+                      DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format = {});
 
 /// The same load from bytes in memory.
 void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
-                       DATE& lastDate, MessageBoxService& messages);
+                       DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format = {});
+
+/// The first line of text decides the separator when format asks to detect it; the size of text
+/// looked at for that.
+inline constexpr size_t kSeparatorDetectionBytes = 64 * 1024;
+/// The separator character the fields of text are split at, detecting it from the first line when asked.
+class TextStream;
+char ChooseSeparator(TextStream& text, FieldSeparator separator);
 
 }  // namespace vell

@@ -14,6 +14,8 @@ namespace vell {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 // Code points of the bytes 0x80 to 0x9F; the rest of Windows-1252 equals Latin-1.
@@ -58,13 +60,19 @@ void ScheduleDecoder::Decode(std::string& out, bool final) {
     if (encoding_ == Encoding::Undecided) PassAsciiUntilDecided(out, final);
     if (encoding_ == Encoding::Utf8) DecodeUtf8(out, final);
     if (encoding_ == Encoding::Windows1252) DecodeWindows1252(out);
+    if (encoding_ == Encoding::Utf16Le || encoding_ == Encoding::Utf16Be) DecodeUtf16(out, final);
 }
 
 // False while the bytes so far could still be the start of a mark.
 bool ScheduleDecoder::SkipByteOrderMark(bool final) {
     if (markChecked_) return true;
-    if (!final && pending_.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(pending_)) return false;
+    for (const std::string_view mark : {kByteOrderMark, kUtf16LeMark, kUtf16BeMark})
+        if (!final && pending_.size() < mark.size() && mark.starts_with(pending_)) return false;
     if (pending_.starts_with(kByteOrderMark)) pending_.erase(0, kByteOrderMark.size());
+    if (pending_.starts_with(kUtf16LeMark) || pending_.starts_with(kUtf16BeMark)) {
+        encoding_ = pending_.starts_with(kUtf16LeMark) ? Encoding::Utf16Le : Encoding::Utf16Be;
+        pending_.erase(0, kUtf16LeMark.size());
+    }
     markChecked_ = true;
     return true;
 }
@@ -111,6 +119,41 @@ void ScheduleDecoder::DecodeWindows1252(std::string& out) {
         PutNonAscii(out, utf8);
     }
     pending_.clear();
+}
+
+char16_t ScheduleDecoder::CodeUnit(size_t at) const {
+    const auto first = static_cast<unsigned char>(pending_[at]);
+    const auto second = static_cast<unsigned char>(pending_[at + 1]);
+    return static_cast<char16_t>(encoding_ == Encoding::Utf16Le ? first | second << 8 : first << 8 | second);
+}
+
+void ScheduleDecoder::DecodeUtf16(std::string& out, bool final) {
+    size_t i = 0;
+    for (; i + 2 <= pending_.size(); i += 2) {
+        const char16_t unit = CodeUnit(i);
+        char32_t code = unit;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            if (i + 4 > pending_.size() && !final) break;  // its pair comes with the next bytes
+            const char16_t low = i + 4 <= pending_.size() ? CodeUnit(i + 2) : 0;
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                code = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            } else {
+                code = 0xFFFD;
+            }
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            code = 0xFFFD;
+        }
+        if (code < 0x80) {
+            Put(out, static_cast<char>(code));
+            continue;
+        }
+        std::string utf8;
+        AppendUtf8(utf8, code);
+        PutNonAscii(out, utf8);
+    }
+    if (final && i < pending_.size()) PutNonAscii(out, kReplacementCharacter);  // an odd last byte
+    pending_.erase(0, final ? pending_.size() : i);
 }
 
 void ScheduleDecoder::Put(std::string& out, char c) {

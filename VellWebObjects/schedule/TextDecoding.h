@@ -17,6 +17,8 @@ inline constexpr size_t kEncodingWindowBytes = 64 * 1024;
 /// UTF-8 when that window holds no malformed byte or more well-formed multi-byte sequences than
 /// malformed bytes, and Windows-1252 otherwise. In UTF-8 each byte that belongs to no
 /// well-formed sequence becomes U+FFFD; Windows-1252 maps its five undefined bytes to U+0081 etc.
+/// A file that opens with a UTF-16 byte-order mark (FF FE or FE FF) is UTF-16 little or big
+/// endian; an unpaired surrogate becomes U+FFFD.
 class ScheduleDecoder {
 public:
     /// Appends the text of these bytes to out; bytes the decoder cannot settle yet are held back.
@@ -25,13 +27,15 @@ public:
     void Finish(std::string& out);
 
 private:
-    enum class Encoding { Undecided, Utf8, Windows1252 };
+    enum class Encoding { Undecided, Utf8, Windows1252, Utf16Le, Utf16Be };
 
     void Decode(std::string& out, bool final);
     bool SkipByteOrderMark(bool final);
     void PassAsciiUntilDecided(std::string& out, bool final);
     void DecodeUtf8(std::string& out, bool final);
     void DecodeWindows1252(std::string& out);
+    void DecodeUtf16(std::string& out, bool final);
+    char16_t CodeUnit(size_t at) const;
     void Put(std::string& out, char c);
     void PutNonAscii(std::string& out, std::string_view utf8);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "VellWebObjects/schedule/ByteSource.h"
 #include "VellWebObjects/schedule/TextDecoding.h"
@@ -21,9 +22,13 @@ public:
     }
     /// Moves past the byte Peek returned.
     void Skip() noexcept { ++pos_; }
+    /// The text from here to the end of the line (without its break), read ahead at most
+    /// maxBytes; nothing is consumed. Throws what the source throws.
+    std::string_view PeekLine(size_t maxBytes);
 
 private:
     bool Refill();
+    bool ReadMore();
 
     ByteSource& source_;
     ScheduleDecoder decoder_;

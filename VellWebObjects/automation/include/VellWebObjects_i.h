@@ -111,4 +111,18 @@ struct _VellDaywheel : IDispatch {
     virtual HRESULT IsThereRefPage(DATE* dtShow, VARIANT_BOOL* result) noexcept = 0;  // 0x60030023
 };
 
+/// _VellDaywheel extended with how the schedule file is written; the calendar object answers both.
+/// DateOrder: 0 month first, 1 day first, 2 year first. FieldSeparator: 0 comma, 1 semicolon,
+/// 2 tab, 3 detected from the first record. Other values fail with error 5.
+struct _VellDaywheel2 : _VellDaywheel {
+    static constexpr GUID iid{0x7F18EDF6, 0x274C, 0x4898, {0xB1, 0xFF, 0xBB, 0x9F, 0x64, 0xA7, 0x48, 0xDB}};
+    using Base = _VellDaywheel;
+    virtual HRESULT put_DateOrder(int32_t value) noexcept = 0;  // 0x68030013
+    virtual HRESULT get_DateOrder(int32_t* result) noexcept = 0;
+    virtual HRESULT put_FieldSeparator(int32_t value) noexcept = 0;  // 0x68030014
+    virtual HRESULT get_FieldSeparator(int32_t* result) noexcept = 0;
+    virtual HRESULT put_HeaderLine(VARIANT_BOOL value) noexcept = 0;  // 0x68030015
+    virtual HRESULT get_HeaderLine(VARIANT_BOOL* result) noexcept = 0;
+};
+
 }  // namespace VellWebObjects

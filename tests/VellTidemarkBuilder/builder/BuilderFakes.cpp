@@ -33,6 +33,11 @@ public:
     void SetPostCalHTML(const std::string& value) override { Log("SetPostCalHTML", value); }
     void SetAddBreaksAfter(bool value) override { Log("SetAddBreaksAfter", Text(value)); }
     void SetAddBreaksBefore(bool value) override { Log("SetAddBreaksBefore", Text(value)); }
+    void SetDateOrder(DateOrder value) override { Log("SetDateOrder", std::to_string(static_cast<int>(value))); }
+    void SetFieldSeparator(FieldSeparator value) override {
+        Log("SetFieldSeparator", std::to_string(static_cast<int>(value)));
+    }
+    void SetHeaderLine(bool value) override { Log("SetHeaderLine", Text(value)); }
     void SetSpreadsheetFileName(const std::string& value) override { Log("SetSpreadsheetFileName", value); }
     DATE GetFirstDateOnSpreadsheet() override { return state_->firstScheduled; }
     DATE GetLastDateOnSpreadsheet() override { return state_->lastScheduled; }

@@ -84,6 +84,17 @@ TEST_F(GenerateHTMLTest, SettingsReachTheCalendarInOrderWithTheScheduleLast) {
     EXPECT_EQ(state->released, 1);
 }
 
+// A format other than the default is set before the name; the default sets nothing (see above).
+TEST_F(GenerateHTMLTest, AScheduleFormatReachesTheCalendarBeforeTheSchedule) {
+    HTMLBuilder builder = MakeBuilder(3, false);
+    builder.msSpreadsheetFile = "/data/s.csv";
+    builder.mScheduleFormat = {DateOrder::YearFirst, FieldSeparator::Tab, true};
+    ASSERT_TRUE(builder.GenerateHTML());
+    const std::vector<std::string> settings(state->log.begin() + 9, state->log.begin() + 13);
+    EXPECT_THAT(settings, ElementsAre("SetDateOrder(2)", "SetFieldSeparator(2)", "SetHeaderLine(True)",
+                                      "SetSpreadsheetFileName(/data/s.csv)"));
+}
+
 TEST_F(GenerateHTMLTest, SingleDayWritesThePageAndAnEqualDefaultPage) {
     HTMLBuilder builder = MakeBuilder(1, false);
     ASSERT_TRUE(builder.GenerateHTML());

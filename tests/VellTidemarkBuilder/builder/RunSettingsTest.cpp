@@ -36,6 +36,7 @@ TEST(RunSettingsTest, ApplyToFillsEverySettingAndLeavesThePreviewFile) {
     settings.mdtEndDate = Day(1999, 3, 31);
     settings.mnGenerateOption = USER_RANGE;
     settings.mbGenerateAllDays = true;
+    settings.scheduleFormat = {DateOrder::DayFirst, FieldSeparator::Semicolon, true};
     settings.mbWriteFeed = true;
     settings.msTimeZone = "Europe/Berlin";
     HTMLBuilder builder(BuilderServices{});
@@ -51,6 +52,7 @@ TEST(RunSettingsTest, ApplyToFillsEverySettingAndLeavesThePreviewFile) {
     EXPECT_EQ(builder.mdtEndDate, Day(1999, 3, 31));
     EXPECT_EQ(builder.mnGenerateOption, USER_RANGE);
     EXPECT_TRUE(builder.mbGenerateAllDays);
+    EXPECT_EQ(builder.mScheduleFormat, (ScheduleFormat{DateOrder::DayFirst, FieldSeparator::Semicolon, true}));
     EXPECT_TRUE(builder.mbWriteFeed);
     EXPECT_EQ(builder.msTimeZone, "Europe/Berlin");
     EXPECT_EQ(builder.msFileName, "/tmp/Vellpreview.htm");

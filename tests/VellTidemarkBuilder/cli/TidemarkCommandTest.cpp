@@ -139,7 +139,10 @@ TEST_F(TidemarkCommandTest, ScheduleProblemsArePrintedAndExitWith3) {
 TEST_F(TidemarkCommandTest, FailedRunsExitWith1AndTheError) {
     const ProcessResult missingDir = RunTidemark({"generate", Fixture("march-1999.csv"), "--output", out / "no/dir"});
     EXPECT_EQ(missingDir.exitCode, 1);
-    EXPECT_EQ(missingDir.err, "error 76: Path not found: " + (out / "no/dir/19990303.htm") + "\n");
+    // Only the output directory itself is made, not its missing parent.
+    EXPECT_EQ(missingDir.err, "error 76: Path not found: the output directory " + (out / "no/dir") +
+                                  " cannot be created (No such file or directory)\n");
+    EXPECT_FALSE(std::filesystem::exists(out / "no"));
 
     WriteFile(out / "19990307.htm", "kept");
     ASSERT_EQ(::chmod((out / "19990307.htm").c_str(), 0444), 0);

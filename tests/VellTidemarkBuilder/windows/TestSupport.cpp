@@ -36,6 +36,9 @@ public:
     void SetPostCalHTML(const std::string&) override {}
     void SetAddBreaksAfter(bool) override {}
     void SetAddBreaksBefore(bool) override {}
+    void SetDateOrder(DateOrder) override {}
+    void SetFieldSeparator(FieldSeparator) override {}
+    void SetHeaderLine(bool) override {}
     void SetSpreadsheetFileName(const std::string&) override {}
     DATE GetFirstDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }
     DATE GetLastDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }

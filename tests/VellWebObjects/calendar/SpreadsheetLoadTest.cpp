@@ -21,6 +21,25 @@ TEST(SpreadsheetLoad, SetsScheduleDatesAndItems) {
     EXPECT_EQ(calendar.ScheduleCollection()->Item(2)->Description(), "Review, budget");
 }
 
+TEST(SpreadsheetLoad, TheFormatPropertiesSayHowTheNextFileIsRead) {
+    RecordingMessages messages;
+    VellDaywheel calendar(messages);
+    EXPECT_EQ(calendar.DateOrder(), DateOrder::MonthFirst);
+    EXPECT_EQ(calendar.FieldSeparator(), FieldSeparator::Comma);
+    EXPECT_FALSE(calendar.HeaderLine());
+    calendar.SetDateOrder(DateOrder::DayFirst);
+    calendar.SetFieldSeparator(FieldSeparator::Detect);
+    calendar.SetHeaderLine(true);
+    EXPECT_EQ(calendar.DateOrder(), DateOrder::DayFirst);
+    EXPECT_EQ(calendar.FieldSeparator(), FieldSeparator::Detect);
+    EXPECT_TRUE(calendar.HeaderLine());
+    calendar.SetHeaderLine(false);
+    calendar.SetSpreadsheetFileName(std::string(TIDEMARK_FIXTURES) + "/schedule/format/day_first.csv");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(calendar.GetFirstDateOnSpreadsheet(), Day(1999, 3, 15));
+    EXPECT_EQ(calendar.GetLastDateOnSpreadsheet(), Day(1999, 3, 16));
+}
+
 TEST(SpreadsheetLoad, SpreadsheetRangeBoundsThePages) {
     RecordingMessages messages;
     VellDaywheel calendar(messages);

@@ -94,5 +94,31 @@ TEST(ParseDateTimeTest, RejectedForms) {
     for (const char* text : cases) EXPECT_EQ(ParseDateTime(text), std::nullopt) << "'" << text << "'";
 }
 
+TEST(ParseDateTimeTest, DateOrders) {
+    struct Case {
+        const char* text;
+        DateOrder order;
+        std::optional<DATE> date;
+    };
+    const Case cases[] = {
+        {"15/3/1999", DateOrder::DayFirst, Day(1999, 3, 15)},
+        {"05/03/24 14:30", DateOrder::DayFirst, Day(2024, 3, 5, 14, 30)},
+        {"15.03.1999", DateOrder::DayFirst, Day(1999, 3, 15)},
+        {"15.03.99 9:00", DateOrder::DayFirst, Day(1999, 3, 15, 9, 0)},
+        {"1999-03-15", DateOrder::DayFirst, Day(1999, 3, 15)},  // ISO in every order
+        {"March 1, 1999", DateOrder::DayFirst, Day(1999, 3, 1)},
+        {"3/15/1999", DateOrder::DayFirst, std::nullopt},
+        {"31.02.1999", DateOrder::DayFirst, std::nullopt},
+        {"1999/3/15", DateOrder::YearFirst, Day(1999, 3, 15)},
+        {"1999/03/15 23:59", DateOrder::YearFirst, Day(1999, 3, 15, 23, 59)},
+        {"1999-03-15", DateOrder::YearFirst, Day(1999, 3, 15)},
+        {"99/03/15", DateOrder::YearFirst, std::nullopt},  // a year first is written in full
+        {"15/3/1999", DateOrder::YearFirst, std::nullopt},
+        {"15.03.1999", DateOrder::MonthFirst, std::nullopt},  // dotted dates are day first only
+        {"15.03.1999", DateOrder::YearFirst, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseDateTime(c.text, c.order), c.date) << "'" << c.text << "'";
+}
+
 }  // namespace
 }  // namespace vell

@@ -1,0 +1,29 @@
+#include "VellTidemarkBuilder/cli/JsonText.h"
+
+#include <cstdio>
+
+namespace vell::cli {
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out += escaped;
+                } else {
+                    out += c;  // UTF-8 passes as it is
+                }
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace vell::cli

@@ -1,0 +1,49 @@
+// RecordRules: the checks of the records in file order, and of the file as a whole once all are seen.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "VellWebObjects/schedule/ScheduleCheck.h"
+#include "VellWebObjects/schedule/ScheduleRecords.h"
+
+namespace vell {
+
+/// True for a field with letters and no digits, as column names are.
+bool LooksLikeWords(std::string_view field);
+
+/// A UTF-16 file: decoded when it has its byte-order mark (a note), unreadable without it.
+void AddEncodingFindings(std::string_view bytes, std::vector<Finding>& findings);
+
+class RecordRules {
+public:
+    RecordRules(const ScheduleFormat& format, std::vector<Finding>& findings) : format_(format), findings_(findings) {}
+
+    /// A record of three or four fields (a missing description is empty).
+    void Check(const CheckedRecord& record);
+    /// Adds the findings that need every record, and sums up.
+    CheckSummary Finish();
+
+private:
+    struct Item {
+        size_t line;
+        DATE start;
+        std::string dateField;
+        std::string text;
+    };
+
+    bool CheckDay(const CheckedRecord& record);
+    void CheckOrder(const Item& item, const CheckedRecord& record);
+    void CheckCentury(const Item& item);
+    void CheckDayFirstOrder();
+    void CheckDayLimit();
+    void Add(const CheckedRecord& record, std::string problem, std::string hint, bool note = false);
+
+    ScheduleFormat format_;
+    std::vector<Finding>& findings_;
+    std::vector<Item> items_;
+    bool dayFirstReported_ = false;
+    size_t records_ = 0;
+};
+
+}  // namespace vell

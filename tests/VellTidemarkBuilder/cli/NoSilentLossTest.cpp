@@ -1,0 +1,74 @@
+// A generation run never ends quietly with less than the user asked for.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../builder/BuilderFakes.h"
+#include "TidemarkProcess.h"
+#include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "VellTidemarkBuilder/cli/Commands.h"
+#include "VellTidemarkBuilder/cli/RunRequest.h"
+
+namespace vell::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+std::string Fixture(const std::string& name) { return std::string(TIDEMARK_FIXTURES) + "/" + name; }
+
+TEST(NoSilentLossTest, TheOutputDirectoryIsCreatedButNotItsParents) {
+    ScratchDir scratch;
+    const ProcessResult made =
+        RunTidemark({"generate", Fixture("calendar/march_1999.csv"), "--output", scratch / "site", "--quiet"});
+    EXPECT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_TRUE(std::filesystem::exists(scratch / "site/default.htm"));
+}
+
+TEST(NoSilentLossTest, AScheduleWithNoItemSaysSoAndExits3) {
+    ScratchDir out;
+    const ProcessResult result = RunTidemark(
+        {"generate", Fixture("schedule/empty.csv"), "--output", out.Path().string(), "--date", "3/15/1999"});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_THAT(result.err, HasSubstr("tidemark: the schedule " + Fixture("schedule/empty.csv") +
+                                      " gave no item; the one page written is the empty page of 3/15/1999\n"));
+    EXPECT_THAT(out.FileNames(), ElementsAre("19990315.htm", "default.htm"));
+}
+
+TEST(NoSilentLossTest, ItemsPastTheDayLimitNameTheRunThatReachesThem) {
+    ScratchDir out;
+    WriteFile(out / "long.csv", "1/1/2000,,,first\n1/1/2020,,,later\n");
+    const ProcessResult result = RunTidemark({"generate", out / "long.csv", "--output", out / "site"});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_THAT(result.err, HasSubstr("tidemark: schedule items from 9/9/2013 on have no page; run again with "
+                                      "--range user --from 9/9/2013 --to 1/1/2020 to write them\n"));
+}
+
+// The schedule format reaches the core calendar object directly and the component one (the default
+// services of the program) through _VellDaywheel2; both write the same pages.
+TEST(NoSilentLossTest, FormatOptionsReachTheCoreAndTheComponentCalendar) {
+    ScratchDir out;
+    const std::string schedule = Fixture("schedule/format/dotted.csv");
+    std::vector<std::string> args{"tidemark",          "generate",    schedule, "--output",
+                                  out.Path().string(), "--day-first", "--quiet"};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    int exitCode = -1;
+    const auto request = cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), exitCode);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->settings.scheduleFormat.dateOrder, DateOrder::DayFirst);
+    EXPECT_EQ(cli::RunCommand(*request, CoreBuilderServices()), 0);
+    EXPECT_THAT(out.FileNames(), ElementsAre("19990315.htm", "19990316.htm", "default.htm"));
+
+    ScratchDir viaComponent;
+    const ProcessResult component =
+        RunTidemark({"generate", schedule, "--output", viaComponent.Path().string(), "--day-first"});
+    EXPECT_EQ(component.exitCode, 0) << component.err;
+    EXPECT_THAT(viaComponent.FileNames(), ElementsAre("19990315.htm", "19990316.htm", "default.htm"));
+    for (const char* page : {"19990315.htm", "19990316.htm"})
+        EXPECT_EQ(ReadFile(viaComponent / page), ReadFile(out / page)) << page;
+}
+
+}  // namespace
+}  // namespace vell::test

@@ -1,0 +1,127 @@
+// ScheduleCheck: small schedules in, every finding out with its line, in line order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "VellWebObjects/schedule/ScheduleCheck.h"
+#include "tests/support/Day.h"
+
+namespace vell::test {
+namespace {
+
+struct Expected {
+    size_t line;
+    std::string problemPart;  // a piece of the problem's text that names it
+    bool note = false;
+};
+
+struct CheckCase {
+    const char* name;
+    std::string text;
+    ScheduleFormat format;
+    std::vector<Expected> findings;
+};
+
+ScheduleFormat DayFirst() { return {DateOrder::DayFirst, FieldSeparator::Comma, false}; }
+ScheduleFormat Header() { return {DateOrder::MonthFirst, FieldSeparator::Comma, true}; }
+
+const std::string kUtf16NoMark(
+    "3\0/\0"
+    "1\0"
+    "5\0/\0"
+    "9\0"
+    "9\0,\0,\0,\0x\0\n\0",
+    24);
+
+const CheckCase kCases[] = {
+    {"Clean", "3/15/1999,9:00,10:00,A\n3/16/1999,,,B\n", {}, {}},
+    {"HeaderLine", "Date,Start,End,What\n3/15/1999,,,A\n", {}, {{1, "header line"}}},
+    {"HeaderSkipped", "Date,Start,End,What\n3/15/1999,,,A\n", Header(), {}},
+    {"OtherSeparator", "3/15/1999;9:00;;A\n3/16/1999;;;B\n", {}, {{1, "separated by semicolon, not comma"}}},
+    {"Utf16WithoutMark", kUtf16NoMark, {}, {{1, "UTF-16 text without its byte-order mark"}, {2, "has 1 fields"}}},
+    {"Utf16WithMark",
+     std::string("\xFF\xFE"
+                 "3\0/\0"
+                 "1\0"
+                 "5\0/\0"
+                 "9\0"
+                 "9\0,\0,\0,\0x\0",
+                 24),
+     {},
+     {{1, "UTF-16 text (little endian)", true}}},
+    {"DayAboveTwelve",
+     "05/03/2024,,,a\n15/04/2024,,,b\n16/04/2024,,,c\n",
+     {},
+     {{2, "\"15/04/2024\" has a first number above 12"}}},
+    {"DayFirstOnlyInOrderDayFirst",
+     "05/03/2024,,,a\n06/03/2024,,,b\n01/04/2024,,,c\n",
+     {},
+     {{1, "probably written day first"}, {3, "not sorted: this record starts before the one on line 2"}}},
+    {"DayFirstChosen", "05/03/2024,,,a\n06/03/2024,,,b\n01/04/2024,,,c\n", DayFirst(), {}},
+    {"CenturyJump",
+     "12/31/2029,,,a\n1/1/30,,,b\n",
+     {},
+     {{2, "\"1/1/30\" reads as 1930, but the record before is in 2029"}, {2, "not sorted"}}},
+    {"BlankTimeSortedLast",
+     "3/15/1999,9:00,,a\n3/15/1999,,,b\n",
+     {},
+     {{2, "before the one on line 1; a blank start time counts as 00:00"}}},
+    {"BadDate", "3/15/1999,,,a\n3/32/1999,,,b\n", {}, {{2, "the date field \"3/32/1999\" is not a date"}}},
+    {"BadStartTime", "3/15/1999,25:00,,a\n", {}, {{1, "the start time field \"25:00\" is not a time"}}},
+    {"BadEndTime", "3/15/1999,9:00,noon,a\n", {}, {{1, "the end time field \"noon\" is not a time"}}},
+    {"UnterminatedQuote",
+     "3/15/1999,,,a\n3/16/1999,,,\"b\nc\n",
+     {},
+     {{2, "quoted field begins here and is never closed"}}},
+    {"LineBreakInQuotesCounts", "3/15/1999,,,\"a\nb\"\n3/14/1999,,,c\n", {}, {{3, "before the one on line 1"}}},
+    {"DayLimit", "1/1/2000,,,a\n6/1/2013,,,b\n1/1/2020,,,c\n", {}, {{3, "stops after 5000 days, before 9/9/2013"}}},
+    {"EndBeforeStart", "3/15/1999,22:00,1:00,a\n", {}, {{1, "runs past midnight", true}}},
+    {"EmptyDescription", "3/15/1999,,,\n", {}, {{1, "description field is empty"}}},
+    {"FieldTooMany", "3/15/1999,,,a,b\n", {}, {{1, "has 5 fields"}}},
+};
+
+class ScheduleCheckTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(ScheduleCheckTest, FindsEveryProblemWithItsLine) {
+    const CheckCase& c = GetParam();
+    const CheckReport report = CheckScheduleBytes(c.text, c.format);
+    ASSERT_EQ(report.findings.size(), c.findings.size()) << (report.findings.empty() ? "" : report.findings[0].problem);
+    bool problems = false;
+    for (size_t i = 0; i < c.findings.size(); ++i) {
+        const Finding& found = report.findings[i];
+        EXPECT_EQ(found.line, c.findings[i].line) << found.problem;
+        EXPECT_NE(found.problem.find(c.findings[i].problemPart), std::string::npos) << found.problem;
+        EXPECT_EQ(found.note, c.findings[i].note) << found.problem;
+        EXPECT_FALSE(found.hint.empty());
+        problems = problems || !c.findings[i].note;
+    }
+    EXPECT_EQ(report.HasProblems(), problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schedules, ScheduleCheckTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScheduleCheckSummaryTest, CountsItemsDaysAndPagesOfADefaultRun) {
+    const CheckReport report =
+        CheckScheduleBytes("1/1/2000,9:00,,a\n1/1/2000,10:00,,b\n6/1/2013,,,c\n1/1/2020,,,d\n", {});
+    EXPECT_EQ(report.summary.items, 4);
+    EXPECT_EQ(report.summary.firstDate, Day(2000, 1, 1));
+    EXPECT_EQ(report.summary.lastDate, Day(2020, 1, 1));
+    EXPECT_EQ(report.summary.daysWithItems, 3);
+    EXPECT_EQ(report.summary.pagesOfDefaultRun, 2);  // 1/1/2020 lies past the 5000 days
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_EQ(report.findings[0].hint, "run again with --range user --from 9/9/2013 --to 1/1/2020");
+    EXPECT_EQ(report.findings[0].text, "1/1/2020,,,d");
+}
+
+TEST(ScheduleCheckSummaryTest, AnEmptyScheduleStillGetsTheFallbackPage) {
+    const CheckReport report = CheckScheduleBytes("", {});
+    EXPECT_TRUE(report.findings.empty());
+    EXPECT_EQ(report.summary.items, 0);
+    EXPECT_FALSE(report.summary.firstDate);
+    EXPECT_EQ(report.summary.pagesOfDefaultRun, 1);
+}
+
+}  // namespace
+}  // namespace vell::test
