@@ -3,7 +3,8 @@
 // Opens each page (all of a small site; N spread over a big one, first and last included) in
 // chromium and fails on any WCAG 2.1 A/AA violation that axe-core reports, on a page wider than
 // a 390 or 320 px phone, on a link or resource that names no written file, and on any error of
-// the Nu HTML Checker. Exit status: 0 clean, 1 faults found (listed), 2 usage error.
+// the Nu HTML Checker in those pages or the site's style sheets.
+// Exit status: 0 clean, 1 faults found (listed), 2 usage error.
 import { existsSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { launchBrowser } from './lib/browser.mjs';
@@ -11,7 +12,7 @@ import { finding, formatFindings } from './lib/findings.mjs';
 import { checkLinks } from './lib/link-targets.mjs';
 import { checkMarkup } from './lib/nu-checker.mjs';
 import { viewPages } from './lib/page-views.mjs';
-import { listPages, samplePages } from './lib/site-pages.mjs';
+import { listPages, listStyleSheets, samplePages } from './lib/site-pages.mjs';
 
 const DEFAULT_SAMPLE = 40;
 
@@ -30,7 +31,8 @@ async function checkSite(siteDir, sample) {
     const allPages = listPages(siteDir);
     if (allPages.length === 0) return { pages: [], findings: [finding('link', '(site)', 'the folder holds no pages')] };
     const pages = samplePages(allPages, sample);
-    const markup = checkMarkup(pages.map((name) => join(siteDir, name)));
+    const inSite = (names) => names.map((name) => join(siteDir, name));
+    const markup = checkMarkup(inSite(pages), inSite(listStyleSheets(siteDir)));
     const browser = await launchBrowser();
     try {
         const { findings, references } = await viewPages(browser, siteDir, pages);

@@ -29,7 +29,8 @@ test('a faulty page fails, with each fault named', () => {
         /index\.htm: width: document is \d+ px wide in phone 320 px/,
         /^ {4}<table> reaches \d+ px$/m,
         /index\.htm: link: <a href="20240402\.htm"> names no written file/,
-        /index\.htm: markup: line 13, column \d+: Element “div” not allowed as child of element “ul”/,
+        /index\.htm: markup: line 14, column \d+: Element “div” not allowed as child of element “ul”/,
+        /broken\.css: markup: line 1, column \d+: CSS: “color”: “#12” is not a valid color/,
     ];
     for (const line of expected) assert.match(output, line);
 });

@@ -1,5 +1,5 @@
-// The Nu HTML Checker (vnu.jar from the vnu-jar package) reads the pages as a validator would.
-// One Java start checks every page; its JSON report names the page of each error.
+// The Nu HTML Checker (vnu.jar from the vnu-jar package) reads the pages and style sheets as a
+// validator would. One Java start checks every file; its JSON report names the file of each error.
 import { execFile } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { basename } from 'node:path';
@@ -34,8 +34,9 @@ function toFinding(message) {
     return finding('markup', pageOf(message.url), `${where}${message.message}`, details);
 }
 
-export async function checkMarkup(pagePaths) {
-    const { status, stdout, stderr } = await run(['-jar', vnuJar(), '--errors-only', '--format', 'json', ...pagePaths]);
+async function check(mode, paths) {
+    if (paths.length === 0) return [];
+    const { status, stdout, stderr } = await run(['-jar', vnuJar(), '--errors-only', mode, '--format', 'json', ...paths]);
     let report;
     try {
         report = JSON.parse(stderr || stdout);
@@ -47,4 +48,11 @@ export async function checkMarkup(pagePaths) {
         return [finding('markup', '(checker)', `vnu failed with status ${status}`, [stderr.trim()])];
     }
     return errors.map(toFinding);
+}
+
+// Pages and style sheets in two runs side by side: with --also-check-css vnu misnumbers the lines
+// of a page that links a style sheet.
+export async function checkMarkup(pagePaths, styleSheetPaths) {
+    const [pages, styleSheets] = await Promise.all([check('--html', pagePaths), check('--css', styleSheetPaths)]);
+    return [...pages, ...styleSheets];
 }

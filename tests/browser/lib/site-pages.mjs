@@ -4,11 +4,20 @@ import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
 const PAGE_NAME = /\.html?$/i;
+const STYLE_SHEET_NAME = /\.css$/i;
+
+function filesNamed(siteDir, pattern) {
+    return readdirSync(siteDir)
+        .filter((name) => pattern.test(name) && statSync(join(siteDir, name)).isFile())
+        .sort();
+}
 
 export function listPages(siteDir) {
-    return readdirSync(siteDir)
-        .filter((name) => PAGE_NAME.test(name) && statSync(join(siteDir, name)).isFile())
-        .sort();
+    return filesNamed(siteDir, PAGE_NAME);
+}
+
+export function listStyleSheets(siteDir) {
+    return filesNamed(siteDir, STYLE_SHEET_NAME);
 }
 
 export function samplePages(pages, limit) {
