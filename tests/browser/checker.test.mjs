@@ -25,6 +25,7 @@ test('a faulty page fails, with each fault named', () => {
     const expected = [
         /index\.htm: accessibility: html-has-lang /,
         /index\.htm: accessibility: link-name .*\[desktop 1280 px, light; phone 390 px, dark\]/,
+        /index\.htm: accessibility: color-contrast .*\[phone 390 px, dark\]$/m,
         /index\.htm: width: document is \d+ px wide in phone 390 px/,
         /index\.htm: width: document is \d+ px wide in phone 320 px/,
         /^ {4}<table> reaches \d+ px$/m,
