@@ -16,7 +16,10 @@ packages=(
   python3-icalendar  # an independent reader of the feed in the tests
   libzip-dev libexpat1-dev libfreexl-dev  # schedules read from .xlsx/.ods (zip + XML) and .xls workbooks
   python3-openpyxl  # writes the workbook fixtures (scripts/make-spreadsheet-fixtures.py)
+  chromium openjdk-17-jre-headless  # html5 pages checked in a browser and by the Nu HTML Checker
 )
+# Node.js and npm for the browser checks' packages, unless the machine has its own.
+command -v npm >/dev/null || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -35,3 +38,7 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
   grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
   locale-gen
 fi
+
+# The browser checks' npm packages, as package-lock.json pins them. Their install scripts stay
+# off: vnu-jar's would download a Java runtime, and the system's Java serves.
+(cd "$(dirname "$0")/.." && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
