@@ -13,17 +13,21 @@ void Html5Pages::AppendMonthList(std::string& out, const DaywheelCore& core, DAT
     if (rows.size() == 1 && rows.front().month == pageMonth) return;
     Append(out, "<nav class=\"month-list\" aria-labelledby=\"month-list-heading\">\n<h2 id=\"month-list-heading\">",
            words_->months, "</h2>\n");
+    // Each year folds away, all but the page's own: twelve years of months would otherwise make a
+    // column of 144 links.
+    const int32_t pageYear = pageMonth / 100;
     std::string_view lastYear;
     for (const MonthListRow& row : rows) {
         if (row.month == pageMonth) continue;
         if (row.year != lastYear) {
-            if (!lastYear.empty()) Append(out, "</ul>\n");
-            Append(out, "<h3>", row.year, "</h3>\n<ul>\n");
+            if (!lastYear.empty()) Append(out, "</ul>\n</details>\n");
+            Append(out, row.month / 100 == pageYear ? "<details open>" : "<details>", "<summary>", row.year,
+                   "</summary>\n<ul>\n");
             lastYear = row.year;
         }
         Append(out, row.link);
     }
-    Append(out, "</ul>\n</nav>\n");
+    Append(out, "</ul>\n</details>\n</nav>\n");
 }
 
 const std::vector<Html5Pages::MonthListRow>& Html5Pages::MonthListRows(const DaywheelCore& core) {

@@ -23,7 +23,6 @@ main { min-width: 0; }
 h1 { margin: 0 0 1rem; padding: 0.5rem 0.75rem; font-size: 1.5rem; line-height: 1.25;
   color: var(--tm-heading-text); background: var(--tm-heading-background); }
 h2 { margin: 1rem 0 0.5rem; font-size: 1.125rem; }
-h3 { margin: 0.75rem 0 0.25rem; font-size: 1rem; }
 table { border-collapse: collapse; }
 caption { padding: 0.25rem 0; font-weight: bold; text-align: start; }
 .items { width: 100%; }
@@ -42,6 +41,7 @@ caption { padding: 0.25rem 0; font-weight: bold; text-align: start; }
 .month a { display: block; min-width: 24px; line-height: 2.5rem; }
 .month [aria-current] { font-weight: bold; outline: 2px solid currentColor; outline-offset: -2px; }
 .month-list ul { display: grid; grid-template-columns: repeat(auto-fill, minmax(8rem, 1fr)); gap: 0 0.5rem; }
+.month-list summary { min-height: 24px; padding: 0.25rem 0; font-weight: bold; cursor: pointer; }
 @media (min-width: 48rem) {
   .layout { flex-direction: row; align-items: flex-start; }
   main { flex: 1 1 auto; }

@@ -157,6 +157,18 @@ TEST_F(Html5Page, MonthListFollowsLocaleAndPrefixChanges) {
     EXPECT_EQ(calendar.GetHTML(Day(1999, 4, 5)), page) << "the same page twice";
 }
 
+// Years of months fold away but the page's own, so a long range stays a short list.
+TEST_F(Html5Page, MonthListOpensOnlyThePagesYear) {
+    UserRange(Day(1998, 1, 1), Day(2000, 12, 31), false);
+    for (const int year : {1998, 1999, 2000}) Add(Day(year, 6, 1, 9));
+    Add(Day(1999, 9, 1, 9));
+    const std::string page = calendar.GetHTML(Day(1999, 6, 1));
+    EXPECT_TRUE(Contains(page, "<details><summary>1998</summary>\n<ul>\n<li><a href=\"19980601.htm\">June 1998</a>"));
+    EXPECT_TRUE(Contains(page, "<details open><summary>1999</summary>\n<ul>\n<li><a href=\"19990901.htm\">"));
+    EXPECT_TRUE(Contains(page, "<details><summary>2000</summary>"));
+    EXPECT_TRUE(Contains(page, "</ul>\n</details>\n</nav>"));
+}
+
 TEST_F(Html5Page, LinksTheStyleSheetUnderItsName) {
     calendar.SetHTMLPrefix("a b");
     EXPECT_TRUE(Contains(calendar.GetHTML(Day(1999, 3, 5)), "<link rel=\"stylesheet\" href=\"a%20btidemark.css\">"));
