@@ -68,8 +68,11 @@ bool ScheduleDecoder::SkipByteOrderMark(bool final) {
     if (markChecked_) return true;
     for (const std::string_view mark : {kByteOrderMark, kUtf16LeMark, kUtf16BeMark})
         if (!final && pending_.size() < mark.size() && mark.starts_with(pending_)) return false;
-    if (pending_.starts_with(kByteOrderMark)) pending_.erase(0, kByteOrderMark.size());
-    if (pending_.starts_with(kUtf16LeMark) || pending_.starts_with(kUtf16BeMark)) {
+    // One mark, at the very start: after a UTF-8 mark the bytes FE FF or FF FE are text, as they
+    // always were, and so read alike however the bytes arrive.
+    if (pending_.starts_with(kByteOrderMark)) {
+        pending_.erase(0, kByteOrderMark.size());
+    } else if (pending_.starts_with(kUtf16LeMark) || pending_.starts_with(kUtf16BeMark)) {
         encoding_ = pending_.starts_with(kUtf16LeMark) ? Encoding::Utf16Le : Encoding::Utf16Be;
         pending_.erase(0, kUtf16LeMark.size());
     }

@@ -81,6 +81,8 @@ TEST(TextDecodingTest, TextDoesNotDependOnHowTheBytesArrive) {
         "Caf\xC3\xA9 \xF0\x9F\x93\x85\r\n\xE2\x82\xAC \xFF",
         "\x80 \x93q\x94 \x81\r\r\n",
         std::string(kEncodingWindowBytes - 2, 'a') + "\xC3\xA9" + std::string(kEncodingWindowBytes, '\xE9'),
+        std::string("\xFF\xFE" "a\0\r\0\n\0\x3D\xD8\x05\xDE", 12),  // UTF-16 LE with a surrogate pair
+        "\xEF\xBB\xBF\xFE\xFF\0a",  // after a UTF-8 mark, FE FF is text, not a second mark
     };
     for (const std::string& bytes : inputs) {
         const std::string whole = DecodeScheduleText(bytes);
