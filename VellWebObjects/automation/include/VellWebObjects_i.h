@@ -111,10 +111,12 @@ struct _VellDaywheel : IDispatch {
     virtual HRESULT IsThereRefPage(DATE* dtShow, VARIANT_BOOL* result) noexcept = 0;  // 0x60030023
 };
 
-/// _VellDaywheel extended with how the schedule file is written; the calendar object answers both.
-/// DateOrder: 0 month first, 1 day first, 2 year first. FieldSeparator: 0 comma, 1 semicolon,
-/// 2 tab, 3 detected from the first record. Other values fail with error 5. SheetName: the
-/// worksheet a workbook schedule is read from; empty for the first.
+/// _VellDaywheel extended with how the schedule file is written and how the pages are written; the
+/// calendar object answers both. DateOrder: 0 month first, 1 day first, 2 year first.
+/// FieldSeparator: 0 comma, 1 semicolon, 2 tab, 3 detected from the first record. PageFormat:
+/// 0 classic, 1 html5; Locale a BCP 47 tag; FirstDayOfWeek 0 the locale's, 1 Sunday ... 7 Saturday.
+/// Other values fail with error 5. SheetName: the worksheet a workbook schedule is read from;
+/// empty for the first.
 struct _VellDaywheel2 : _VellDaywheel {
     static constexpr GUID iid{0x7F18EDF6, 0x274C, 0x4898, {0xB1, 0xFF, 0xBB, 0x9F, 0x64, 0xA7, 0x48, 0xDB}};
     using Base = _VellDaywheel;
