@@ -19,11 +19,6 @@ namespace tidemark::fuzz {
 
 namespace {
 
-class NoMessages : public vell::MessageBoxService {
-public:
-    void ShowMessage(const std::string&, const std::string&) override {}
-};
-
 vell::DATE FuzzedDate(FuzzedDataProvider& in, vell::DATE base) {
     if (in.ConsumeIntegralInRange(0, 31) == 0) return vell::DATE(in.ConsumeFloatingPoint<double>());
     const double time = in.ConsumeIntegralInRange(0, 24 * 60) / (24.0 * 60.0);
@@ -91,7 +86,7 @@ void WriteHtml5Pages(vell::VellDaywheel& wheel, const std::vector<vell::DATE>& d
 void DaywheelPages(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const vell::DATE base(36234.0 + in.ConsumeIntegralInRange(-36500, 36500));
-    NoMessages messages;
+    vell::SilentMessages messages;
     vell::VellDaywheel wheel(messages);
     SetFuzzedSettings(in, wheel, base);
     LoadScheduleFile(wheel, FuzzedScheduleFile(in, base));

@@ -24,12 +24,6 @@ struct StringDeleter {
     void operator()(char* text) const noexcept { std::free(text); }
 };
 
-/// Problems are shown by the calendar object that reads the same file for the pages.
-class SilentMessages : public MessageBoxService {
-public:
-    void ShowMessage(const std::string&, const std::string&) override {}
-};
-
 /// The local time of day; the property's TZID, if any, says in which zone.
 icaltimetype TimeOf(DATE date) {
     const DateParts parts = date.Split();
@@ -91,7 +85,7 @@ std::string FeedText(const std::vector<FeedEvent>& events, const std::string& zo
 void WriteFeedFile(const std::string& scheduleFile, const std::string& path, const std::string& zone) {
     SchedObjectColl items;
     DATE firstDate, lastDate;
-    SilentMessages messages;
+    SilentMessages messages;  // the calendar object that reads the file for the pages shows them
     LoadSpreadsheet(scheduleFile, items, firstDate, lastDate, messages);
     WritePlainTextFile(path, FeedText(FeedEventsOf(items), zone, std::time(nullptr)));
 }

@@ -67,9 +67,7 @@ std::string Shown(DATE day) { return FormatDate(day, "m/d/yyyy"); }
 
 /// Whether the schedule gives no item at all, read again without messages (they were shown).
 bool ScheduleHasNoItem(const HTMLBuilder& builder) {
-    struct Silent : MessageBoxService {
-        void ShowMessage(const std::string&, const std::string&) override {}
-    } silent;
+    SilentMessages silent;
     SchedObjectColl items;
     DATE first, last;
     LoadSpreadsheet(builder.msSpreadsheetFile, items, first, last, silent, builder.mScheduleFormat);

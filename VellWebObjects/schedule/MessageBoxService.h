@@ -12,4 +12,10 @@ public:
     virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
 };
 
+/// Shows nothing: for a second read of a file whose problems were already shown once.
+class SilentMessages final : public MessageBoxService {
+public:
+    void ShowMessage(const std::string&, const std::string&) override {}
+};
+
 }  // namespace vell

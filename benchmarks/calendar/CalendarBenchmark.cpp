@@ -13,11 +13,6 @@ namespace {
 using namespace std::chrono;
 using vell::DATE;
 
-class NoMessages : public vell::MessageBoxService {
-public:
-    void ShowMessage(const std::string&, const std::string&) override {}
-};
-
 const DATE kFirst = DATE::FromCivil(year{2000} / January / 1);
 const DATE kLast = DATE::FromCivil(year{2009} / December / 31);
 
@@ -42,7 +37,7 @@ void FillFull(vell::SchedObjectColl& items) {
 }
 
 void PagePerIteration(benchmark::State& state, bool full) {
-    NoMessages messages;
+    vell::SilentMessages messages;
     vell::VellDaywheel calendar(messages);
     calendar.SetGenerationType(DATE{vell::USER_RANGE});
     calendar.SetGenerationStartDate(kFirst);
