@@ -57,7 +57,7 @@ bool HTMLBuilder::GenerateHTML() {
     WritePages(directory);
     if (mbWriteFeed) {
         lastRun_.feedFile = directory + FeedFileName(msOutputPrefix);
-        WriteFeedFile(msSpreadsheetFile, lastRun_.feedFile, msTimeZone);
+        WriteFeedFile(msSpreadsheetFile, lastRun_.feedFile, msTimeZone, mScheduleFormat);
     }
     return true;
 }

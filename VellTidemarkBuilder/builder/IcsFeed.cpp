@@ -82,11 +82,12 @@ std::string FeedText(const std::vector<FeedEvent>& events, const std::string& zo
     return text ? std::string(text.get()) : std::string();
 }
 
-void WriteFeedFile(const std::string& scheduleFile, const std::string& path, const std::string& zone) {
+void WriteFeedFile(const std::string& scheduleFile, const std::string& path, const std::string& zone,
+                   const ScheduleFormat& format) {
     SchedObjectColl items;
     DATE firstDate, lastDate;
     SilentMessages messages;  // the calendar object that reads the file for the pages shows them
-    LoadSpreadsheet(scheduleFile, items, firstDate, lastDate, messages);
+    LoadSpreadsheet(scheduleFile, items, firstDate, lastDate, messages, format);
     WritePlainTextFile(path, FeedText(FeedEventsOf(items), zone, std::time(nullptr)));
 }
 

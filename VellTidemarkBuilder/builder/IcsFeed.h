@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "VellTidemarkBuilder/builder/FeedEvents.h"
+#include "VellWebObjects/schedule/ScheduleFormat.h"
 
 namespace vell {
 
@@ -20,9 +21,10 @@ bool IsKnownTimeZone(const std::string& zone);
 /// event's DTSTAMP. Throws AutomationError 5 for an unknown zone.
 std::string FeedText(const std::vector<FeedEvent>& events, const std::string& zone, std::time_t stamp);
 
-/// Loads the schedule file as the calendar does and writes every loaded item to path, whole or not
+/// Loads the schedule file as the calendar does, written as format says, and writes every loaded item to path, whole or not
 /// at all, without a byte-order mark. A problem with the schedule only ends the load (the calendar
 /// object reports it); file errors throw AutomationError as WriteTextFile does.
-void WriteFeedFile(const std::string& scheduleFile, const std::string& path, const std::string& zone);
+void WriteFeedFile(const std::string& scheduleFile, const std::string& path, const std::string& zone,
+                   const ScheduleFormat& format = {});
 
 }  // namespace vell

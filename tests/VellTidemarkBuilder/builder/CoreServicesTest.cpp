@@ -108,6 +108,20 @@ TEST_F(CoreServicesTest, Html5PagesReplaceTheSampleIncludesButKeepTheUsers) {
     }
 }
 
+// The feed reads the schedule as the pages do: a day-first file gives its items on the same days.
+TEST_F(CoreServicesTest, FeedReadsTheScheduleInTheRunsFormat) {
+    HTMLBuilder builder(CoreBuilderServices());
+    builder.msOutputDir = dir.Path().string();
+    builder.msSpreadsheetFile = std::string(TIDEMARK_FIXTURES) + "/schedule/format/day_first.csv";
+    builder.mnGenerateOption = 2;
+    builder.mScheduleFormat.dateOrder = DateOrder::DayFirst;
+    builder.mbWriteFeed = true;
+    ASSERT_TRUE(builder.GenerateHTML());
+    EXPECT_THAT(dir.FileNames(), ::testing::Contains("19990315.htm"));
+    EXPECT_THAT(ReadFile(dir / "calendar.ics"),
+                AllOf(HasSubstr("DTSTART:19990315T090000"), HasSubstr("SUMMARY:Holiday")));
+}
+
 TEST_F(CoreServicesTest, ClassicPagesIgnoreTheHtml5Choices) {
     ScratchDir plain;
     for (const bool withChoices : {false, true}) {
