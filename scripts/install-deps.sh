@@ -16,6 +16,7 @@ packages=(
   python3-icalendar  # an independent reader of the feed in the tests
   libzip-dev libexpat1-dev libfreexl-dev  # schedules read from .xlsx/.ods (zip + XML) and .xls workbooks
   python3-openpyxl  # writes the workbook fixtures (scripts/make-spreadsheet-fixtures.py)
+  strace  # shows that a run opens its schedule file once
   chromium openjdk-17-jre-headless  # html5 pages checked in a browser and by the Nu HTML Checker
 )
 # Node.js and npm for the browser checks' packages, unless the machine has its own.

@@ -5,11 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "VellTidemarkBuilder/builder/PageHTML.h"
 #include "VellWebObjects/calendar/PageFormat.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/ScheduleFormat.h"
+#include "VellWebObjects/schedule/ScheduleItem.h"
 
 namespace vell {
 
@@ -42,6 +44,8 @@ public:
     virtual void SetSpreadsheetFileName(const std::string& value) = 0;
     virtual DATE GetFirstDateOnSpreadsheet() = 0;
     virtual DATE GetLastDateOnSpreadsheet() = 0;
+    /// The items the calendar read from its schedule, in schedule order.
+    virtual std::vector<ScheduleItem> ScheduleItems() = 0;
     virtual bool IsThereRefPage(DATE& dtShow) = 0;
     virtual PageHTML GetHTML(DATE& dtShow) = 0;
 };

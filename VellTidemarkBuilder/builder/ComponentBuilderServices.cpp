@@ -9,6 +9,7 @@
 #include "errors/AutomationError.h"
 #include "platform/Creation.h"
 #include "platform/Strings.h"
+#include "platform/Variant.h"
 
 namespace vell {
 namespace {
@@ -80,6 +81,21 @@ public:
         CheckResult(wheel_->get_GetLastDateOnSpreadsheet(&result));
         return DATE(result);
     }
+    std::vector<ScheduleItem> ScheduleItems() override {
+        platform::ComPtr<VellWebObjects::SchedObjectColl> collection;
+        CheckResult(wheel_->get_ScheduleCollection(collection.put()));
+        int32_t count = 0;
+        CheckResult(collection->get_Count(&count));
+        std::vector<ScheduleItem> items;
+        items.reserve(static_cast<size_t>(count));
+        for (int32_t position = 1; position <= count; ++position) {
+            platform::Variant index = platform::Variant::Int32(position);
+            platform::ComPtr<VellWebObjects::SchedObject> item;
+            CheckResult(collection->get_Item(index.get(), item.put()));
+            items.push_back(ItemOf(*item.get()));
+        }
+        return items;
+    }
     bool IsThereRefPage(DATE& dtShow) override {
         platform::DATE day = dtShow.Serial();
         VARIANT_BOOL result = platform::VARIANT_FALSE;
@@ -98,6 +114,15 @@ public:
     }
 
 private:
+    static ScheduleItem ItemOf(VellWebObjects::SchedObject& item) {
+        platform::DATE start = 0, end = 0;
+        Bstr description;
+        CheckResult(item.get_DateStart(&start));
+        CheckResult(item.get_DateEnd(&end));
+        CheckResult(item.get_Description(description.put()));
+        return {DATE(start), DATE(end), description.str()};
+    }
+
     // A module without the extended interface refuses a file written otherwise, or a page format
     // other than the classic one, rather than going on the default way.
     VellWebObjects::_VellDaywheel2& Format(const std::string& property) const {

@@ -33,6 +33,14 @@ public:
     void SetSpreadsheetFileName(const std::string& value) override { calendar_.SetSpreadsheetFileName(value); }
     DATE GetFirstDateOnSpreadsheet() override { return calendar_.GetFirstDateOnSpreadsheet(); }
     DATE GetLastDateOnSpreadsheet() override { return calendar_.GetLastDateOnSpreadsheet(); }
+    std::vector<ScheduleItem> ScheduleItems() override {
+        const std::shared_ptr<SchedObjectColl> collection = calendar_.ScheduleCollection();
+        std::vector<ScheduleItem> items;
+        items.reserve(static_cast<size_t>(collection->Count()));
+        for (const SchedObjectColl::ItemPtr& item : *collection)
+            items.push_back({item->DateStart(), item->DateEnd(), item->Description()});
+        return items;
+    }
     bool IsThereRefPage(DATE& dtShow) override { return calendar_.IsThereRefPage(dtShow); }
     PageHTML GetHTML(DATE& dtShow) override { return calendar_.GetHTML(dtShow); }
 

@@ -45,15 +45,15 @@ std::optional<DATE> FeedEndOf(DATE start, DATE end) {
     return end;
 }
 
-std::vector<FeedEvent> FeedEventsOf(const SchedObjectColl& items) {
+std::vector<FeedEvent> FeedEventsOf(const std::vector<ScheduleItem>& items) {
     std::vector<FeedEvent> events;
+    events.reserve(items.size());
     std::map<std::string, int> seen;  // identity text -> items with it so far
-    for (const SchedObjectColl::ItemPtr& item : items) {
-        const std::string identity =
-            Timestamp(item->DateStart()) + "|" + Timestamp(item->DateEnd()) + "|" + item->Description();
+    for (const ScheduleItem& item : items) {
+        const std::string identity = Timestamp(item.start) + "|" + Timestamp(item.end) + "|" + item.description;
         const int occurrence = ++seen[identity];
-        events.push_back({UidOf(identity, occurrence, item->DateStart()), item->DateStart(),
-                          FeedEndOf(item->DateStart(), item->DateEnd()), item->Description()});
+        events.push_back({UidOf(identity, occurrence, item.start), item.start, FeedEndOf(item.start, item.end),
+                          item.description});
     }
     return events;
 }

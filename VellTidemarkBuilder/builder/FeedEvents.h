@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "VellWebObjects/dates/Date.h"
-#include "VellWebObjects/schedule/SchedObjectColl.h"
+#include "VellWebObjects/schedule/ScheduleItem.h"
 
 namespace vell {
 
@@ -29,6 +29,6 @@ std::optional<DATE> FeedEndOf(DATE start, DATE end);
 /// One event per item, in the collection's order. The identity is a hash of the item's day, times
 /// and description, with a count for identical items, so that a subscribed calendar updates the
 /// event of an unchanged item instead of adding a second one.
-std::vector<FeedEvent> FeedEventsOf(const SchedObjectColl& items);
+std::vector<FeedEvent> FeedEventsOf(const std::vector<ScheduleItem>& items);
 
 }  // namespace vell

@@ -35,96 +35,106 @@ int16_t DayCountOf(DATE first, DATE last) {
     return static_cast<int16_t>(std::min<int32_t>(days, std::numeric_limits<int16_t>::max()));
 }
 
+/// Only what differs from the default is set: a calendar without these properties still reads
+/// default files.
+void ApplyScheduleFormat(CalendarPort& calendar, const ScheduleFormat& format) {
+    const ScheduleFormat defaults;
+    if (format.dateOrder != defaults.dateOrder) calendar.SetDateOrder(format.dateOrder);
+    if (format.separator != defaults.separator) calendar.SetFieldSeparator(format.separator);
+    if (format.headerLine != defaults.headerLine) calendar.SetHeaderLine(format.headerLine);
+    if (format.sheet != defaults.sheet) calendar.SetSheetName(format.sheet);
+}
+
 }  // namespace
 
-HTMLBuilder::HTMLBuilder(BuilderServices services)
-    : mdtShow(DateOnly(CurrentDateTime())), services_(std::move(services)) {}
+void Configure(CalendarPort& calendar, const RunSettings& settings, CalendarPurpose purpose) {
+    const bool generation = purpose == CalendarPurpose::Generation;
+    calendar.SetHTMLPrefix(settings.msPrefix);
+    calendar.SetGenerationStartDate(DateOnly(settings.mdtStartDate));
+    calendar.SetGenerationEndDate(DateOnly(settings.mdtEndDate));
+    calendar.SetGenerateAllDays(settings.mbGenerateAllDays);
+    calendar.SetGenerationType(DATE(settings.mnGenerateOption));
+    const PageFormatSettings& format = settings.pageFormat;
+    if (generation) {
+        calendar.SetPreCalHTML(format.IncludeFor(settings.msPreInclude, kDefaultPreInclude));
+        calendar.SetPostCalHTML(format.IncludeFor(settings.msPostInclude, kDefaultPostInclude));
+    }
+    // With both break blocks off the page leaves out the user's pre- and post-calendar HTML.
+    calendar.SetAddBreaksAfter(generation);
+    calendar.SetAddBreaksBefore(generation);
+    format.ApplyTo(calendar);
+    ApplyScheduleFormat(calendar, settings.scheduleFormat);
+    calendar.SetSpreadsheetFileName(settings.msSpreadsheetFile);
+}
 
-bool HTMLBuilder::GenerateHTML() {
+HTMLBuilder::HTMLBuilder(BuilderServices services, const RunSettings& settings)
+    : services_(std::move(services)), settings_(settings) {}
+
+RunOutcome HTMLBuilder::RunGenerate() {
     mbDefaultWritten = false;
-    lastRun_ = RunSummary{};
-    if (msOutputDir.empty()) {
+    outcome_ = RunOutcome{};
+    if (settings_.msOutputDir.empty()) {
         if (services_.messages) services_.messages->ShowMessage(kNoOutputDirMessage, kApplicationTitle);
-        return false;
+        return outcome_;
     }
     // The windows and the command line refuse such a prefix first; this guards other callers,
     // before anything in the folder is touched.
-    if (const std::optional<std::string> problem = PagePrefixProblem(msOutputPrefix)) throw BadFileNameError(*problem);
+    if (const std::optional<std::string> problem = PagePrefixProblem(settings_.msPrefix)) throw BadFileNameError(*problem);
+    const int problemsBefore = ProblemsReported();
     SetProgressMax(100);
     if (mctlProgressBar) mctlProgressBar->SetValue(0);
-    const std::string directory = DirectoryWithSeparator(msOutputDir);
+    const std::string directory = DirectoryWithSeparator(settings_.msOutputDir);
     RemoveLeftoverTempFiles(directory, kPageTempFiles);
-    WritePages(directory);
-    if (mbWriteFeed) {
-        lastRun_.feedFile = directory + FeedFileName(msOutputPrefix);
-        WriteFeedFile(msSpreadsheetFile, lastRun_.feedFile, msTimeZone, mScheduleFormat);
+    std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
+    Configure(*calendar, settings_, CalendarPurpose::Generation);
+    // Everything below is made from what this one read of the schedule gave.
+    const std::vector<ScheduleItem> items = calendar->ScheduleItems();
+    outcome_.itemsLoaded = static_cast<int>(items.size());
+    WritePages(*calendar, directory);
+    if (settings_.mbWriteFeed) {
+        outcome_.feedFile = directory + FeedFileName(settings_.msPrefix);
+        WriteFeedFile(items, outcome_.feedFile, settings_.msTimeZone);
     }
-    return true;
+    outcome_.problems = ProblemsReported() - problemsBefore;
+    outcome_.completed = true;
+    return outcome_;
 }
 
-void HTMLBuilder::WritePages(const std::string& directory) {
-    std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
-    ConfigureForRun(*calendar);
-    lastRun_.styleSheetFile = mPageFormat.WriteStyleSheet(*calendar, directory);
-    if (mnGenerateOption == SINGLE_DAY) {
+void HTMLBuilder::WritePages(CalendarPort& calendar, const std::string& directory) {
+    outcome_.styleSheetFile = settings_.pageFormat.WriteStyleSheet(calendar, directory);
+    if (settings_.mnGenerateOption == SINGLE_DAY) {
         mnDayCount = 1;
         SetProgressMax(1);
-        WritePageFile(*calendar, mdtShow, directory);
-        lastRun_.pagesWritten = 1;
+        WritePageFile(calendar, settings_.mdtSelected, directory);
+        outcome_.pagesWritten = 1;
         return;
     }
-    VisitRange(*calendar, RunRange(*calendar), directory);
-    if (lastRun_.pagesWritten == 0) {
+    VisitRange(calendar, RunRange(calendar), directory);
+    if (outcome_.pagesWritten == 0) {
         // No day of the range got a page: the run still leaves one page and default.htm.
         mnDayCount = 1;
         SetProgressMax(1);
-        WritePageFile(*calendar, mdtShow, directory);
-        lastRun_.pagesWritten = 1;
-        lastRun_.fallbackPage = true;
+        WritePageFile(calendar, settings_.mdtSelected, directory);
+        outcome_.pagesWritten = 1;
+        outcome_.fallbackPage = true;
     }
 }
 
-void HTMLBuilder::ConfigureForRun(CalendarPort& calendar) const {
-    calendar.SetHTMLPrefix(msOutputPrefix);
-    calendar.SetGenerationStartDate(DateOnly(mdtStartDate));
-    calendar.SetGenerationEndDate(DateOnly(mdtEndDate));
-    calendar.SetGenerateAllDays(mbGenerateAllDays);
-    calendar.SetGenerationType(DATE(mnGenerateOption));
-    calendar.SetPreCalHTML(mPageFormat.IncludeFor(msPreInclude, kDefaultPreInclude));
-    calendar.SetPostCalHTML(mPageFormat.IncludeFor(msPostInclude, kDefaultPostInclude));
-    calendar.SetAddBreaksAfter(true);
-    calendar.SetAddBreaksBefore(true);
-    mPageFormat.ApplyTo(calendar);
-    ApplyScheduleFormat(calendar);
-    // Last: setting the name reads the schedule, after every generation setting is in place.
-    calendar.SetSpreadsheetFileName(msSpreadsheetFile);
-}
-
-void HTMLBuilder::ApplyScheduleFormat(CalendarPort& calendar) const {
-    // Only what differs from the default is set: a calendar without these properties still reads
-    // default files.
-    const ScheduleFormat defaults;
-    if (mScheduleFormat.dateOrder != defaults.dateOrder) calendar.SetDateOrder(mScheduleFormat.dateOrder);
-    if (mScheduleFormat.separator != defaults.separator) calendar.SetFieldSeparator(mScheduleFormat.separator);
-    if (mScheduleFormat.headerLine != defaults.headerLine) calendar.SetHeaderLine(mScheduleFormat.headerLine);
-    if (mScheduleFormat.sheet != defaults.sheet) calendar.SetSheetName(mScheduleFormat.sheet);
-}
-
 HTMLBuilder::DayRange HTMLBuilder::RunRange(CalendarPort& calendar) const {
-    DayRange range{mdtShow, mdtShow};
-    if (mnGenerateOption == SPREADSHEET_RANGE) {
+    DayRange range{settings_.mdtSelected, settings_.mdtSelected};
+    if (settings_.mnGenerateOption == SPREADSHEET_RANGE) {
         range = {calendar.GetFirstDateOnSpreadsheet(), calendar.GetLastDateOnSpreadsheet()};
-    } else if (mnGenerateOption == USER_RANGE) {
-        if (mbGenerateAllDays) return {mdtStartDate, mdtEndDate};
+    } else if (settings_.mnGenerateOption == USER_RANGE) {
+        if (settings_.mbGenerateAllDays) return {settings_.mdtStartDate, settings_.mdtEndDate};
         // Compared by day, as the calendar object receives them: a start that still carries the
         // time of day of the window's load would otherwise lie after a last schedule day at 00:00.
-        const DATE start = DateOnly(mdtStartDate);
-        const DATE end = DateOnly(mdtEndDate);
+        const DATE start = DateOnly(settings_.mdtStartDate);
+        const DATE end = DateOnly(settings_.mdtEndDate);
         const DATE firstScheduled = calendar.GetFirstDateOnSpreadsheet();
         const DATE lastScheduled = calendar.GetLastDateOnSpreadsheet();
         range.first = start > firstScheduled ? start : firstScheduled;
         range.last = end < lastScheduled ? end : lastScheduled;
-        if (range.first > range.last) range = {mdtShow, mdtShow};
+        if (range.first > range.last) range = {settings_.mdtSelected, settings_.mdtSelected};
     }
     return range;
 }
@@ -135,23 +145,23 @@ void HTMLBuilder::VisitRange(CalendarPort& calendar, DayRange range, const std::
     mnDayCount = DayCountOf(range.first, range.last);
     SetProgressMax(mnDayCount);
     for (int visited = 0; visited < kMaxDaysPerRun; ++visited) {
-        if (mbGenerateAllDays || calendar.IsThereRefPage(day)) {
+        if (settings_.mbGenerateAllDays || calendar.IsThereRefPage(day)) {
             WritePageFile(calendar, day, directory);
-            ++lastRun_.pagesWritten;
+            ++outcome_.pagesWritten;
         } else {
             StepProgress();
         }
         day = AddDays(day, 1);
         if (day > range.last) return;
     }
-    lastRun_.stoppedAtCap = true;
-    lastRun_.firstDayNotVisited = day;
-    lastRun_.lastScheduleDay = calendar.GetLastDateOnSpreadsheet();
-    lastRun_.itemsBeyondCap = lastRun_.lastScheduleDay >= day;
+    outcome_.stoppedAtCap = true;
+    outcome_.firstDayNotVisited = day;
+    outcome_.lastScheduleDay = calendar.GetLastDateOnSpreadsheet();
+    outcome_.itemsBeyondCap = outcome_.lastScheduleDay >= day;
 }
 
 void HTMLBuilder::WritePageFile(CalendarPort& calendar, DATE day, const std::string& directory) {
-    const std::string path = directory + msOutputPrefix + FormatDate(day, "yyyymmdd") + ".htm";
+    const std::string path = directory + settings_.msPrefix + FormatDate(day, "yyyymmdd") + ".htm";
     // The old page stays until the new one replaces it; a failing GetHTML removes it, so that no
     // stale page of that name is left.
     StaleFileRemover stalePage(path);
@@ -162,7 +172,7 @@ void HTMLBuilder::WritePageFile(CalendarPort& calendar, DATE day, const std::str
     if (!mbDefaultWritten) {
         const std::string defaultPath = directory + "default.htm";
         WriteTextFile(defaultPath, page.view());
-        lastRun_.defaultPage = defaultPath;
+        outcome_.defaultPage = defaultPath;
     }
     StepProgress();
     mbDefaultWritten = true;
@@ -180,6 +190,8 @@ void HTMLBuilder::StepProgress() {
 void HTMLBuilder::SetProgressMax(int16_t value) {
     if (mctlProgressBar) mctlProgressBar->SetMax(value);
 }
+
+int HTMLBuilder::ProblemsReported() const { return services_.problemsReported ? services_.problemsReported() : 0; }
 
 void HTMLBuilder::ProcessEvents() const {
     if (services_.processEvents) services_.processEvents();

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "VellTidemarkBuilder/builder/CalendarPort.h"
-#include "VellTidemarkBuilder/builder/PageFormatSettings.h"
 #include "VellTidemarkBuilder/builder/ProgressBar.h"
+#include "VellTidemarkBuilder/builder/RunSettings.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/MessageBoxService.h"
-#include "VellWebObjects/schedule/ScheduleFormat.h"
 
 namespace vell {
 
@@ -21,6 +20,9 @@ struct BuilderServices {
     CalendarFactory createCalendar;         // a fresh calendar object per call
     MessageBoxService* messages = nullptr;  // the builder's own messages (application title as caption)
     std::function<void()> processEvents;    // let pending window events be processed; may be empty
+    /// How many problems the calendar library has reported so far (its messages about the schedule);
+    /// may be empty when nobody counts them.
+    std::function<int()> problemsReported;
 };
 
 /// Calendar objects created by class identity through the component layer, messages and
@@ -33,50 +35,48 @@ BuilderServices CoreBuilderServices();
 /// (TIDEMARK_CALENDAR_SERVICES).
 BuilderServices DefaultBuilderServices();
 
-/// What the last GenerateHTML did, for callers that report on a run (the command line).
-struct RunSummary {
+/// What a calendar is set up for: a run writes the user's HTML around each page; the preview
+/// leaves it out.
+enum class CalendarPurpose { Generation, Preview };
+
+/// Sets every run setting on a fresh calendar, the schedule file last: setting it reads the
+/// schedule, after everything that says how to read and show it is in place.
+void Configure(CalendarPort& calendar, const RunSettings& settings, CalendarPurpose purpose);
+
+/// What one generation run did, for callers that report on it.
+struct RunOutcome {
+    bool completed = false;       // false: nothing was written (no output directory)
+    int itemsLoaded = 0;          // the items the calendar read from the schedule
+    int problems = 0;             // problems the calendar library reported while the run lasted
     int16_t pagesWritten = 0;     // day pages, default.htm not counted
-    bool stoppedAtCap = false;    // the range went on past the 5000th visited day
+    bool stoppedAtCap = false;    // the range went on past the last day a run visits
     DATE firstDayNotVisited;      // with stoppedAtCap: the first day that got no page
-    std::string defaultPage;      // the path of default.htm, empty when none was written
-    std::string feedFile;         // the path of the calendar feed, empty when none was written
-    std::string styleSheetFile;   // the path of the html5 style sheet, empty when none was written
     bool itemsBeyondCap = false;  // with stoppedAtCap: the schedule has items from firstDayNotVisited on
     DATE lastScheduleDay;         // with itemsBeyondCap: the schedule's last day
     bool fallbackPage = false;    // no day of the range had a page: the one page is the preview day's
+    std::string defaultPage;      // the path of default.htm, empty when none was written
+    std::string feedFile;         // the path of the calendar feed, empty when none was written
+    std::string styleSheetFile;   // the path of the html5 style sheet, empty when none was written
 };
 
-/// Lives for one operation: set the public values, call GenerateHTML or RebuildFile, release it.
-/// Errors are not trapped: they reach the caller as AutomationError with number and description.
+/// Lives for one operation over settings that outlive it: call RunGenerate, GenerateHTML or
+/// RebuildFile, release it. Errors are not trapped: they reach the caller as AutomationError with
+/// number and description.
 class HTMLBuilder {
 public:
-    explicit HTMLBuilder(BuilderServices services);
+    HTMLBuilder(BuilderServices services, const RunSettings& settings);
 
-    // Settings of the run, plain stored values (no side effects, nothing validated).
     ProgressBar* mctlProgressBar = nullptr;
-    bool mbGenerateAllDays = false;
-    int16_t mnGenerateOption = 0;
-    DATE mdtEndDate;
-    DATE mdtStartDate;
-    std::string msSpreadsheetFile;
-    std::string msPostInclude;
-    std::string msPreInclude;
-    std::string msOutputPrefix;
-    std::string msOutputDir;         // with or without a trailing '/'
-    DATE mdtShow;                    // today at 00:00 after creation
-    std::string msFileName;          // the preview file's full path
-    bool mbWriteFeed = false;        // GenerateHTML also writes the calendar feed (FeedFileName) beside the pages
-    std::string msTimeZone;          // the feed's zone ("Europe/Berlin"); empty for floating local times
-    ScheduleFormat mScheduleFormat;  // how msSpreadsheetFile is written
-    PageFormatSettings mPageFormat;  // classic pages, or html5 pages with their style sheet beside them
+    std::string msFileName;  // the preview file's full path
 
     /// Writes the preview file msFileName. Throws AutomationError 2000 "Temp file not specified!".
     void RebuildFile();
-    /// Writes every page of the run and default.htm; false (with a message) when msOutputDir is empty.
-    /// A prefix that IsValidPagePrefix refuses raises 52 before anything is written.
-    bool GenerateHTML();
-
-    const RunSummary& LastRun() const noexcept { return lastRun_; }
+    /// Writes every page of the run, default.htm, the style sheet and the feed the settings ask for.
+    /// Not completed (with a message) when the output directory is empty. A prefix that
+    /// PagePrefixProblem refuses raises 52 before anything is written.
+    RunOutcome RunGenerate();
+    /// RunGenerate for callers that only need to know whether the run went ahead.
+    bool GenerateHTML() { return RunGenerate().completed; }
 
 private:
     struct DayRange {
@@ -84,21 +84,20 @@ private:
         DATE last;
     };
 
-    void WritePages(const std::string& directory);
-    void ConfigureForRun(CalendarPort& calendar) const;
-    void ApplyScheduleFormat(CalendarPort& calendar) const;
+    void WritePages(CalendarPort& calendar, const std::string& directory);
     DayRange RunRange(CalendarPort& calendar) const;
     void VisitRange(CalendarPort& calendar, DayRange range, const std::string& directory);
     void WritePageFile(CalendarPort& calendar, DATE day, const std::string& directory);
     void StepProgress();
     void ProcessEvents() const;
     void SetProgressMax(int16_t value);
+    int ProblemsReported() const;
 
     BuilderServices services_;
-    std::string msHTML;
+    const RunSettings& settings_;
     int16_t mnDayCount = 0;
     bool mbDefaultWritten = false;
-    RunSummary lastRun_;
+    RunOutcome outcome_;
 };
 
 }  // namespace vell

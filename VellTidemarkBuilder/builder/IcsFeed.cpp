@@ -7,7 +7,6 @@
 #include <libical/ical.h>
 
 #include "VellTidemarkBuilder/builder/PageFiles.h"
-#include "VellWebObjects/schedule/ScheduleReader.h"
 #include "errors/AutomationError.h"
 
 namespace vell {
@@ -82,12 +81,7 @@ std::string FeedText(const std::vector<FeedEvent>& events, const std::string& zo
     return text ? std::string(text.get()) : std::string();
 }
 
-void WriteFeedFile(const std::string& scheduleFile, const std::string& path, const std::string& zone,
-                   const ScheduleFormat& format) {
-    SchedObjectColl items;
-    DATE firstDate, lastDate;
-    SilentMessages messages;  // the calendar object that reads the file for the pages shows them
-    LoadSpreadsheet(scheduleFile, items, firstDate, lastDate, messages, format);
+void WriteFeedFile(const std::vector<ScheduleItem>& items, const std::string& path, const std::string& zone) {
     WritePlainTextFile(path, FeedText(FeedEventsOf(items), zone, std::time(nullptr)));
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "VellTidemarkBuilder/builder/FeedEvents.h"
-#include "VellWebObjects/schedule/ScheduleFormat.h"
+#include "VellWebObjects/schedule/ScheduleItem.h"
 
 namespace vell {
 
@@ -21,10 +21,8 @@ bool IsKnownTimeZone(const std::string& zone);
 /// event's DTSTAMP. Throws AutomationError 5 for an unknown zone.
 std::string FeedText(const std::vector<FeedEvent>& events, const std::string& zone, std::time_t stamp);
 
-/// Loads the schedule file as the calendar does, written as format says, and writes every loaded item to path, whole or not
-/// at all, without a byte-order mark. A problem with the schedule only ends the load (the calendar
-/// object reports it); file errors throw AutomationError as WriteTextFile does.
-void WriteFeedFile(const std::string& scheduleFile, const std::string& path, const std::string& zone,
-                   const ScheduleFormat& format = {});
+/// Writes the items to path as a feed, whole or not at all, without a byte-order mark. File
+/// errors throw AutomationError as WriteTextFile does.
+void WriteFeedFile(const std::vector<ScheduleItem>& items, const std::string& path, const std::string& zone);
 
 }  // namespace vell

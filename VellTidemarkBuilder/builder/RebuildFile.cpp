@@ -45,31 +45,20 @@ void HTMLBuilder::RebuildFile() {
     StaleFileRemover stalePreview(msFileName);
 
     std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
-    // First: the schedule is read before any other setting but how it is written.
-    ApplyScheduleFormat(*calendar);
-    calendar->SetSpreadsheetFileName(msSpreadsheetFile);
-    calendar->SetHTMLPrefix(msOutputPrefix);
-    calendar->SetGenerationStartDate(DateOnly(mdtStartDate));
-    calendar->SetGenerationEndDate(DateOnly(mdtEndDate));
-    calendar->SetGenerateAllDays(mbGenerateAllDays);
-    calendar->SetGenerationType(DATE(mnGenerateOption));
-    // With both break blocks off the page leaves out the user's pre- and post-calendar HTML.
-    calendar->SetAddBreaksAfter(false);
-    calendar->SetAddBreaksBefore(false);
-    mPageFormat.ApplyTo(*calendar);
+    Configure(*calendar, settings_, CalendarPurpose::Preview);
     // The preview shows the pages as a visitor sees them, styled by the sheet beside it.
-    mPageFormat.WriteStyleSheet(*calendar, FolderOf(msFileName), kPreviewTempFiles);
+    settings_.pageFormat.WriteStyleSheet(*calendar, FolderOf(msFileName), kPreviewTempFiles);
 
-    DATE day = mdtShow;
-    msHTML = calendar->GetHTML(day).view();
-    if (msSpreadsheetFile.empty() && msOutputDir.empty()) {
-        for (const char* note : kGettingStartedNotes) msHTML += note;
+    DATE day = settings_.mdtSelected;
+    std::string html(calendar->GetHTML(day).view());
+    if (settings_.msSpreadsheetFile.empty() && settings_.msOutputDir.empty()) {
+        for (const char* note : kGettingStartedNotes) html += note;
     } else {
-        for (const char* note : kPreviewNotes) msHTML += note;
-        if (!msPreInclude.empty() || !msPostInclude.empty()) msHTML += kIncludesNote;
+        for (const char* note : kPreviewNotes) html += note;
+        if (!settings_.msPreInclude.empty() || !settings_.msPostInclude.empty()) html += kIncludesNote;
     }
     stalePreview.Keep();
-    WriteTextFile(msFileName, msHTML, kPreviewTempFiles);
+    WriteTextFile(msFileName, html, kPreviewTempFiles);
 }
 
 }  // namespace vell

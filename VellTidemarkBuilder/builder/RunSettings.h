@@ -13,15 +13,13 @@
 
 namespace vell {
 
-class HTMLBuilder;
-
 struct RunSettings {
     std::string msSpreadsheetFile;
-    std::string msPrefix;  // the builder's msOutputPrefix
+    std::string msPrefix;  // put in front of the date in every page file name
     std::string msOutputDir;
     std::string msPreInclude = kDefaultPreInclude;
     std::string msPostInclude = kDefaultPostInclude;
-    DATE mdtSelected;  // the preview day and the day of a single-day run: the builder's mdtShow
+    DATE mdtSelected;  // the preview day and the day of a single-day run
     DATE mdtStartDate;
     DATE mdtEndDate;
     int16_t mnGenerateOption = SPREADSHEET_RANGE;
@@ -33,10 +31,6 @@ struct RunSettings {
 
     /// The settings a fresh main window starts with: the values above, every date the current moment.
     static RunSettings Defaults();
-
-    /// Assigns the settings to the builder's values of the same meaning, in the order the main
-    /// window has always assigned them; the builder's preview file and progress bar are left alone.
-    void ApplyTo(HTMLBuilder& builder) const;
 };
 
 }  // namespace vell

@@ -44,10 +44,10 @@ void PrintJson(const std::string& file, const CheckReport& report) {
 
 }  // namespace
 
-int RunCheck(const RunRequest& request) {
+int RunCheck(const RunRequest& request, const ScheduleChecker& check) {
     const std::string& file = request.settings.msSpreadsheetFile;
     try {
-        const CheckReport report = CheckScheduleFile(file, request.settings.scheduleFormat);
+        const CheckReport report = check(file, request.settings.scheduleFormat);
         if (request.json)
             PrintJson(file, report);
         else

@@ -1,11 +1,12 @@
 // tidemark check: lists every problem of a schedule file, as text or JSON; writes nothing.
 #pragma once
 
-#include "VellTidemarkBuilder/cli/RunRequest.h"
+#include "VellTidemarkBuilder/cli/Commands.h"
 
 namespace vell::cli {
 
 /// 0 when the file has no problems (notes allowed), 3 when it has, 1 when it cannot be read.
-int RunCheck(const RunRequest& request);
+/// Only a file that cannot be read is reported here; anything else thrown reaches the command boundary.
+int RunCheck(const RunRequest& request, const ScheduleChecker& check);
 
 }  // namespace vell::cli

@@ -1,5 +1,5 @@
-// Fills an HTMLBuilder with the request's settings, runs one method and turns its outcome, or any
-// exception, into messages and an exit status.
+// The command boundary, and generate and preview: each fills an HTMLBuilder with the request's
+// settings, runs it and turns its outcome into messages and an exit status.
 #include "VellTidemarkBuilder/cli/Commands.h"
 
 #include <unistd.h>
@@ -11,13 +11,12 @@
 #include <memory>
 #include <sstream>
 
+#include "VellTidemarkBuilder/cli/CheckCommand.h"
 #include "VellTidemarkBuilder/cli/ConsoleMessages.h"
 #include "VellTidemarkBuilder/cli/TerminalProgressBar.h"
+#include "VellTidemarkBuilder/cli/Watch.h"
 #include "VellWebObjects/dates/DateOperations.h"
-#include "VellWebObjects/schedule/ScheduleCheck.h"
-#include "VellWebObjects/schedule/ScheduleReader.h"
 #include "errors/AutomationError.h"
-#include "platform/HostServices.h"
 
 namespace vell::cli {
 namespace {
@@ -43,20 +42,6 @@ bool ReadInclude(const std::optional<std::string>& file, const char* option, std
     return true;
 }
 
-}  // namespace
-
-bool FillBuilder(const RunRequest& request, HTMLBuilder& builder) {
-    RunSettings settings = request.settings;
-    if (!ReadInclude(request.preFile, "--pre", settings.msPreInclude) ||
-        !ReadInclude(request.postFile, "--post", settings.msPostInclude))
-        return false;
-    builder.msFileName = request.previewFile;
-    settings.ApplyTo(builder);
-    return true;
-}
-
-namespace {
-
 std::string Absolute(const std::string& path) {
     std::error_code ignored;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
@@ -65,21 +50,69 @@ std::string Absolute(const std::string& path) {
 
 std::string Shown(DATE day) { return FormatDate(day, "m/d/yyyy"); }
 
-/// Whether the schedule gives no item at all, read again without messages (they were shown).
-bool ScheduleHasNoItem(const HTMLBuilder& builder) {
-    SilentMessages silent;
-    SchedObjectColl items;
-    DATE first, last;
-    LoadSpreadsheet(builder.msSpreadsheetFile, items, first, last, silent, builder.mScheduleFormat);
-    return items.Count() == 0;
+/// Prints what the run did; kScheduleProblems when the schedule had problems or items got no page.
+int ReportRun(const RunOutcome& run, const RunSettings& settings) {
+    const int status = ReportRunProblems(run, settings);
+    std::cout << run.pagesWritten << (run.pagesWritten == 1 ? " page" : " pages") << " written\n"
+              << "start page: " << Absolute(run.defaultPage) << '\n';
+    if (!run.feedFile.empty()) std::cout << "calendar feed: " << Absolute(run.feedFile) << '\n';
+    if (!run.styleSheetFile.empty()) std::cout << "style sheet: " << Absolute(run.styleSheetFile) << '\n';
+    return status;
 }
 
-/// Prints what the run did; kScheduleProblems when schedule items got no page.
-int ReportRun(const RunSummary& run, const HTMLBuilder& builder) {
-    int status = kCompleted;
+int Generate(const RunRequest& request, const BuilderServices& services) {
+    const std::optional<RunSettings> settings = SettingsOfRequest(request);
+    if (!settings) return kUsage;
+    if (!MakeOutputDirectory(settings->msOutputDir)) return kFailed;
+    const RunOutcome outcome = GenerateOnce(*settings, services, !request.quiet && ::isatty(STDERR_FILENO));
+    if (!outcome.completed) return kFailed;
+    return ReportRun(outcome, *settings);
+}
+
+int Preview(const RunRequest& request, const BuilderServices& services) {
+    const std::optional<RunSettings> settings = SettingsOfRequest(request);
+    if (!settings) return kUsage;
+    ConsoleMessages messages;
+    HTMLBuilder builder(services, *settings);
+    builder.msFileName = request.previewFile;
+    builder.RebuildFile();
+    std::cout << "preview: " << Absolute(request.previewFile) << '\n';
+    return messages.LibraryMessageShown() ? kScheduleProblems : kCompleted;
+}
+
+CheckReport CheckWithDefaultWords(const std::string& file, const ScheduleFormat& format) {
+    return CheckScheduleFile(file, format);
+}
+
+int Dispatch(const RunRequest& request, const BuilderServices& services, const ScheduleChecker& check) {
+    switch (request.command) {
+        case Command::Check:
+            return RunCheck(request, check ? check : CheckWithDefaultWords);
+        case Command::Watch:
+            return RunWatch(request, services);
+        case Command::Preview:
+            return Preview(request, services);
+        case Command::Generate:
+            break;
+    }
+    return Generate(request, services);
+}
+
+}  // namespace
+
+std::optional<RunSettings> SettingsOfRequest(const RunRequest& request) {
+    RunSettings settings = request.settings;
+    if (!ReadInclude(request.preFile, "--pre", settings.msPreInclude) ||
+        !ReadInclude(request.postFile, "--post", settings.msPostInclude))
+        return std::nullopt;
+    return settings;
+}
+
+int ReportRunProblems(const RunOutcome& run, const RunSettings& settings) {
+    int status = run.problems > 0 ? kScheduleProblems : kCompleted;
     if (run.stoppedAtCap) {
-        std::cerr << "tidemark: the run stopped at its limit of 5000 days; days from " << Shown(run.firstDayNotVisited)
-                  << " on got no page, although the month lists may link to them\n";
+        std::cerr << "tidemark: the run stopped at its limit of " << kRunDayLimit << " days; days from "
+                  << Shown(run.firstDayNotVisited) << " on got no page, although the month lists may link to them\n";
     }
     if (run.stoppedAtCap && run.itemsBeyondCap) {
         const DATE to = std::min(run.lastScheduleDay, AddDays(run.firstDayNotVisited, kRunDayLimit - 1));
@@ -88,20 +121,15 @@ int ReportRun(const RunSummary& run, const HTMLBuilder& builder) {
                   << " --to " << Shown(to) << " to write them\n";
         status = kScheduleProblems;
     }
-    if (run.fallbackPage && ScheduleHasNoItem(builder)) {
-        std::cerr << "tidemark: the schedule " << builder.msSpreadsheetFile
-                  << " gave no item; the one page written is the empty page of " << Shown(builder.mdtShow) << '\n';
+    if (run.fallbackPage && run.itemsLoaded == 0) {
+        std::cerr << "tidemark: the schedule " << settings.msSpreadsheetFile
+                  << " gave no item; the one page written is the empty page of " << Shown(settings.mdtSelected)
+                  << '\n';
         status = kScheduleProblems;
     }
-    std::cout << run.pagesWritten << (run.pagesWritten == 1 ? " page" : " pages") << " written\n"
-              << "start page: " << Absolute(run.defaultPage) << '\n';
-    if (!run.feedFile.empty()) std::cout << "calendar feed: " << Absolute(run.feedFile) << '\n';
-    if (!run.styleSheetFile.empty()) std::cout << "style sheet: " << Absolute(run.styleSheetFile) << '\n';
     return status;
 }
 
-/// Creates the output directory when it is missing (not its parents); false, with the error
-/// printed, when it cannot be made.
 bool MakeOutputDirectory(const std::string& directory) {
     std::error_code error;
     if (directory.empty() || std::filesystem::exists(directory, error)) return true;
@@ -111,7 +139,11 @@ bool MakeOutputDirectory(const std::string& directory) {
     return false;
 }
 
-int Generate(HTMLBuilder& builder, ConsoleMessages& messages, bool showProgress) {
+RunOutcome GenerateOnce(const RunSettings& settings, const BuilderServices& services, bool showProgress) {
+    ConsoleMessages messages;
+    BuilderServices counted = services;
+    counted.problemsReported = [&messages] { return messages.LibraryMessages(); };
+    HTMLBuilder builder(std::move(counted), settings);
     std::unique_ptr<TerminalProgressBar> bar;
     if (showProgress) bar = std::make_unique<TerminalProgressBar>(stderr);
     builder.mctlProgressBar = bar.get();
@@ -120,30 +152,10 @@ int Generate(HTMLBuilder& builder, ConsoleMessages& messages, bool showProgress)
         ConsoleMessages& messages;
         ~Unlink() { messages.SetProgressBar(nullptr); }
     } unlinkBar{messages};  // also when the run fails, before the bar goes
-    const bool completed = builder.GenerateHTML();
+    RunOutcome outcome = builder.RunGenerate();
     bar.reset();  // ends the bar's line before anything else is printed
-    if (!completed) return kFailed;
-    return ReportRun(builder.LastRun(), builder);
+    return outcome;
 }
-
-/// Runs the request; every failure reaches the caller as an exception.
-int RunOrThrow(const RunRequest& request, BuilderServices services) {
-    ConsoleMessages messages;
-    HTMLBuilder builder(std::move(services));
-    if (!FillBuilder(request, builder)) return kUsage;
-    int status = kCompleted;
-    if (request.command == Command::Generate) {
-        if (!MakeOutputDirectory(request.settings.msOutputDir)) return kFailed;
-        status = Generate(builder, messages, !request.quiet && ::isatty(STDERR_FILENO));
-    } else {
-        builder.RebuildFile();
-        std::cout << "preview: " << Absolute(request.previewFile) << '\n';
-    }
-    if (status == kCompleted && messages.LibraryMessageShown()) status = kScheduleProblems;
-    return status;
-}
-
-}  // namespace
 
 std::string DescribeCurrentException() {
     try {
@@ -157,10 +169,10 @@ std::string DescribeCurrentException() {
     }
 }
 
-int RunCommand(const RunRequest& request, BuilderServices services) {
-    // Nothing may escape the command: whatever a run throws ends it as a failed run.
+int RunCommand(const RunRequest& request, BuilderServices services, ScheduleChecker check) {
+    // Nothing may escape a command: whatever it throws ends it as a failed run.
     try {
-        return RunOrThrow(request, std::move(services));
+        return Dispatch(request, services, check);
     } catch (...) {
         std::cerr << DescribeCurrentException() << '\n';
     }

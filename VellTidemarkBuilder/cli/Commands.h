@@ -1,10 +1,14 @@
-// The tidemark commands that run once, run through HTMLBuilder; each returns the program's exit status.
+// The tidemark commands: one boundary for all of them, and the runs of generate and preview
+// through HTMLBuilder; each returns the program's exit status.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
 #include "VellTidemarkBuilder/cli/RunRequest.h"
+#include "VellWebObjects/schedule/ScheduleCheck.h"
 
 namespace vell::cli {
 
@@ -15,17 +19,33 @@ enum ExitStatus : int {
     kScheduleProblems = 3,  // completed, but the schedule file had problems
 };
 
-/// The request's settings, with the --pre and --post files read in, assigned to the builder; false
-/// (with a message on standard error) when a file cannot be read.
-bool FillBuilder(const RunRequest& request, HTMLBuilder& builder);
+/// The request's settings with the --pre and --post files read in; std::nullopt (with a message
+/// on standard error) when a file cannot be read.
+std::optional<RunSettings> SettingsOfRequest(const RunRequest& request);
+
+/// Creates the output directory when it is missing (not its parents), as generate and watch both
+/// need; false, with the error printed, when it cannot be made.
+bool MakeOutputDirectory(const std::string& directory);
+
+/// One generation run with the settings, its messages on standard error; the outcome.
+/// showProgress draws a bar on standard error while it runs.
+RunOutcome GenerateOnce(const RunSettings& settings, const BuilderServices& services, bool showProgress);
+
+/// Prints on standard error what the user should know of a run beyond its pages (a schedule that
+/// gave no item, days past the run's limit and the range that reaches them); kScheduleProblems
+/// when the schedule had problems or items got no page, otherwise kCompleted.
+int ReportRunProblems(const RunOutcome& run, const RunSettings& settings);
 
 /// The exception being handled as the commands report it: "error N: description" for a library
 /// error, "error: its text" for any other. Called only inside a catch block.
 std::string DescribeCurrentException();
 
-/// Runs the request with the given services; prints the outcome. Never throws: a library error
-/// is reported as "error N: description", any other exception as "error: its text", on standard
-/// error, and the run counts as failed.
-int RunCommand(const RunRequest& request, BuilderServices services);
+/// The schedule check the check command runs; tests put another in its place.
+using ScheduleChecker = std::function<CheckReport(const std::string& file, const ScheduleFormat& format)>;
+
+/// Runs the request's command with the given services and prints the outcome. The one boundary of
+/// every command: nothing escapes it; whatever a command throws is reported on standard error as
+/// DescribeCurrentException says, and the command counts as failed.
+int RunCommand(const RunRequest& request, BuilderServices services, ScheduleChecker check = {});
 
 }  // namespace vell::cli

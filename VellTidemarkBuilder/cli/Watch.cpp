@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "VellTidemarkBuilder/cli/Commands.h"
-#include "VellTidemarkBuilder/cli/ConsoleMessages.h"
 #include "VellTidemarkBuilder/cli/FolderWatch.h"
 #include "VellTidemarkBuilder/cli/StopSignals.h"
 
@@ -32,18 +31,21 @@ std::string Now() {
 std::string Plural(int count, const char* noun) { return std::to_string(count) + " " + noun + (count == 1 ? "" : "s"); }
 
 /// One generation run, reported on one line of standard output; its messages go to standard error.
+/// A failed run is reported, never thrown: watching goes on.
 void RunOnce(const RunRequest& request, const BuilderServices& services) {
     std::string outcome;
     try {
-        ConsoleMessages messages;
-        HTMLBuilder builder(services);
-        if (!FillBuilder(request, builder)) {
+        const std::optional<RunSettings> settings = SettingsOfRequest(request);
+        if (!settings) {
             outcome = "run failed: an include file cannot be read";
-        } else if (!builder.GenerateHTML()) {
-            outcome = "run failed";
+        } else if (!MakeOutputDirectory(settings->msOutputDir)) {
+            outcome = "run failed: the output directory cannot be created";
         } else {
-            outcome = Plural(builder.LastRun().pagesWritten, "page") + " written, " +
-                      Plural(messages.LibraryMessages(), "problem") + " found";
+            const RunOutcome run = GenerateOnce(*settings, services, false);
+            if (run.completed) ReportRunProblems(run, *settings);
+            outcome = run.completed ? Plural(run.pagesWritten, "page") + " written, " +
+                                          Plural(run.problems, "problem") + " found"
+                                    : "run failed";
         }
     } catch (...) {
         outcome = "run failed: " + DescribeCurrentException();
@@ -94,15 +96,10 @@ void WatchUntilStopped(const RunRequest& request, const BuilderServices& service
 }  // namespace
 
 int RunWatch(const RunRequest& request, const BuilderServices& services) {
-    try {
-        StopSignals stop;
-        FolderWatch watch(WatchedFiles(request));  // before the first run: saves during it count
-        RunOnce(request, services);
-        WatchUntilStopped(request, services, watch, stop);
-    } catch (const std::exception& error) {
-        std::cerr << "tidemark: " << error.what() << '\n';
-        return kFailed;
-    }
+    StopSignals stop;
+    FolderWatch watch(WatchedFiles(request));  // before the first run: saves during it count
+    RunOnce(request, services);
+    WatchUntilStopped(request, services, watch, stop);
     std::cout << Now() << " watching ended" << std::endl;
     return kCompleted;
 }

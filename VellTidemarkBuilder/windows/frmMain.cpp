@@ -125,9 +125,8 @@ void frmMain::showEvent(QShowEvent* event) {
 }
 
 HTMLBuilder frmMain::NewBuilder() const {
-    HTMLBuilder builder(services_.builder);
+    HTMLBuilder builder(services_.builder, settings);
     builder.msFileName = gsPreviewFile.toStdString();
-    settings.ApplyTo(builder);
     return builder;
 }
 

@@ -52,6 +52,10 @@ public:
     void SetSpreadsheetFileName(const std::string& value) override { Log("SetSpreadsheetFileName", value); }
     DATE GetFirstDateOnSpreadsheet() override { return state_->firstScheduled; }
     DATE GetLastDateOnSpreadsheet() override { return state_->lastScheduled; }
+    std::vector<ScheduleItem> ScheduleItems() override {
+        Log("ScheduleItems", "");
+        return state_->items;
+    }
     bool IsThereRefPage(DATE& dtShow) override {
         Log("IsThereRefPage", Text(dtShow));
         return state_->itemDays.count(dtShow.DayNumber()) > 0;
@@ -74,9 +78,21 @@ private:
 
 }  // namespace
 
+RunSettings BareRunSettings() {
+    RunSettings settings;
+    settings.msPreInclude.clear();
+    settings.msPostInclude.clear();
+    settings.mdtSelected = settings.mdtStartDate = settings.mdtEndDate = DateOnly(CurrentDateTime());
+    return settings;
+}
+
 void FakeCalendarState::SetItemDays(const std::vector<DATE>& days) {
     itemDays.clear();
-    for (DATE day : days) itemDays.insert(day.DayNumber());
+    items.clear();
+    for (DATE day : days) {
+        itemDays.insert(day.DayNumber());
+        items.push_back({day, day, "item " + FormatDate(day, "yyyymmdd")});
+    }
     firstScheduled = *std::min_element(days.begin(), days.end());
     lastScheduled = *std::max_element(days.begin(), days.end());
 }

@@ -18,7 +18,8 @@ namespace vell::test {
 
 /// What every calendar created by one factory shares with the test.
 struct FakeCalendarState {
-    std::set<int32_t> itemDays;  // day numbers on which an item starts
+    std::set<int32_t> itemDays;     // day numbers on which an item starts
+    std::vector<ScheduleItem> items;  // what ScheduleItems returns: one per item day unless a test sets them
     DATE firstScheduled;
     DATE lastScheduled;
     std::set<int32_t> failingDays;                   // GetHTML raises Overflow for these
@@ -27,7 +28,8 @@ struct FakeCalendarState {
     int created = 0;
     int released = 0;
 
-    /// Items on these days; the schedule range runs from the first to the last.
+    /// Items on these days (one "item yyyymmdd" each, at midnight); the schedule range runs from the
+    /// first to the last.
     void SetItemDays(const std::vector<DATE>& days);
     std::vector<std::string> Calls(const std::string& member) const;
 };
@@ -37,6 +39,9 @@ std::string FakePage(DATE day, const std::string& prefix = "");
 
 /// The style sheet text the fake generates, naming the prefix.
 std::string FakeStyleSheet(const std::string& prefix = "");
+
+/// Run settings with nothing chosen: no pre- or post-calendar HTML, every date today at midnight.
+RunSettings BareRunSettings();
 
 CalendarFactory FakeCalendarFactory(std::shared_ptr<FakeCalendarState> state);
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "BuilderFakes.h"
+#include "VellTidemarkBuilder/builder/IcsFeed.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
 
@@ -21,18 +22,19 @@ protected:
     }
 
     HTMLBuilder MakeBuilder(int16_t option, bool allDays) {
-        HTMLBuilder builder({FakeCalendarFactory(state), &messages, [this] { ++eventsProcessed; }});
+        HTMLBuilder builder({FakeCalendarFactory(state), &messages, [this] { ++eventsProcessed; }}, settings);
         builder.mctlProgressBar = &bar;
-        builder.msOutputDir = dir.Path().string();
-        builder.mnGenerateOption = option;
-        builder.mbGenerateAllDays = allDays;
-        builder.mdtShow = Day(1999, 3, 15);
+        settings.msOutputDir = dir.Path().string();
+        settings.mnGenerateOption = option;
+        settings.mbGenerateAllDays = allDays;
+        settings.mdtSelected = Day(1999, 3, 15);
         return builder;
     }
 
     std::string Page(const std::string& name) const { return ReadFile(dir / name); }
 
     std::shared_ptr<FakeCalendarState> state;
+    RunSettings settings = BareRunSettings();
     RecordingMessages messages;
     RecordingProgressBar bar;
     ScratchDir dir;
@@ -53,7 +55,7 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
 TEST_F(GenerateHTMLTest, EmptyOutputDirectoryShowsTheMessageAndTouchesNothing) {
     for (int16_t option : {1, 2, 3}) {
         HTMLBuilder builder = MakeBuilder(option, true);
-        builder.msOutputDir = "";
+        settings.msOutputDir = "";
         EXPECT_FALSE(builder.GenerateHTML());
     }
     ASSERT_EQ(messages.shown.size(), 3u);
@@ -67,13 +69,14 @@ TEST_F(GenerateHTMLTest, EmptyOutputDirectoryShowsTheMessageAndTouchesNothing) {
 
 TEST_F(GenerateHTMLTest, SettingsReachTheCalendarInOrderWithTheScheduleLast) {
     HTMLBuilder builder = MakeBuilder(3, false);
-    builder.msOutputPrefix = "cal";
-    builder.mdtStartDate = DATE(Day(1999, 3, 1).Serial() + 0.6);  // 2:24 PM
-    builder.mdtEndDate = DATE(Day(1999, 3, 31).Serial() + 0.25);
-    builder.msPreInclude = "<pre>";
-    builder.msPostInclude = "<post>";
-    builder.msSpreadsheetFile = "/data/s.csv";
-    ASSERT_TRUE(builder.GenerateHTML());
+    settings.msPrefix = "cal";
+    settings.mdtStartDate = DATE(Day(1999, 3, 1).Serial() + 0.6);  // 2:24 PM
+    settings.mdtEndDate = DATE(Day(1999, 3, 31).Serial() + 0.25);
+    settings.msPreInclude = "<pre>";
+    settings.msPostInclude = "<post>";
+    settings.msSpreadsheetFile = "/data/s.csv";
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     const std::vector<std::string> settings(state->log.begin(), state->log.begin() + 10);
     EXPECT_THAT(settings, ElementsAre("SetHTMLPrefix(cal)", "SetGenerationStartDate(19990301 12:00 AM)",
                                       "SetGenerationEndDate(19990331 12:00 AM)", "SetGenerateAllDays(False)",
@@ -87,9 +90,10 @@ TEST_F(GenerateHTMLTest, SettingsReachTheCalendarInOrderWithTheScheduleLast) {
 // A format other than the default is set before the name; the default sets nothing (see above).
 TEST_F(GenerateHTMLTest, AScheduleFormatReachesTheCalendarBeforeTheSchedule) {
     HTMLBuilder builder = MakeBuilder(3, false);
-    builder.msSpreadsheetFile = "/data/s.csv";
-    builder.mScheduleFormat = {DateOrder::YearFirst, FieldSeparator::Tab, true, "Later"};
-    ASSERT_TRUE(builder.GenerateHTML());
+    settings.msSpreadsheetFile = "/data/s.csv";
+    settings.scheduleFormat = {DateOrder::YearFirst, FieldSeparator::Tab, true, "Later"};
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     const std::vector<std::string> settings(state->log.begin() + 9, state->log.begin() + 14);
     EXPECT_THAT(settings, ElementsAre("SetDateOrder(2)", "SetFieldSeparator(2)", "SetHeaderLine(True)",
                                       "SetSheetName(Later)", "SetSpreadsheetFileName(/data/s.csv)"));
@@ -97,7 +101,8 @@ TEST_F(GenerateHTMLTest, AScheduleFormatReachesTheCalendarBeforeTheSchedule) {
 
 TEST_F(GenerateHTMLTest, SingleDayWritesThePageAndAnEqualDefaultPage) {
     HTMLBuilder builder = MakeBuilder(1, false);
-    ASSERT_TRUE(builder.GenerateHTML());
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990315.htm", "default.htm"));
     EXPECT_EQ(Page("19990315.htm"), PageFile(FakePage(Day(1999, 3, 15))));
     EXPECT_EQ(Page("default.htm"), PageFile(FakePage(Day(1999, 3, 15))));
@@ -105,13 +110,14 @@ TEST_F(GenerateHTMLTest, SingleDayWritesThePageAndAnEqualDefaultPage) {
     EXPECT_TRUE(state->Calls("IsThereRefPage").empty());
     // After the page text and after the progress step.
     EXPECT_EQ(eventsProcessed, 2);
-    EXPECT_EQ(builder.LastRun().pagesWritten, 1);
-    EXPECT_EQ(builder.LastRun().defaultPage, dir / "default.htm");
+    EXPECT_EQ(run.pagesWritten, 1);
+    EXPECT_EQ(run.defaultPage, dir / "default.htm");
 }
 
 TEST_F(GenerateHTMLTest, SpreadsheetRangeWritesTheDaysWithItemsAndCapsTheBarAtMax) {
     HTMLBuilder builder = MakeBuilder(2, false);
-    ASSERT_TRUE(builder.GenerateHTML());
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "19990320.htm", "default.htm"));
     EXPECT_EQ(Page("default.htm"), PageFile(FakePage(Day(1999, 3, 3))));
     EXPECT_EQ(Page("19990320.htm"), PageFile(FakePage(Day(1999, 3, 20))));
@@ -120,27 +126,29 @@ TEST_F(GenerateHTMLTest, SpreadsheetRangeWritesTheDaysWithItemsAndCapsTheBarAtMa
     EXPECT_EQ(state->Calls("IsThereRefPage").size(), 18u);
     EXPECT_EQ(state->Calls("GetHTML").size(), 3u);
     EXPECT_EQ(eventsProcessed, 3 + 17);
-    EXPECT_EQ(builder.LastRun().pagesWritten, 3);
+    EXPECT_EQ(run.pagesWritten, 3);
 }
 
 TEST_F(GenerateHTMLTest, SpreadsheetRangeWithAllDaysWritesEveryDay) {
     HTMLBuilder builder = MakeBuilder(2, true);
-    ASSERT_TRUE(builder.GenerateHTML());
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     std::vector<std::string> expected;
     for (unsigned d = 3; d <= 20; ++d) expected.push_back(FormatDate(Day(1999, 3, d), "yyyymmdd") + ".htm");
     expected.push_back("default.htm");
     EXPECT_EQ(dir.FileNames(), expected);
     EXPECT_TRUE(state->Calls("IsThereRefPage").empty());
     EXPECT_EQ(bar.Value(), 17);
-    EXPECT_EQ(builder.LastRun().pagesWritten, 18);
+    EXPECT_EQ(run.pagesWritten, 18);
 }
 
 TEST_F(GenerateHTMLTest, UserRangeWithoutPagesFallsBackToThePreviewDay) {
     state->SetItemDays({Day(1999, 2, 28), Day(1999, 4, 2), Day(1999, 4, 10)});
     HTMLBuilder builder = MakeBuilder(3, false);
-    builder.mdtStartDate = Day(1999, 3, 1);
-    builder.mdtEndDate = Day(1999, 3, 31);
-    ASSERT_TRUE(builder.GenerateHTML());
+    settings.mdtStartDate = Day(1999, 3, 1);
+    settings.mdtEndDate = Day(1999, 3, 31);
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990315.htm", "default.htm"));
     EXPECT_EQ(state->Calls("IsThereRefPage").front(), "IsThereRefPage(19990301)");
     EXPECT_EQ(state->Calls("IsThereRefPage").back(), "IsThereRefPage(19990331)");
@@ -150,9 +158,10 @@ TEST_F(GenerateHTMLTest, UserRangeWithoutPagesFallsBackToThePreviewDay) {
 
 TEST_F(GenerateHTMLTest, UserRangeOutsideTheScheduleFallsBackToThePreviewDay) {
     HTMLBuilder builder = MakeBuilder(3, false);
-    builder.mdtStartDate = Day(1999, 5, 1);
-    builder.mdtEndDate = Day(1999, 5, 31);
-    ASSERT_TRUE(builder.GenerateHTML());
+    settings.mdtStartDate = Day(1999, 5, 1);
+    settings.mdtEndDate = Day(1999, 5, 31);
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_THAT(state->Calls("IsThereRefPage"), ElementsAre("IsThereRefPage(19990315)"));
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990315.htm", "default.htm"));
 }
@@ -160,18 +169,20 @@ TEST_F(GenerateHTMLTest, UserRangeOutsideTheScheduleFallsBackToThePreviewDay) {
 TEST_F(GenerateHTMLTest, UserRangeStartingWithATimeOnTheLastScheduleDayWritesThatDay) {
     // The main window keeps its load time in the start date until the user picks a day.
     HTMLBuilder builder = MakeBuilder(3, false);
-    builder.mdtStartDate = DATE(Day(1999, 3, 20).Serial() + 0.6);
-    builder.mdtEndDate = DATE(Day(1999, 4, 30).Serial() + 0.6);
-    ASSERT_TRUE(builder.GenerateHTML());
+    settings.mdtStartDate = DATE(Day(1999, 3, 20).Serial() + 0.6);
+    settings.mdtEndDate = DATE(Day(1999, 4, 30).Serial() + 0.6);
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990320.htm", "default.htm"));
     EXPECT_EQ(Page("default.htm"), PageFile(FakePage(Day(1999, 3, 20))));
 }
 
 TEST_F(GenerateHTMLTest, UserRangeWithAllDaysAndStartAfterEndWritesTheStartDay) {
     HTMLBuilder builder = MakeBuilder(3, true);
-    builder.mdtStartDate = Day(1999, 6, 10);
-    builder.mdtEndDate = Day(1999, 6, 1);
-    ASSERT_TRUE(builder.GenerateHTML());
+    settings.mdtStartDate = Day(1999, 6, 10);
+    settings.mdtEndDate = Day(1999, 6, 1);
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990610.htm", "default.htm"));
     EXPECT_THAT(bar.history, ElementsAre("Max 100", "Value 0", "Max 1", "Value 1"));
 }
@@ -179,50 +190,55 @@ TEST_F(GenerateHTMLTest, UserRangeWithAllDaysAndStartAfterEndWritesTheStartDay) 
 TEST_F(GenerateHTMLTest, AnUnknownOptionWritesThePreviewDayAsARange) {
     HTMLBuilder builder = MakeBuilder(0, false);
     state->SetItemDays({Day(1999, 3, 15)});
-    ASSERT_TRUE(builder.GenerateHTML());
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_THAT(state->Calls("IsThereRefPage"), ElementsAre("IsThereRefPage(19990315)"));
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990315.htm", "default.htm"));
 }
 
 TEST_F(GenerateHTMLTest, ARangeOf6000DaysStopsAfter5000Pages) {
     HTMLBuilder builder = MakeBuilder(3, true);
-    builder.mdtStartDate = Day(2000, 1, 1);
-    builder.mdtEndDate = AddDays(Day(2000, 1, 1), 5999);
-    ASSERT_TRUE(builder.GenerateHTML());
+    settings.mdtStartDate = Day(2000, 1, 1);
+    settings.mdtEndDate = AddDays(Day(2000, 1, 1), 5999);
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_EQ(dir.FileNames().size(), 5001u);
-    EXPECT_EQ(builder.LastRun().pagesWritten, 5000);
-    EXPECT_TRUE(builder.LastRun().stoppedAtCap);
-    EXPECT_EQ(builder.LastRun().firstDayNotVisited, AddDays(Day(2000, 1, 1), 5000));
+    EXPECT_EQ(run.pagesWritten, 5000);
+    EXPECT_TRUE(run.stoppedAtCap);
+    EXPECT_EQ(run.firstDayNotVisited, AddDays(Day(2000, 1, 1), 5000));
     EXPECT_EQ(bar.history[2], "Max 5999");
     EXPECT_EQ(bar.Value(), 5000);
 }
 
 TEST_F(GenerateHTMLTest, ARangeTooLongForA16BitCountStillRuns) {
     HTMLBuilder builder = MakeBuilder(3, true);
-    builder.mdtStartDate = Day(1900, 1, 1);
-    builder.mdtEndDate = Day(2099, 1, 1);
-    builder.msOutputPrefix = "x";
-    ASSERT_TRUE(builder.GenerateHTML());
+    settings.mdtStartDate = Day(1900, 1, 1);
+    settings.mdtEndDate = Day(2099, 1, 1);
+    settings.msPrefix = "x";
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_EQ(bar.history[2], "Max 32767");
-    EXPECT_EQ(builder.LastRun().pagesWritten, 5000);
+    EXPECT_EQ(run.pagesWritten, 5000);
 }
 
 TEST_F(GenerateHTMLTest, OutputDirectoryWithOrWithoutTrailingSlashGivesTheSamePaths) {
     for (const std::string suffix : {"", "/"}) {
         ScratchDir out;
         HTMLBuilder builder = MakeBuilder(1, false);
-        builder.msOutputDir = out.Path().string() + suffix;
-        ASSERT_TRUE(builder.GenerateHTML());
+        settings.msOutputDir = out.Path().string() + suffix;
+        const RunOutcome run = builder.RunGenerate();
+        ASSERT_TRUE(run.completed);
         EXPECT_THAT(out.FileNames(), ElementsAre("19990315.htm", "default.htm")) << suffix;
-        EXPECT_EQ(builder.LastRun().defaultPage, out / "default.htm");
+        EXPECT_EQ(run.defaultPage, out / "default.htm");
     }
 }
 
 TEST_F(GenerateHTMLTest, ATrailingBackslashIsPartOfTheDirectoryName) {
     std::filesystem::create_directory(dir / "out\\");
     HTMLBuilder builder = MakeBuilder(1, false);
-    builder.msOutputDir = dir / "out\\";
-    ASSERT_TRUE(builder.GenerateHTML());
+    settings.msOutputDir = dir / "out\\";
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_EQ(ReadFile(dir / "out\\/default.htm"), PageFile(FakePage(Day(1999, 3, 15))));
 }
 
@@ -234,10 +250,11 @@ TEST_F(GenerateHTMLTest, PageNamesArePrefixDateAndHtm) {
     for (const Case& c : {Case{"", "19990305.htm"}, Case{"cal", "cal19990305.htm"}, Case{"a b-", "a b-19990305.htm"}}) {
         ScratchDir out;
         HTMLBuilder builder = MakeBuilder(1, false);
-        builder.msOutputDir = out.Path().string();
-        builder.msOutputPrefix = c.prefix;
-        builder.mdtShow = DATE(Day(1999, 3, 5).Serial() + 0.75);
-        ASSERT_TRUE(builder.GenerateHTML());
+        settings.msOutputDir = out.Path().string();
+        settings.msPrefix = c.prefix;
+        settings.mdtSelected = DATE(Day(1999, 3, 5).Serial() + 0.75);
+        const RunOutcome run = builder.RunGenerate();
+        ASSERT_TRUE(run.completed);
         EXPECT_THAT(out.FileNames(), ElementsAre(c.name, "default.htm"));
         EXPECT_EQ(ReadFile(out / c.name), PageFile(FakePage(Day(1999, 3, 5), c.prefix)));
     }
@@ -248,7 +265,8 @@ TEST_F(GenerateHTMLTest, AnExistingPageAndDefaultPageAreReplaced) {
     WriteFile(dir / "19990307.htm", old);
     WriteFile(dir / "default.htm", old);
     HTMLBuilder builder = MakeBuilder(2, false);
-    ASSERT_TRUE(builder.GenerateHTML());
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_EQ(Page("19990307.htm"), PageFile(FakePage(Day(1999, 3, 7))));
     EXPECT_EQ(Page("default.htm"), PageFile(FakePage(Day(1999, 3, 3))));
 }
@@ -272,7 +290,7 @@ TEST_F(GenerateHTMLTest, AReadOnlyPageStopsTheRunWithPermissionDenied) {
 
 TEST_F(GenerateHTMLTest, AMissingOutputDirectoryRaisesPathNotFound) {
     HTMLBuilder builder = MakeBuilder(1, false);
-    builder.msOutputDir = dir / "missing/deeper";
+    settings.msOutputDir = dir / "missing/deeper";
     try {
         builder.GenerateHTML();
         FAIL() << "no error";
@@ -300,7 +318,8 @@ TEST_F(GenerateHTMLTest, ARunRemovesTheTemporaryPagesAKilledRunLeftAndNothingEls
     for (const char* name : {".tidemark-Ab12Cd.tmp", ".tidemark-preview-Ab12Cd.tmp", "notes.txt"})
         WriteFile(dir / name, "x");
     HTMLBuilder builder = MakeBuilder(1, false);
-    ASSERT_TRUE(builder.GenerateHTML());
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_THAT(dir.FileNames(),
                 ElementsAre(".tidemark-preview-Ab12Cd.tmp", "19990315.htm", "default.htm", "notes.txt"));
 }
@@ -308,17 +327,41 @@ TEST_F(GenerateHTMLTest, ARunRemovesTheTemporaryPagesAKilledRunLeftAndNothingEls
 TEST_F(GenerateHTMLTest, RunsWithoutAProgressBar) {
     HTMLBuilder builder = MakeBuilder(2, false);
     builder.mctlProgressBar = nullptr;
-    ASSERT_TRUE(builder.GenerateHTML());
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_EQ(dir.FileNames().size(), 4u);
 }
 
 TEST_F(GenerateHTMLTest, EachRunWritesDefaultFromItsOwnFirstPage) {
     HTMLBuilder builder = MakeBuilder(1, false);
     ASSERT_TRUE(builder.GenerateHTML());
-    builder.mdtShow = Day(1999, 3, 16);
+    settings.mdtSelected = Day(1999, 3, 16);
     ASSERT_TRUE(builder.GenerateHTML());
     EXPECT_EQ(Page("default.htm"), PageFile(FakePage(Day(1999, 3, 16))));
     EXPECT_EQ(state->created, 2);
+}
+
+// The feed is made from the items the calendar read for the pages, never from a read of its own:
+// the fake's schedule file does not even exist.
+TEST_F(GenerateHTMLTest, TheFeedAndTheOutcomeFollowTheCalendarsItems) {
+    state->items = {{Day(1999, 3, 3, 9), Day(1999, 3, 3, 10), "Harbour tour"},
+                    {Day(1999, 3, 7, 14), Day(1999, 3, 7, 15), "Regatta"}};
+    int problems = 0;
+    HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}, [&problems] { return problems; }}, settings);
+    settings.msOutputDir = dir.Path().string();
+    settings.msSpreadsheetFile = dir / "no-such-schedule.csv";
+    settings.mnGenerateOption = 2;
+    settings.mbWriteFeed = true;
+    problems = 2;  // reported before the run: not the run's
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
+    EXPECT_EQ(run.itemsLoaded, 2);
+    EXPECT_EQ(run.problems, 0);
+    EXPECT_EQ(run.feedFile, dir / "calendar.ics");
+    const std::string feed = ReadFile(dir / "calendar.ics");
+    EXPECT_THAT(feed, ::testing::HasSubstr("SUMMARY:Harbour tour"));
+    EXPECT_THAT(feed, ::testing::HasSubstr("DTSTART:19990307T140000"));
+    EXPECT_EQ(state->Calls("ScheduleItems").size(), 1u);
 }
 
 }  // namespace

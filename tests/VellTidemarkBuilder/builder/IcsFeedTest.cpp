@@ -12,6 +12,7 @@
 
 #include "BuilderFakes.h"
 #include "VellTidemarkBuilder/builder/IcsFeed.h"
+#include "VellWebObjects/schedule/ScheduleReader.h"
 #include "errors/AutomationError.h"
 #include "tests/support/Day.h"
 
@@ -60,9 +61,21 @@ std::vector<ParsedEvent> ParseFeed(const std::string& text) {
     return events;
 }
 
+/// The items of a schedule file as a calendar reads them.
+std::vector<ScheduleItem> ItemsOf(const std::string& schedule) {
+    SchedObjectColl collection;
+    DATE first, last;
+    SilentMessages silent;
+    LoadSpreadsheet(schedule, collection, first, last, silent);
+    std::vector<ScheduleItem> items;
+    for (const SchedObjectColl::ItemPtr& item : collection)
+        items.push_back({item->DateStart(), item->DateEnd(), item->Description()});
+    return items;
+}
+
 std::string WrittenFeed(const std::string& schedule, const std::string& zone = "") {
     ScratchDir dir;
-    WriteFeedFile(schedule, dir / "calendar.ics", zone);
+    WriteFeedFile(ItemsOf(schedule), dir / "calendar.ics", zone);
     return ReadFile(dir / "calendar.ics");
 }
 
@@ -145,7 +158,7 @@ TEST(IcsFeed, NamedZoneGivesZonedTimesAndTheZoneDefinition) {
 TEST(IcsFeed, UnknownZoneIsAnErrorAndWritesNothing) {
     ScratchDir dir;
     try {
-        WriteFeedFile(kEdgeCases, dir / "calendar.ics", "Atlantis/Capital");
+        WriteFeedFile(ItemsOf(kEdgeCases), dir / "calendar.ics", "Atlantis/Capital");
         FAIL() << "no error";
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 5);
@@ -154,14 +167,6 @@ TEST(IcsFeed, UnknownZoneIsAnErrorAndWritesNothing) {
     EXPECT_TRUE(dir.FileNames().empty());
     EXPECT_TRUE(IsKnownTimeZone("America/New_York"));
     EXPECT_FALSE(IsKnownTimeZone(""));
-}
-
-TEST(IcsFeed, BrokenScheduleGivesTheItemsLoadedBeforeTheProblem) {
-    ScratchDir dir;
-    WriteFile(dir / "broken.csv", "3/1/2024,09:00,10:00,Loaded\n3/1/2024,nine,10:00,Not a time\n");
-    const std::vector<ParsedEvent> events = ParseFeed(WrittenFeed(dir / "broken.csv"));
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].summary, "Loaded");
 }
 
 TEST(IcsFeed, FileNameFollowsThePrefix) {

@@ -29,24 +29,26 @@ protected:
     }
 
     HTMLBuilder MakeBuilder(const PageFormatSettings& pages, const std::string& prefix = "") {
-        HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}});
-        builder.msOutputDir = dir.Path().string();
-        builder.msOutputPrefix = prefix;
-        builder.mnGenerateOption = 2;
-        builder.mdtShow = Day(1999, 3, 15);
-        builder.msSpreadsheetFile = "/data/s.csv";
-        builder.mPageFormat = pages;
+        HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}}, settings);
+        settings.msOutputDir = dir.Path().string();
+        settings.msPrefix = prefix;
+        settings.mnGenerateOption = 2;
+        settings.mdtSelected = Day(1999, 3, 15);
+        settings.msSpreadsheetFile = "/data/s.csv";
+        settings.pageFormat = pages;
         return builder;
     }
 
     std::shared_ptr<FakeCalendarState> state;
+    RunSettings settings = BareRunSettings();
     RecordingMessages messages;
     ScratchDir dir;
 };
 
 TEST_F(PageFormatRunTest, Html5SettingsReachTheCalendarBeforeTheSchedule) {
     HTMLBuilder builder = MakeBuilder(Html5());
-    ASSERT_TRUE(builder.GenerateHTML());
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     const auto first = std::find(state->log.begin(), state->log.end(), "SetPageFormat(1)");
     ASSERT_NE(first, state->log.end());
     EXPECT_THAT(std::vector<std::string>(first, first + 5),
@@ -57,8 +59,9 @@ TEST_F(PageFormatRunTest, Html5SettingsReachTheCalendarBeforeTheSchedule) {
 TEST_F(PageFormatRunTest, Html5RunWritesItsStyleSheetOncePerPrefixBesideThePages) {
     for (const std::string prefix : {"club", "team"}) {
         HTMLBuilder builder = MakeBuilder(Html5(), prefix);
-        ASSERT_TRUE(builder.GenerateHTML());
-        EXPECT_EQ(builder.LastRun().styleSheetFile, dir / (prefix + "tidemark.css"));
+        const RunOutcome run = builder.RunGenerate();
+        ASSERT_TRUE(run.completed);
+        EXPECT_EQ(run.styleSheetFile, dir / (prefix + "tidemark.css"));
     }
     EXPECT_EQ(state->Calls("StyleSheetText").size(), 2u);  // one per run, not one per page
     EXPECT_THAT(dir.FileNames(), ElementsAre("club19990303.htm", "club19990307.htm", "clubtidemark.css", "default.htm",
@@ -72,7 +75,8 @@ TEST_F(PageFormatRunTest, TheUsersStyleSheetIsCopiedByteForByte) {
     const std::string own = "/* \xC3\xA9t\xC3\xA9 */\r\nbody { color: rebeccapurple; }";
     WriteFile(dir / "own.css", own);
     HTMLBuilder builder = MakeBuilder(Html5(dir / "own.css"), "cal");
-    ASSERT_TRUE(builder.GenerateHTML());
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     EXPECT_EQ(ReadFile(dir / "caltidemark.css"), own);
     EXPECT_THAT(state->Calls("StyleSheetText"), IsEmpty());
 }
@@ -109,10 +113,11 @@ TEST_F(PageFormatRunTest, ClassicRunSetsNoFormatAndWritesNoStyleSheet) {
     PageFormatSettings classic = Html5(dir / "own.css");  // the html5 choices are kept, but not used
     classic.format = PageFormat::Classic;
     HTMLBuilder builder = MakeBuilder(classic);
-    ASSERT_TRUE(builder.GenerateHTML());
+    const RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
     for (const char* member : {"SetPageFormat", "SetLocale", "SetFirstDayOfWeek", "SetSiteTitle", "StyleSheetText"})
         EXPECT_THAT(state->Calls(member), IsEmpty()) << member;
-    EXPECT_EQ(builder.LastRun().styleSheetFile, "");
+    EXPECT_EQ(run.styleSheetFile, "");
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "default.htm"));
 }
 

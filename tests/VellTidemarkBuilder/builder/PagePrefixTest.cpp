@@ -51,10 +51,11 @@ TEST(PagePrefixTest, ARunWithAnUnfitPrefixWritesNothingAnywhere) {
     state->SetItemDays({Day(1999, 3, 3)});
     RecordingMessages messages;
     RecordingProgressBar bar;
-    HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}});
+    RunSettings settings = BareRunSettings();
+    HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}}, settings);
     builder.mctlProgressBar = &bar;
-    builder.msOutputDir = parent / "out";
-    builder.msOutputPrefix = "../x";
+    settings.msOutputDir = parent / "out";
+    settings.msPrefix = "../x";
     try {
         builder.GenerateHTML();
         FAIL() << "no error";
@@ -73,9 +74,10 @@ TEST(PagePrefixTest, ThePreviewIsWrittenWhateverThePrefix) {
     // The preview's links are not followed, and its file is named by msFileName alone.
     ScratchDir dir;
     auto state = std::make_shared<FakeCalendarState>();
-    HTMLBuilder builder({FakeCalendarFactory(state), nullptr, {}});
+    RunSettings settings = BareRunSettings();
+    HTMLBuilder builder({FakeCalendarFactory(state), nullptr, {}}, settings);
     builder.msFileName = dir / "preview.htm";
-    builder.msOutputPrefix = "../x";
+    settings.msPrefix = "../x";
     builder.RebuildFile();
     EXPECT_THAT(dir.FileNames(), ::testing::ElementsAre("preview.htm"));
 }

@@ -17,15 +17,16 @@ protected:
     RebuildFileTest() : state(std::make_shared<FakeCalendarState>()) { state->SetItemDays({Day(1999, 3, 3)}); }
 
     HTMLBuilder MakeBuilder() {
-        HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}});
+        HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}}, settings);
         builder.msFileName = dir / "Vellpreview.htm";
-        builder.mdtShow = Day(1999, 3, 15);
+        settings.mdtSelected = Day(1999, 3, 15);
         return builder;
     }
 
     std::string Preview() const { return ReadFile(dir / "Vellpreview.htm"); }
 
     std::shared_ptr<FakeCalendarState> state;
+    RunSettings settings = BareRunSettings();
     RecordingMessages messages;
     ScratchDir dir;
 };
@@ -43,34 +44,35 @@ TEST_F(RebuildFileTest, AnEmptyFileNameRaises2000BeforeAnythingElse) {
     EXPECT_EQ(state->created, 0);
 }
 
-TEST_F(RebuildFileTest, SettingsReachTheCalendarWithTheScheduleFirstAndBreaksOff) {
+// The same set-up as a run's, but without the user's HTML: breaks off, no pre- or post-calendar HTML.
+TEST_F(RebuildFileTest, SettingsReachTheCalendarAsForARunWithBreaksOffAndTheScheduleLast) {
     HTMLBuilder builder = MakeBuilder();
-    builder.msSpreadsheetFile = "/data/s.csv";
-    builder.msOutputPrefix = "cal";
-    builder.msPreInclude = "<pre>";
-    builder.msPostInclude = "<post>";
-    builder.mdtStartDate = DATE(Day(1999, 3, 1).Serial() + 0.5);
-    builder.mdtEndDate = Day(1999, 3, 9);
-    builder.mbGenerateAllDays = true;
-    builder.mnGenerateOption = 3;
+    settings.msSpreadsheetFile = "/data/s.csv";
+    settings.msPrefix = "cal";
+    settings.msPreInclude = "<pre>";
+    settings.msPostInclude = "<post>";
+    settings.mdtStartDate = DATE(Day(1999, 3, 1).Serial() + 0.5);
+    settings.mdtEndDate = Day(1999, 3, 9);
+    settings.mbGenerateAllDays = true;
+    settings.mnGenerateOption = 3;
     builder.RebuildFile();
     EXPECT_THAT(state->log,
-                ElementsAre("SetSpreadsheetFileName(/data/s.csv)", "SetHTMLPrefix(cal)",
-                            "SetGenerationStartDate(19990301 12:00 AM)", "SetGenerationEndDate(19990309 12:00 AM)",
-                            "SetGenerateAllDays(True)", "SetGenerationType(3.000000)", "SetAddBreaksAfter(False)",
-                            "SetAddBreaksBefore(False)", "GetHTML(19990315)"));
+                ElementsAre("SetHTMLPrefix(cal)", "SetGenerationStartDate(19990301 12:00 AM)",
+                            "SetGenerationEndDate(19990309 12:00 AM)", "SetGenerateAllDays(True)",
+                            "SetGenerationType(3.000000)", "SetAddBreaksAfter(False)", "SetAddBreaksBefore(False)",
+                            "SetSpreadsheetFileName(/data/s.csv)", "GetHTML(19990315)"));
     EXPECT_EQ(state->released, 1);
 }
 
 // The preview reads the schedule the way a generation does; the default sets nothing (see above).
 TEST_F(RebuildFileTest, AScheduleFormatReachesTheCalendarBeforeTheSchedule) {
     HTMLBuilder builder = MakeBuilder();
-    builder.msSpreadsheetFile = "/data/s.csv";
-    builder.mScheduleFormat = {DateOrder::DayFirst, FieldSeparator::Semicolon, true};
+    settings.msSpreadsheetFile = "/data/s.csv";
+    settings.scheduleFormat = {DateOrder::DayFirst, FieldSeparator::Semicolon, true};
     builder.RebuildFile();
-    const std::vector<std::string> first(state->log.begin(), state->log.begin() + 4);
-    EXPECT_THAT(first, ElementsAre("SetDateOrder(1)", "SetFieldSeparator(1)", "SetHeaderLine(True)",
-                                   "SetSpreadsheetFileName(/data/s.csv)"));
+    const std::vector<std::string> last(state->log.end() - 5, state->log.end() - 1);
+    EXPECT_THAT(last, ElementsAre("SetDateOrder(1)", "SetFieldSeparator(1)", "SetHeaderLine(True)",
+                                  "SetSpreadsheetFileName(/data/s.csv)"));
 }
 
 TEST_F(RebuildFileTest, NotesFollowThePageForEachSituation) {
@@ -90,10 +92,10 @@ TEST_F(RebuildFileTest, NotesFollowThePageForEachSituation) {
     };
     for (const Case& c : cases) {
         HTMLBuilder builder = MakeBuilder();
-        builder.msSpreadsheetFile = c.spreadsheet;
-        builder.msOutputDir = c.outputDir;
-        builder.msPreInclude = c.pre;
-        builder.msPostInclude = c.post;
+        settings.msSpreadsheetFile = c.spreadsheet;
+        settings.msOutputDir = c.outputDir;
+        settings.msPreInclude = c.pre;
+        settings.msPostInclude = c.post;
         builder.RebuildFile();
         EXPECT_EQ(Preview(), PageFile(FakePage(Day(1999, 3, 15)) + c.notes))
             << c.spreadsheet << "|" << c.outputDir << "|" << c.pre;
@@ -103,7 +105,7 @@ TEST_F(RebuildFileTest, NotesFollowThePageForEachSituation) {
 TEST_F(RebuildFileTest, AnExistingPreviewIsReplacedWithTheSameTextEachTime) {
     WriteFile(dir / "Vellpreview.htm", std::string(4000, 'x'));
     HTMLBuilder builder = MakeBuilder();
-    builder.msOutputDir = "/web";
+    settings.msOutputDir = "/web";
     builder.RebuildFile();
     const std::string first = Preview();
     EXPECT_EQ(first, PageFile(FakePage(Day(1999, 3, 15)) + Fixture("preview-notes.txt")));

@@ -40,8 +40,9 @@ bool WaitFor(const std::function<bool()>& condition) {
 /// A running `tidemark watch` on dir/schedule.csv writing into dir/site, output kept in files.
 class WatchProcess {
 public:
-    WatchProcess(const ScratchDir& dir, int settleMs, std::vector<std::string> extra = {}) : dir_(dir) {
-        std::filesystem::create_directory(dir / "site");
+    WatchProcess(const ScratchDir& dir, int settleMs, std::vector<std::string> extra = {}, bool makeSite = true)
+        : dir_(dir) {
+        if (makeSite) std::filesystem::create_directory(dir / "site");
         std::vector<std::string> args{TIDEMARK_EXE, "watch",    dir / "schedule.csv",    "--output",
                                       dir / "site", "--settle", std::to_string(settleMs)};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -170,14 +171,27 @@ TEST(Watch, FailedRunIsReportedAndWatchingGoesOn) {
     WriteFile(dir / "schedule.csv", kSample);
     WatchProcess watch(dir, 100);
     ASSERT_TRUE(watch.WaitForRuns(1));
-    std::filesystem::remove_all(dir / "site");  // the output folder is gone: runs fail
+    std::filesystem::remove_all(dir / "site");  // a file where the output folder was: runs fail
+    WriteFile(dir / "site", "not a folder");
     WriteFile(dir / "schedule.csv", kSample + kAddedItem);
     ASSERT_TRUE(watch.WaitForRuns(2));
     EXPECT_THAT(watch.Lines()[1], HasSubstr(" run failed: error 76: Path not found"));
-    std::filesystem::create_directory(dir / "site");
+    std::filesystem::remove(dir / "site");
     WriteFile(dir / "schedule.csv", kSample);
     ASSERT_TRUE(watch.WaitForRuns(3));
     EXPECT_THAT(watch.Lines()[2], HasSubstr(" 14 pages written"));
+    EXPECT_EQ(watch.Interrupt(), 0);
+}
+
+// watch runs as generate does: it makes the output folder and says what a run left out.
+TEST(Watch, MakesTheOutputFolderAndGivesTheRunsAdvice) {
+    ScratchDir dir;
+    WriteFile(dir / "schedule.csv", "1/1/2000,,,first\n1/1/2020,,,later\n");
+    WatchProcess watch(dir, 100, {}, false);
+    ASSERT_TRUE(watch.WaitForRuns(1));
+    EXPECT_THAT(watch.Lines()[0], HasSubstr(" 1 page written, 0 problems found"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "site/20000101.htm"));
+    EXPECT_THAT(ReadFile(dir / "watch.err"), HasSubstr("run again with --range user --from 9/9/2013 --to 1/1/2020"));
     EXPECT_EQ(watch.Interrupt(), 0);
 }
 

@@ -49,6 +49,7 @@ public:
     void SetSpreadsheetFileName(const std::string&) override {}
     DATE GetFirstDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }
     DATE GetLastDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }
+    std::vector<ScheduleItem> ScheduleItems() override { return {}; }
     bool IsThereRefPage(DATE& day) override { return static_cast<unsigned>(day.Split().day.day()) <= 3; }
     PageHTML GetHTML(DATE& day) override {
         if (log_.failGetHTML) throw AutomationError(log_.failGetHTML->first, log_.failGetHTML->second);

@@ -1,4 +1,4 @@
-// A generation run never ends quietly with less than the user asked for.
+// What a generate run reports: a run never ends quietly with less than the user asked for.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using ::testing::HasSubstr;
 
 std::string Fixture(const std::string& name) { return std::string(TIDEMARK_FIXTURES) + "/" + name; }
 
-TEST(NoSilentLossTest, TheOutputDirectoryIsCreatedButNotItsParents) {
+TEST(GenerateReportTest, TheOutputDirectoryIsCreatedButNotItsParents) {
     ScratchDir scratch;
     const ProcessResult made =
         RunTidemark({"generate", Fixture("calendar/march_1999.csv"), "--output", scratch / "site", "--quiet"});
@@ -26,7 +26,7 @@ TEST(NoSilentLossTest, TheOutputDirectoryIsCreatedButNotItsParents) {
     EXPECT_TRUE(std::filesystem::exists(scratch / "site/default.htm"));
 }
 
-TEST(NoSilentLossTest, AScheduleWithNoItemSaysSoAndExits3) {
+TEST(GenerateReportTest, AScheduleWithNoItemSaysSoAndExits3) {
     ScratchDir out;
     const ProcessResult result = RunTidemark(
         {"generate", Fixture("schedule/empty.csv"), "--output", out.Path().string(), "--date", "3/15/1999"});
@@ -36,7 +36,7 @@ TEST(NoSilentLossTest, AScheduleWithNoItemSaysSoAndExits3) {
     EXPECT_THAT(out.FileNames(), ElementsAre("19990315.htm", "default.htm"));
 }
 
-TEST(NoSilentLossTest, ItemsPastTheDayLimitNameTheRunThatReachesThem) {
+TEST(GenerateReportTest, ItemsPastTheDayLimitNameTheRunThatReachesThem) {
     ScratchDir out;
     WriteFile(out / "long.csv", "1/1/2000,,,first\n1/1/2020,,,later\n");
     const ProcessResult result = RunTidemark({"generate", out / "long.csv", "--output", out / "site"});
@@ -47,7 +47,7 @@ TEST(NoSilentLossTest, ItemsPastTheDayLimitNameTheRunThatReachesThem) {
 
 // The schedule format reaches the core calendar object directly and the component one (the default
 // services of the program) through _VellDaywheel2; both write the same pages.
-TEST(NoSilentLossTest, FormatOptionsReachTheCoreAndTheComponentCalendar) {
+TEST(GenerateReportTest, FormatOptionsReachTheCoreAndTheComponentCalendar) {
     ScratchDir out;
     const std::string schedule = Fixture("schedule/format/dotted.csv");
     std::vector<std::string> args{"tidemark",          "generate",    schedule, "--output",

@@ -1,5 +1,5 @@
-// RunCommand is the command boundary: whatever a run throws ends it as a failed run with a message,
-// never as an aborted program.
+// RunCommand is the command boundary of every command: whatever a run or a check throws ends it as
+// a failed run with a message, never as an aborted program.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,7 +36,7 @@ const BoundaryCase kCases[] = {
     {"no exception class", [] { throw 42; }, "error: unknown exception\n"},
 };
 
-TEST(CommandBoundaryTest, EveryExceptionOfARunIsAFailedRun) {
+TEST(CommandFailureTest, EveryExceptionOfARunIsAFailedRun) {
     for (const cli::Command command : {cli::Command::Generate, cli::Command::Preview}) {
         for (const BoundaryCase& c : kCases) {
             ScratchDir out;
@@ -54,6 +54,29 @@ TEST(CommandBoundaryTest, EveryExceptionOfARunIsAFailedRun) {
             EXPECT_EQ(err, c.err) << c.what;
             EXPECT_EQ(printed, "") << c.what;
         }
+    }
+}
+
+// A file that cannot be read is the check's own report; anything else reaches the boundary.
+TEST(CommandFailureTest, EveryExceptionOfACheckIsAFailedRun) {
+    for (const BoundaryCase& c : kCases) {
+        cli::RunRequest request;
+        request.command = cli::Command::Check;
+        request.settings.msSpreadsheetFile = "schedule.csv";
+        const cli::ScheduleChecker check = [&c](const std::string&, const ScheduleFormat&) -> CheckReport {
+            c.fail();
+            return {};
+        };
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int status = cli::RunCommand(request, BuilderServices{}, check);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(status, cli::kFailed) << c.what;
+        const std::string expected =
+            std::string(c.what) == "library error" ? "tidemark: schedule.csv: cannot be read: error 6: Overflow\n" : c.err;
+        EXPECT_EQ(err, expected) << c.what;
+        EXPECT_EQ(printed, "") << c.what;
     }
 }
 
