@@ -43,6 +43,8 @@ public:
     virtual DATE GetFirstDateOnSpreadsheet() = 0;
     virtual DATE GetLastDateOnSpreadsheet() = 0;
     virtual bool IsThereRefPage(DATE& dtShow) = 0;
+    /// The file name the day's page is written under and linked by (calendar/PageFileName.h).
+    virtual std::string PageFileName(DATE day) = 0;
     virtual PageHTML GetHTML(DATE& dtShow) = 0;
 };
 
