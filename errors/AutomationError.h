@@ -12,12 +12,18 @@ namespace vell {
 namespace errnum {
 inline constexpr int32_t InvalidProcedureCall = 5;
 inline constexpr int32_t Overflow = 6;
+inline constexpr int32_t OutOfMemory = 7;
 inline constexpr int32_t SubscriptOutOfRange = 9;
 inline constexpr int32_t TypeMismatch = 13;
+inline constexpr int32_t BadFileName = 52;  // "Bad file name or number"
 inline constexpr int32_t FileNotFound = 53;
+inline constexpr int32_t DeviceIoError = 57;
+inline constexpr int32_t DiskFull = 61;
 inline constexpr int32_t InputPastEndOfFile = 62;
 inline constexpr int32_t PermissionDenied = 70;
+inline constexpr int32_t PathFileAccessError = 75;
 inline constexpr int32_t PathNotFound = 76;
+inline constexpr int32_t InvalidFileFormat = 321;
 inline constexpr int32_t DuplicateKey = 457;
 inline constexpr int32_t NotSupported = 438;  // "Object doesn't support this property or method"
 }  // namespace errnum

@@ -47,6 +47,8 @@ public:
     /// The items the calendar read from its schedule, in schedule order.
     virtual std::vector<ScheduleItem> ScheduleItems() = 0;
     virtual bool IsThereRefPage(DATE& dtShow) = 0;
+    /// The file name the day's page is written under and linked by (calendar/PageFileName.h).
+    virtual std::string PageFileName(DATE day) = 0;
     virtual PageHTML GetHTML(DATE& dtShow) = 0;
 };
 

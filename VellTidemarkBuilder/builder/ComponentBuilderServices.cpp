@@ -1,11 +1,12 @@
 // Builder services over the component layer: calendar objects created by class identity and
 // called through _VellDaywheel's function table (early binding), the schedule and page formats
-// through _VellDaywheel2's.
+// through _VellDaywheel2's, the page file names through _VellDaywheel3's.
 #include <memory>
 #include <string>
 
 #include "VellTidemarkBuilder/builder/HostBuilderServices.h"
 #include "VellWebObjects/automation/include/VellWebObjects_i.h"
+#include "VellWebObjects/calendar/PageFileName.h"
 #include "errors/AutomationError.h"
 #include "platform/Creation.h"
 #include "platform/Strings.h"
@@ -29,7 +30,8 @@ class ComponentCalendar final : public CalendarPort {
 public:
     ComponentCalendar()
         : wheel_(platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel)),
-          format_(wheel_.query<VellWebObjects::_VellDaywheel2>()) {}
+          format_(wheel_.query<VellWebObjects::_VellDaywheel2>()),
+          names_(wheel_.query<VellWebObjects::_VellDaywheel3>()) {}
 
     void SetHTMLPrefix(const std::string& value) override { CheckResult(wheel_->put_HTMLPrefix(Bstr(value).get())); }
     void SetGenerationStartDate(DATE value) override { CheckResult(wheel_->put_GenerationStartDate(value.Serial())); }
@@ -54,6 +56,16 @@ public:
     void SetFirstDayOfWeek(int32_t value) override { CheckResult(Format("FirstDayOfWeek").put_FirstDayOfWeek(value)); }
     void SetSiteTitle(const std::string& value) override {
         CheckResult(Format("SiteTitle").put_SiteTitle(Bstr(value).get()));
+    }
+    /// A module without _VellDaywheel3 names its pages by the same rule, under the prefix it holds.
+    std::string PageFileName(DATE day) override {
+        Bstr name;
+        if (names_) {
+            CheckResult(names_->PageFileName(day.Serial(), name.put()));
+            return name.str();
+        }
+        CheckResult(wheel_->get_HTMLPrefix(name.put()));
+        return vell::PageFileName(name.str(), day);
     }
     std::string StyleSheetFileName() override {
         Bstr name;
@@ -132,6 +144,7 @@ private:
 
     platform::ComPtr<VellWebObjects::_VellDaywheel> wheel_;
     platform::ComPtr<VellWebObjects::_VellDaywheel2> format_;  // the same object; null from an older module
+    platform::ComPtr<VellWebObjects::_VellDaywheel3> names_;   // the same object; null from an older module
 };
 
 }  // namespace

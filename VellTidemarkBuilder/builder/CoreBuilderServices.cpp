@@ -28,6 +28,7 @@ public:
     void SetFirstDayOfWeek(int32_t value) override { calendar_.SetFirstDayOfWeek(value); }
     void SetSiteTitle(const std::string& value) override { calendar_.SetSiteTitle(value); }
     std::string StyleSheetFileName() override { return calendar_.StyleSheetFileName(); }
+    std::string PageFileName(DATE day) override { return calendar_.PageFileName(day); }
     std::string StyleSheetText() override { return calendar_.StyleSheetText(); }
     void SetSheetName(const std::string& value) override { calendar_.SetSheetName(value); }
     void SetSpreadsheetFileName(const std::string& value) override { calendar_.SetSpreadsheetFileName(value); }

@@ -5,10 +5,6 @@
 namespace vell {
 
 namespace {
-constexpr int32_t kDiskFull = 61;
-constexpr int32_t kBadFileName = 52;
-constexpr int32_t kPathFileAccessError = 75;
-constexpr int32_t kDeviceIOError = 57;
 constexpr const char* kPathFileAccessText = "Path/File access error";
 constexpr const char* kBadFileNameText = "Bad file name or number";
 
@@ -24,13 +20,13 @@ AutomationError FileErrorKind(int error) {
         case ELOOP: return {errnum::PathNotFound, "Path not found"};
         case ENOSPC:
         case EDQUOT:
-        case EFBIG: return {kDiskFull, "Disk full"};
+        case EFBIG: return {errnum::DiskFull, "Disk full"};
         case ENAMETOOLONG:
-        case EINVAL: return {kBadFileName, kBadFileNameText};
+        case EINVAL: return {errnum::BadFileName, kBadFileNameText};
         case EISDIR:
         case EEXIST:
-        case ENOTEMPTY: return {kPathFileAccessError, kPathFileAccessText};
-        default: return {kDeviceIOError, "Device I/O error"};
+        case ENOTEMPTY: return {errnum::PathFileAccessError, kPathFileAccessText};
+        default: return {errnum::DeviceIoError, "Device I/O error"};
     }
 }
 
@@ -42,11 +38,11 @@ AutomationError FileError(int error, const std::string& path) {
 }
 
 AutomationError BadFileNameError(const std::string& problem) {
-    return {kBadFileName, std::string(kBadFileNameText) + ": " + problem};
+    return {errnum::BadFileName, std::string(kBadFileNameText) + ": " + problem};
 }
 
 AutomationError NotAFileError(const std::string& path) {
-    return {kPathFileAccessError, std::string(kPathFileAccessText) + ": " + path + " is not a regular file"};
+    return {errnum::PathFileAccessError, std::string(kPathFileAccessText) + ": " + path + " is not a regular file"};
 }
 
 }  // namespace vell

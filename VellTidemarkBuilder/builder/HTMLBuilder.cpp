@@ -13,11 +13,10 @@
 #include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/dates/DateOperations.h"
+#include "VellWebObjects/schedule/ScheduleCheck.h"
 
 namespace vell {
 namespace {
-
-constexpr int kMaxDaysPerRun = 5000;
 
 constexpr const char* kNoOutputDirMessage =
     "Please go to PROPERTIES menu and select an output directory prior to generating HTML.";
@@ -144,7 +143,7 @@ void HTMLBuilder::VisitRange(CalendarPort& calendar, DayRange range, const std::
     // One less than the days visited for a range of two or more; StepProgress caps Value at it.
     mnDayCount = DayCountOf(range.first, range.last);
     SetProgressMax(mnDayCount);
-    for (int visited = 0; visited < kMaxDaysPerRun; ++visited) {
+    for (int visited = 0; visited < kRunDayLimit; ++visited) {
         if (settings_.mbGenerateAllDays || calendar.IsThereRefPage(day)) {
             WritePageFile(calendar, day, directory);
             ++outcome_.pagesWritten;
@@ -161,7 +160,7 @@ void HTMLBuilder::VisitRange(CalendarPort& calendar, DayRange range, const std::
 }
 
 void HTMLBuilder::WritePageFile(CalendarPort& calendar, DATE day, const std::string& directory) {
-    const std::string path = directory + settings_.msPrefix + FormatDate(day, "yyyymmdd") + ".htm";
+    const std::string path = directory + calendar.PageFileName(day);
     // The old page stays until the new one replaces it; a failing GetHTML removes it, so that no
     // stale page of that name is left.
     StaleFileRemover stalePage(path);

@@ -13,6 +13,7 @@ namespace {
 
 using Wheel = VellWebObjects::_VellDaywheel;
 using Wheel2 = VellWebObjects::_VellDaywheel2;
+using Wheel3 = VellWebObjects::_VellDaywheel3;
 
 constexpr const char* kGenerationTypeHelp =
     "Generation Type: 1 - Single Day, 2 - Determined by Spreadsheet Input, 3 - User defined Range.";
@@ -136,6 +137,20 @@ constexpr auto kWheel2Members = [] {
     return all;
 }();
 
+constexpr MemberName kPageFileName{"PageFileName", 0x60030024,
+                                   "File name of the day's page: the prefix, the day as yyyymmdd, .htm."};
+
+constexpr Member kWheel3OwnMembers[] = {
+    Method<&Wheel3::PageFileName>(kPageFileName, {"day"}),
+};
+
+constexpr auto kWheel3Members = [] {
+    std::array<Member, std::size(kWheel2Members) + std::size(kWheel3OwnMembers)> all{};
+    std::ranges::copy(kWheel2Members, all.begin());
+    std::ranges::copy(kWheel3OwnMembers, all.begin() + std::size(kWheel2Members));
+    return all;
+}();
+
 // An enumeration value given as a number: only the listed values are accepted.
 template <typename E>
 E EnumFromNumber(int32_t value, E last) {
@@ -154,6 +169,12 @@ const MemberTable& MembersOf<Wheel>() noexcept {
 template <>
 const MemberTable& MembersOf<Wheel2>() noexcept {
     static constexpr MemberTable table{"_VellDaywheel2", kWheel2Members};
+    return table;
+}
+
+template <>
+const MemberTable& MembersOf<Wheel3>() noexcept {
+    static constexpr MemberTable table{"_VellDaywheel3", kWheel3Members};
     return table;
 }
 
@@ -260,6 +281,10 @@ HRESULT DaywheelObject::get_StyleSheetFileName(BSTR* result) noexcept {
 }
 HRESULT DaywheelObject::get_StyleSheetText(BSTR* result) noexcept {
     return GuardResult(result, [&] { return Bstr(core_->StyleSheetText()); });
+}
+
+HRESULT DaywheelObject::PageFileName(DATE day, BSTR* result) noexcept {
+    return GuardResult(result, [&] { return Bstr(core_->PageFileName(vell::DATE(day))); });
 }
 
 HRESULT DaywheelObject::get_ScheduleCollection(VellWebObjects::SchedObjectColl** result) noexcept {

@@ -1,4 +1,4 @@
-// DaywheelObject: the creatable calendar object, _VellDaywheel2 (and so _VellDaywheel) over the core
+// DaywheelObject: the creatable calendar object, _VellDaywheel3 (and so _VellDaywheel2 and _VellDaywheel) over the core
 // VellDaywheel.
 #pragma once
 
@@ -15,8 +15,10 @@ template <>
 inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel> = "_VellDaywheel**";
 template <>
 inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel2> = "_VellDaywheel2**";
+template <>
+inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel3> = "_VellDaywheel3**";
 
-class DaywheelObject : public Dual<DaywheelObject, VellWebObjects::_VellDaywheel2> {
+class DaywheelObject : public Dual<DaywheelObject, VellWebObjects::_VellDaywheel3> {
 public:
     DaywheelObject();
 
@@ -78,6 +80,8 @@ public:
     HRESULT get_StyleSheetText(BSTR* result) noexcept override;
     HRESULT put_SheetName(BSTR value) noexcept override;
     HRESULT get_SheetName(BSTR* result) noexcept override;
+
+    HRESULT PageFileName(DATE day, BSTR* result) noexcept override;
 
 private:
     using StringSetter = void (vell::VellDaywheel::*)(std::string);

@@ -22,7 +22,11 @@ const InterfaceEntry kInterfaces[] = {
      &MembersOf<VellWebObjects::_VellDaywheel>()},
     {VellWebObjects::_VellDaywheel2::iid, "hidden, dual, nonextensible, oleautomation",
      &MembersOf<VellWebObjects::_VellDaywheel2>(), &MembersOf<VellWebObjects::_VellDaywheel>()},
+    {VellWebObjects::_VellDaywheel3::iid, "hidden, dual, nonextensible, oleautomation",
+     &MembersOf<VellWebObjects::_VellDaywheel3>(), &MembersOf<VellWebObjects::_VellDaywheel2>()},
 };
+
+constexpr const char* kOtherInterfaces[] = {"_VellDaywheel2", "_VellDaywheel3"};
 
 const TypeLibraryInfo kLibrary{
     "VellWebObjects",
@@ -42,7 +46,7 @@ const TypeLibraryInfo kLibrary{
      "VellWebObjects",
      "VellWebObjects",
      "VellWebObjects.so"},
-    "_VellDaywheel2",
+    kOtherInterfaces,
 };
 
 std::string Uuid(const GUID& guid) {
@@ -115,7 +119,7 @@ std::string TypeLibraryText(const TypeLibraryInfo& library) {
     for (const InterfaceEntry& entry : library.interfaces) AppendInterface(out, entry, library);
     out += "    [\n      uuid(" + Uuid(library.clsid) + ")\n    ]\n    coclass " + library.className +
            " {\n        [default] interface " + library.defaultInterface + ";\n";
-    if (library.otherInterface) out += "        interface " + std::string(library.otherInterface) + ";\n";
+    for (const char* other : library.otherInterfaces) out += "        interface " + std::string(other) + ";\n";
     out += "    };\n};\n";
     return out;
 }

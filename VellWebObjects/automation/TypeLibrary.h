@@ -44,7 +44,7 @@ struct TypeLibraryInfo {
     GUID clsid;
     const char* defaultInterface;
     VersionInformation version;
-    const char* otherInterface = nullptr;  // a further interface the class implements besides the default
+    std::span<const char* const> otherInterfaces = {};  // further interfaces the class implements besides the default
 };
 
 const TypeLibraryInfo& TheTypeLibrary() noexcept;

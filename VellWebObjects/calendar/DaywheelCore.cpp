@@ -1,9 +1,6 @@
 #include "VellWebObjects/calendar/DaywheelCore.h"
 
-#include <algorithm>
-
-#include "VellWebObjects/calendar/PageText.h"
-#include "VellWebObjects/calendar/html5/Html5Pages.h"
+#include "VellWebObjects/calendar/PageFileName.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/Int16.h"
 
@@ -27,23 +24,20 @@ bool DaywheelCore::IsThereRefPage(DATE dtShow) {
 
 std::string DaywheelCore::GetHTML(DATE dtShow) {
     if (mbDirty) RebuildMonthIndex();
-    if (settings.pageFormat == PageFormat::Html5) {
-        if (!html5_) html5_ = std::make_unique<Html5Pages>();
-        std::string page = html5_->GetHTML(*this, DateOnly(dtShow));
-        mbDirty = false;
-        return page;
-    }
-    // Leading block, header, day table, trailing block; the user's HTML only with its breaks.
-    std::string page;
-    page.reserve(largestPage_);  // the pages of a run are much alike in length
-    if (settings.addBreaksBefore) Append(page, "<P>", settings.preCalHTML, "<BR CLEAR=LEFT><P>\r\n");
-    Append(page, kGeneratorComment, "\r\n");
-    AppendDayTable(page, DateOnly(dtShow));
-    if (settings.addBreaksAfter) Append(page, "\r\n<P><BR CLEAR=LEFT><BR CLEAR=LEFT>", settings.postCalHTML);
+    std::string page = Format().DayPage(*this, DateOnly(dtShow));
     mbDirty = false;  // only once the whole page is built
-    largestPage_ = std::max(largestPage_, page.size());
     return page;
 }
+
+DayPageFormat& DaywheelCore::Format() {
+    if (!format_ || formatMade_ != settings.pageFormat) {
+        format_ = MakeDayPageFormat(settings.pageFormat);
+        formatMade_ = settings.pageFormat;
+    }
+    return *format_;
+}
+
+std::string DaywheelCore::PageFileName(DATE day) const { return vell::PageFileName(settings.htmlPrefix, day); }
 
 std::optional<DATE> DaywheelCore::NeighbourPage(DATE day, int step) {
     if (settings.IsGenerationType(SINGLE_DAY)) return std::nullopt;
@@ -59,5 +53,16 @@ std::optional<DATE> DaywheelCore::NeighbourPage(DATE day, int step) {
 }
 
 void DaywheelCore::RebuildMonthIndex() { months_.RebuildMonthIndex(*collection, settings); }
+
+const std::vector<MonthListRow>& DaywheelCore::MonthListRows(DayPageFormat& format) {
+    MonthListKey key{months_.Generation(), settings.htmlPrefix, settings.locale, &typeid(format)};
+    if (key == monthListKey_) return monthListRows_;
+    std::vector<MonthListRow> rows;  // made aside, so that a failing format leaves no half list
+    rows.reserve(months_.MonthPages().size());
+    for (const DATE entry : months_.MonthPages()) rows.push_back(format.MakeMonthListRow(*this, entry));
+    monthListRows_ = std::move(rows);
+    monthListKey_ = std::move(key);
+    return monthListRows_;
+}
 
 }  // namespace vell

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "VellWebObjects/calendar/PageFileName.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
@@ -22,6 +23,12 @@ struct DateText {
     std::string_view pattern;
 };
 
+/// A day's page file name (PageFileName.h), as a piece of Append.
+struct PageFile {
+    std::string_view prefix;
+    DATE day;
+};
+
 /// " &nbsp;" count times (none when count is less than 1), as a piece of Append.
 struct Spaces {
     int count;
@@ -30,6 +37,7 @@ struct Spaces {
 inline void AppendPiece(std::string& out, std::string_view text) { out.append(text); }
 inline void AppendPiece(std::string& out, const DateText& piece) { AppendDate(out, piece.date, piece.pattern); }
 void AppendPiece(std::string& out, Spaces piece);
+inline void AppendPiece(std::string& out, const PageFile& piece) { AppendPageFileName(out, piece.prefix, piece.day); }
 
 /// A number in decimal, without padding.
 template <std::integral Number>

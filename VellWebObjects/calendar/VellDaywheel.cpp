@@ -1,6 +1,7 @@
 // VellDaywheel's properties: setters store their argument unchanged; the marking ones also set mbDirty.
 #include "VellWebObjects/calendar/VellDaywheel.h"
 
+#include "VellWebObjects/calendar/DayPageFormat.h"
 #include "VellWebObjects/calendar/DaywheelCore.h"
 #include "VellWebObjects/calendar/html5/PageLocale.h"
 #include "VellWebObjects/calendar/html5/StyleSheet.h"
@@ -93,7 +94,7 @@ void VellDaywheel::SetShadeColor(std::string value) {
 const std::string& VellDaywheel::ShadeColor() const { return state_->core.settings.shadeColor; }
 
 void VellDaywheel::SetPageFormat(vell::PageFormat value) {
-    if (value != PageFormat::Classic && value != PageFormat::Html5) throw AutomationError::InvalidProcedureCall();
+    if (!IsPageFormat(value)) throw AutomationError::InvalidProcedureCall();
     state_->SetDirty(state_->core.settings.pageFormat, value);
 }
 PageFormat VellDaywheel::PageFormat() const { return state_->core.settings.pageFormat; }
@@ -116,6 +117,7 @@ void VellDaywheel::SetSiteTitle(std::string value) {
     state_->SetDirty(state_->core.settings.siteTitle, std::move(value));
 }
 const std::string& VellDaywheel::SiteTitle() const { return state_->core.settings.siteTitle; }
+std::string VellDaywheel::PageFileName(const DATE& day) const { return state_->core.PageFileName(day); }
 std::string VellDaywheel::StyleSheetText() const { return vell::StyleSheetText(state_->core.settings); }
 void VellDaywheel::SetDateOrder(vell::DateOrder value) { state_->core.settings.scheduleFormat.dateOrder = value; }
 vell::DateOrder VellDaywheel::DateOrder() const { return state_->core.settings.scheduleFormat.dateOrder; }

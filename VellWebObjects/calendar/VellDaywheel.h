@@ -90,6 +90,8 @@ public:
 
     /// The page of the day of dtShow. Throws AutomationError 6 "Overflow" past the 16-bit limits.
     std::string GetHTML(const DATE& dtShow);
+    /// The file name of the day's page: HTMLPrefix(), the day as yyyymmdd, ".htm".
+    std::string PageFileName(const DATE& day) const;
     /// Whether the day dtShow has a page of its own.
     bool IsThereRefPage(const DATE& dtShow);
 

@@ -12,25 +12,21 @@ namespace vell {
 
 namespace {
 
-constexpr int32_t kBadFileName = 52;
-constexpr int32_t kDeviceIoError = 57;
-constexpr int32_t kPathFileAccessError = 75;
-
 FileOpenError OpenFailure(int error) {
     switch (error) {
         case ENOENT: return {errnum::FileNotFound, "File not found"};
         case EACCES:
         case EPERM: return {errnum::PermissionDenied, "Permission denied"};
         case ENOTDIR: return {errnum::PathNotFound, "Path not found"};
-        case ENAMETOOLONG: return {kBadFileName, "Bad file name or number"};
-        default: return {kPathFileAccessError, "Path/File access error"};
+        case ENAMETOOLONG: return {errnum::BadFileName, "Bad file name or number"};
+        default: return {errnum::PathFileAccessError, "Path/File access error"};
     }
 }
 
 FileOpenError NotARegularFile() { return OpenFailure(EISDIR); }
 
 int OpenRegularFile(const std::string& fileName) {
-    if (fileName.find('\0') != std::string::npos) throw FileOpenError(kBadFileName, "Bad file name or number");
+    if (fileName.find('\0') != std::string::npos) throw FileOpenError(errnum::BadFileName, "Bad file name or number");
     struct stat info {};
     if (::stat(fileName.c_str(), &info) != 0) throw OpenFailure(errno);
     if (!S_ISREG(info.st_mode)) throw NotARegularFile();
@@ -53,7 +49,7 @@ size_t FileByteSource::Read(char* buffer, size_t capacity) {
     for (;;) {
         const ssize_t got = ::read(fd_, buffer, capacity);
         if (got >= 0) return static_cast<size_t>(got);
-        if (errno != EINTR) throw AutomationError(kDeviceIoError, "Device I/O error");
+        if (errno != EINTR) throw AutomationError(errnum::DeviceIoError, "Device I/O error");
     }
 }
 

@@ -142,4 +142,12 @@ struct _VellDaywheel2 : _VellDaywheel {
     virtual HRESULT get_SheetName(BSTR* result) noexcept = 0;
 };
 
+/// _VellDaywheel2 extended with the page file name rule, so that a client writes its pages under
+/// the names the pages link to: PageFileName(day) is HTMLPrefix, the day as yyyymmdd, ".htm".
+struct _VellDaywheel3 : _VellDaywheel2 {
+    static constexpr GUID iid{0x4712175B, 0x16FA, 0x4EEE, {0x85, 0x6A, 0x19, 0x57, 0x6C, 0x68, 0xF7, 0x8C}};
+    using Base = _VellDaywheel2;
+    virtual HRESULT PageFileName(DATE day, BSTR* result) noexcept = 0;  // 0x60030024
+};
+
 }  // namespace VellWebObjects

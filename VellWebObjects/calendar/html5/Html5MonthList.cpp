@@ -5,10 +5,10 @@
 
 namespace vell {
 
-void Html5Pages::AppendMonthList(std::string& out, const DaywheelCore& core, DATE day) {
+void Html5Pages::AppendMonthList(std::string& out, DaywheelCore& core, DATE day) {
     if (core.settings.IsGenerationType(SINGLE_DAY) || core.Months().MonthCount() < 1) return;
     const int32_t pageMonth = MonthKey(day);
-    const std::vector<MonthListRow>& rows = MonthListRows(core);
+    const std::vector<MonthListRow>& rows = core.MonthListRows(*this);
     // The grid shows the page's own month; a list of nothing else is no list.
     if (rows.size() == 1 && rows.front().month == pageMonth) return;
     Append(out, "<nav class=\"month-list\" aria-labelledby=\"month-list-heading\">\n<h2 id=\"month-list-heading\">",
@@ -30,22 +30,11 @@ void Html5Pages::AppendMonthList(std::string& out, const DaywheelCore& core, DAT
     Append(out, "</ul>\n</details>\n</nav>\n");
 }
 
-const std::vector<Html5Pages::MonthListRow>& Html5Pages::MonthListRows(const DaywheelCore& core) {
-    const MonthIndex& months = core.Months();
-    if (monthListGeneration_ != months.Generation() || monthListPrefix_ != core.settings.htmlPrefix ||
-        monthListRows_.size() != static_cast<size_t>(months.MonthCount())) {
-        monthListRows_.clear();
-        for (int16_t n = 0; n < months.MonthCount(); ++n) {
-            const DATE entry = months.MonthPages()[static_cast<size_t>(n)];
-            std::string link = "<li><a href=\"";
-            AppendPageLink(link, entry.Split().day);
-            Append(link, "\">", locale_->MonthAndYear(entry), "</a></li>\n");
-            monthListRows_.push_back({MonthKey(entry), locale_->Year(entry), std::move(link)});
-        }
-        monthListGeneration_ = months.Generation();
-        monthListPrefix_ = core.settings.htmlPrefix;
-    }
-    return monthListRows_;
+MonthListRow Html5Pages::MakeMonthListRow(const DaywheelCore&, DATE entry) {
+    std::string link = "<li><a href=\"";
+    AppendPageLink(link, entry.Split().day);
+    Append(link, "\">", locale_->MonthAndYear(entry), "</a></li>\n");
+    return {MonthKey(entry), locale_->Year(entry), std::move(link)};
 }
 
 }  // namespace vell

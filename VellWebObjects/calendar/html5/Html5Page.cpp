@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "VellWebObjects/calendar/DaywheelCore.h"
+#include "VellWebObjects/calendar/PageFileName.h"
 #include "VellWebObjects/calendar/PageText.h"
 #include "VellWebObjects/calendar/html5/CssColor.h"
 #include "VellWebObjects/calendar/html5/Html5Pages.h"
@@ -17,7 +18,7 @@ void AppendTwoDigits(std::string& out, unsigned value) {
     out.append(digits, 2);
 }
 
-/// yyyy, mm and dd with the separator between them ("1999-03-10", or "19990310" without one).
+/// yyyy, mm and dd with the separator between them ("1999-03-10").
 void AppendCivilDay(std::string& out, std::chrono::year_month_day day, std::string_view separator) {
     const auto year = static_cast<unsigned>(static_cast<int>(day.year()));
     AppendTwoDigits(out, year / 100);
@@ -30,7 +31,7 @@ void AppendCivilDay(std::string& out, std::chrono::year_month_day day, std::stri
 
 }  // namespace
 
-std::string Html5Pages::GetHTML(DaywheelCore& core, DATE day) {
+std::string Html5Pages::DayPage(DaywheelCore& core, DATE day) {
     const CalendarSettings& settings = core.settings;
     RequireCssColors(settings);  // the run's style sheet could not be written otherwise
     UseLocale(settings);
@@ -60,7 +61,6 @@ void Html5Pages::UseLocale(const CalendarSettings& settings) {
     localeTag_ = settings.locale;
     firstDayOfWeek_ = settings.firstDayOfWeek;
     words_ = &WordsFor(locale_->Language());
-    monthListRows_.clear();  // its names are the old locale's
 }
 
 void Html5Pages::AppendHead(std::string& out, const CalendarSettings& settings, DATE day) {
@@ -138,9 +138,7 @@ void Html5Pages::AppendTime(std::string& out, const DateParts& time) {
 }
 
 void Html5Pages::AppendPageLink(std::string& out, std::chrono::year_month_day target) const {
-    out.append(linkPrefix_);
-    AppendCivilDay(out, target, "");
-    out.append(".htm");
+    AppendPageFileName(out, linkPrefix_, target);  // the date and ".htm" need no escaping
 }
 
 void Html5Pages::AppendFooter(std::string& out, const CalendarSettings& settings) const {

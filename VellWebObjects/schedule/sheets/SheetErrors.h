@@ -8,11 +8,9 @@
 
 namespace vell::sheeterr {
 
-inline constexpr int32_t kInvalidFileFormat = 321;
-
 /// 321 "Invalid file format", with what was wrong: damaged, encrypted, not a spreadsheet, too large.
 inline AutomationError InvalidFormat(const std::string& detail) {
-    return {kInvalidFileFormat, "Invalid file format: " + detail};
+    return {errnum::InvalidFileFormat, "Invalid file format: " + detail};
 }
 
 /// 9 "Subscript out of range": the workbook has no worksheet of that name.

@@ -30,7 +30,7 @@ std::optional<std::string_view> XmlAttributes::Get(std::string_view localName) c
 
 XmlParser::XmlParser(XmlHandler& handler, std::string partName)
     : handler_(handler), partName_(std::move(partName)), parser_(XML_ParserCreateNS(nullptr, kNamespaceSeparator)) {
-    if (!parser_) throw AutomationError(7, "Out of memory");
+    if (!parser_) throw AutomationError(errnum::OutOfMemory, "Out of memory");
     XML_SetUserData(parser_, this);
     XML_SetElementHandler(parser_, &XmlParser::OnStart, &XmlParser::OnEnd);
     XML_SetCharacterDataHandler(parser_, &XmlParser::OnText);

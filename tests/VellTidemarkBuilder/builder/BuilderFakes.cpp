@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "VellTidemarkBuilder/builder/PageFiles.h"
+#include "VellWebObjects/calendar/PageFileName.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
 
@@ -43,6 +44,7 @@ public:
     void SetFirstDayOfWeek(int32_t value) override { Log("SetFirstDayOfWeek", std::to_string(value)); }
     void SetSiteTitle(const std::string& value) override { Log("SetSiteTitle", value); }
     std::string StyleSheetFileName() override { return prefix_ + "tidemark.css"; }
+    std::string PageFileName(DATE day) override { return vell::PageFileName(prefix_, day); }
     std::string StyleSheetText() override {
         Log("StyleSheetText", "");
         if (state_->styleSheetError) throw *state_->styleSheetError;

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "VellWebObjects/calendar/PageFileName.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
@@ -44,6 +46,7 @@ public:
     void SetFirstDayOfWeek(int32_t) override {}
     void SetSiteTitle(const std::string&) override {}
     std::string StyleSheetFileName() override { return "tidemark.css"; }
+    std::string PageFileName(DATE day) override { return vell::PageFileName("", day); }
     std::string StyleSheetText() override { return "body { color: #000; }\n"; }
     void SetSheetName(const std::string&) override {}
     void SetSpreadsheetFileName(const std::string&) override {}

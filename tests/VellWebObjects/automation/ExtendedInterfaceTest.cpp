@@ -1,5 +1,6 @@
-// _VellDaywheel2: the schedule and page formats on the interface that extends _VellDaywheel,
-// through the function table and by name, on the same object as the default interface.
+// _VellDaywheel2 and _VellDaywheel3: the schedule, the page formats and the page file names on the
+// interfaces that extend _VellDaywheel, through the function table and by name, on the same object
+// as the default interface.
 #include <fstream>
 
 #include "tests/VellWebObjects/automation/ModuleTestSupport.h"
@@ -8,6 +9,7 @@ namespace vell::test {
 namespace {
 
 using VellWebObjects::_VellDaywheel2;
+using VellWebObjects::_VellDaywheel3;
 using AutomationExtendedInterface = ModuleTest;
 
 constexpr HRESULT kInvalidCall = ResultFromErrorNumber(5);
@@ -189,6 +191,24 @@ TEST_F(AutomationExtendedInterface, LateBindingReachesThePageFormatAndReportsARe
               DISP_E_EXCEPTION);
     EXPECT_EQ(exception.scode, kInvalidCall);
     EXPECT_NE(View(exception.description).find("CalColor \"light blue\" is not a CSS colour"), std::string_view::npos);
+}
+
+TEST_F(AutomationExtendedInterface, PageFileNameFollowsThePrefixThroughTheTableAndByName) {
+    auto wheel = NewWheel();
+    ComPtr<_VellDaywheel3> named = wheel.query<_VellDaywheel3>();
+    ASSERT_TRUE(named);
+    EXPECT_TRUE(SameObject(wheel.get(), named.get()));
+    EXPECT_EQ(named.query<_VellDaywheel2>().get(), static_cast<_VellDaywheel2*>(named.get()));
+    ASSERT_EQ(wheel->put_HTMLPrefix(Bstr("club-").get()), S_OK);
+    const DATE evening = vell::DATE::FromCivil(std::chrono::year{1999} / 3 / 10, 20 * 3600).Serial();
+    Bstr name;
+    ASSERT_EQ(named->PageFileName(evening, name.put()), S_OK);
+    EXPECT_EQ(name.str(), "club-19990310.htm");
+
+    Variant day = Variant::Date(evening), byName;
+    ASSERT_EQ(CallByName(wheel.get(), "PageFileName", DISPATCH_METHOD, {day.get()}, byName.get()), S_OK);
+    EXPECT_EQ(View(byName->bstrVal), "club-19990310.htm");
+    EXPECT_EQ(named->PageFileName(evening, nullptr), E_POINTER);
 }
 
 }  // namespace

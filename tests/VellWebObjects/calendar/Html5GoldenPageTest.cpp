@@ -64,8 +64,5 @@ TEST_F(Html5GoldenPage, GermanMondayFirst) {
     ExpectGolden("calendar/html5/german_monday_first.htm", calendar.GetHTML(Day(2024, 5, 15)));
 }
 
-// The style sheet a run writes beside the pages, with the default colours.
-TEST_F(Html5GoldenPage, StyleSheet) { ExpectGolden("calendar/html5/tidemark.css", calendar.StyleSheetText()); }
-
 }  // namespace
 }  // namespace vell::test

@@ -2,6 +2,9 @@
 // and colours.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "CalendarTestSupport.h"
 #include "VellWebObjects/calendar/VellDaywheel.h"
 #include "errors/AutomationError.h"
@@ -80,6 +83,26 @@ TEST_F(Html5Properties, StyleSheetCarriesTheColourSettings) {
     EXPECT_NE(css.find("--tm-background: #FFFFFF;"), std::string::npos) << "the default colours";
     EXPECT_NE(css.find("@media print"), std::string::npos);
     EXPECT_NE(css.find("prefers-color-scheme: dark"), std::string::npos);
+}
+
+// The sheet is the colours as custom properties, then the layout exactly as tidemark.css in the
+// source tree has it: what is edited there is what a run writes.
+TEST_F(Html5Properties, StyleSheetIsTheColoursThenTheLayoutFile) {
+    calendar.SetBackGroundColor("white");
+    calendar.SetHeadingBackgroundColor("#123");
+    calendar.SetHeadingTextColor("#fefefe");
+    calendar.SetCalColor("Gold");
+    calendar.SetShadeColor("#abcdef");
+    std::ifstream source(std::string(TIDEMARK_FIXTURES) + "/../../VellWebObjects/calendar/html5/tidemark.css",
+                         std::ios::binary);
+    ASSERT_TRUE(source);
+    const std::string layout{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(calendar.StyleSheetText(),
+              ":root {\n  color-scheme: light dark;\n  --tm-background: white;\n  --tm-heading-background: #123;\n"
+              "  --tm-heading-text: #fefefe;\n  --tm-month-background: Gold;\n  --tm-shade: #abcdef;\n"
+              "  --tm-text: #1a1a1a;\n  --tm-link: #0645ad;\n}\n" +
+                  layout);
+    EXPECT_GT(layout.size(), 1000u);
 }
 
 struct ColourCase {

@@ -6,6 +6,7 @@
 #include "CalendarTestSupport.h"
 #include "VellWebObjects/calendar/DaywheelCore.h"
 #include "VellWebObjects/calendar/PageText.h"
+#include "VellWebObjects/calendar/classic/ClassicPages.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "tests/support/GoldenFile.h"
 
@@ -43,7 +44,7 @@ class ItemCellFiller : public ::testing::TestWithParam<FillerCase> {};
 
 TEST_P(ItemCellFiller, CountsCharactersNotBytes) {
     const FillerCase& c = GetParam();
-    EXPECT_EQ(DaywheelCore::GetItemCellHTML(c.text),
+    EXPECT_EQ(ClassicPages::GetItemCellHTML(c.text),
               "\r\n<TABLE ALIGN=LEFT COLPADDING=0 COLSPACING=0 WIDTH=500><TR><TD><td ALIGN=LEFT><font face=arial "
               "size=\"-2\"><b>" +
                   c.text + Repeat(" &nbsp;", c.fillers) + "</b></font></td></tr></TD></TR></TABLE>");
@@ -59,23 +60,25 @@ INSTANTIATE_TEST_SUITE_P(Texts, ItemCellFiller,
 
 TEST(DayPage, EmptyDayRow) {
     DaywheelCore core;
+    ClassicPages classic;
     core.settings.backGroundColor = "#123456";
     const std::string s = Repeat(" &nbsp;", 12);
-    EXPECT_EQ(core.GetItemRowsHTML(Day(1999, 3, 10)),
+    EXPECT_EQ(classic.GetItemRowsHTML(core, Day(1999, 3, 10)),
               "<TR ALIGN=LEFT valign=top BGCOLOR=\"#123456\"><TD ALIGN=LEFT>"
               "<TABLE align=LEFT ROWS=2 COLS=1 WIDTH=70><TR><TD ALIGN=LEFT><font face=arial size=\"-2\">" +
                   s + "</font></TD></TR><TR ALIGN=LEFT><TD ALIGN=LEFT><font face=arial size=\"-2\">" + s +
                   "</font></TD></TR></TABLE></td><TD ALIGN=LEFT>" +
-                  DaywheelCore::GetItemCellHTML("No Items scheduled for this date.") + "</td></tr>");
+                  ClassicPages::GetItemCellHTML("No Items scheduled for this date.") + "</td></tr>");
 }
 
 TEST(DayPage, ItemCrossingMidnightIsListedOnItsFirstDayOnly) {
     DaywheelCore core;
+    ClassicPages classic;
     core.collection->Add(Day(1999, 3, 14, 23), Day(1999, 3, 15, 1), "Night");
-    const std::string first = core.GetItemRowsHTML(Day(1999, 3, 14));
+    const std::string first = classic.GetItemRowsHTML(core, Day(1999, 3, 14));
     EXPECT_NE(first.find(">11:00PM<"), std::string::npos) << Visible(first);
     EXPECT_NE(first.find(">01:00AM<"), std::string::npos) << Visible(first);
-    EXPECT_EQ(core.GetItemRowsHTML(Day(1999, 3, 15)).find("Night"), std::string::npos);
+    EXPECT_EQ(classic.GetItemRowsHTML(core, Day(1999, 3, 15)).find("Night"), std::string::npos);
 }
 
 TEST(DayPage, TimeOfDayOfTheShownDayIsDropped) {
@@ -98,8 +101,9 @@ class WeekRows : public ::testing::TestWithParam<MonthShape> {};
 
 TEST_P(WeekRows, OneRowPerWeek) {
     DaywheelCore core;
+    ClassicPages classic;
     core.settings.generationType = Serial(SINGLE_DAY);
-    const std::string rows = core.GetWeekRowsHTML(GetParam().day);
+    const std::string rows = classic.GetWeekRowsHTML(core, GetParam().day);
     const std::string blank = "<td><font size=\"-2\">&nbsp;</font></td>";
     EXPECT_EQ(static_cast<int>(Count(rows, blank)), GetParam().blanks);
     EXPECT_EQ(static_cast<int>(Count(rows, "<tr valign=center align=center>")), GetParam().rows);
@@ -118,8 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Months, WeekRows,
 
 TEST(MonthGrid, MarchNinetyNineRows) {
     DaywheelCore core;
+    ClassicPages classic;
     core.settings.generationType = Serial(SINGLE_DAY);
-    const std::string rows = core.GetWeekRowsHTML(Day(1999, 3, 10));
+    const std::string rows = classic.GetWeekRowsHTML(core, Day(1999, 3, 10));
     for (const char* closing : {">6</font></td></TR>\r\n", ">13</font></td></TR>\r\n", ">20</font></td></TR>\r\n",
                                 ">27</font></td></TR>\r\n<tr valign=center align=center><td><font size=\"-2\">28<"})
         EXPECT_NE(rows.find(closing), std::string::npos) << Visible(closing);
@@ -128,40 +133,43 @@ TEST(MonthGrid, MarchNinetyNineRows) {
 
 TEST(MonthGrid, LinkCellUsesThePrefix) {
     DaywheelCore core;
+    ClassicPages classic;
     core.settings.htmlPrefix = "cal";
     core.settings.generateAllDays = true;
-    EXPECT_EQ(core.GetDayCellHTML(Day(1999, 3, 5), Day(1999, 3, 10)),
+    EXPECT_EQ(classic.GetDayCellHTML(core, Day(1999, 3, 5), Day(1999, 3, 10)),
               "<td><a href=\"cal19990305.htm\"><font size=\"-2\">5</font></a></td>");
-    EXPECT_EQ(core.GetDayCellHTML(Day(1999, 3, 10), Day(1999, 3, 10)), "<td><font size=\"-2\"><B>10</B></font></td>");
+    EXPECT_EQ(classic.GetDayCellHTML(core, Day(1999, 3, 10), Day(1999, 3, 10)), "<td><font size=\"-2\"><B>10</B></font></td>");
     core.settings.generationType = Serial(SINGLE_DAY);
-    EXPECT_EQ(core.GetDayCellHTML(Day(1999, 3, 5), Day(1999, 3, 10)), "<td><font size=\"-2\">5</font></td>");
+    EXPECT_EQ(classic.GetDayCellHTML(core, Day(1999, 3, 5), Day(1999, 3, 10)), "<td><font size=\"-2\">5</font></td>");
 }
 
 TEST(MonthList, EmptyForSingleDayOrEmptyIndex) {
     DaywheelCore core;
+    ClassicPages classic;
     core.settings.generationType = Serial(SPREADSHEET_RANGE);
-    EXPECT_EQ(core.GetMonthListHTML(Day(1999, 3, 10)), "") << "empty index";
+    EXPECT_EQ(classic.GetMonthListHTML(core, Day(1999, 3, 10)), "") << "empty index";
     core.collection->Add(Day(1999, 5, 3), Day(1999, 5, 3), "x");
     core.RebuildMonthIndex();
-    ASSERT_NE(core.GetMonthListHTML(Day(1999, 3, 10)), "");
+    ASSERT_NE(classic.GetMonthListHTML(core, Day(1999, 3, 10)), "");
     core.settings.generationType = Serial(SINGLE_DAY);  // the index stays until the next rebuild
-    EXPECT_EQ(core.GetMonthListHTML(Day(1999, 3, 10)), "");
+    EXPECT_EQ(classic.GetMonthListHTML(core, Day(1999, 3, 10)), "");
 }
 
 TEST(MonthList, OwnMonthOnlyGivesAnEmptyTable) {
     DaywheelCore core;
+    ClassicPages classic;
     core.settings.generationType = Serial(SPREADSHEET_RANGE);
     core.settings.backGroundColor = "#010203";
     core.collection->Add(Day(1999, 3, 3), Day(1999, 3, 3), "x");
     core.RebuildMonthIndex();
-    EXPECT_EQ(core.GetMonthListHTML(Day(1999, 3, 10)),
+    EXPECT_EQ(classic.GetMonthListHTML(core, Day(1999, 3, 10)),
               "<table align=left COLS=1 WIDTH=130 BORDER=0 BGCOLOR=\"#010203\" cellspacing=0 cellpadding=0></TABLE>");
 }
 
 TEST(MonthList, LinkUsesThePrefix) {
     DaywheelCore core;
     core.settings.htmlPrefix = "cal";
-    EXPECT_EQ(core.GetMonthLinkHTML(Day(1999, 2, 14, 19)),
+    EXPECT_EQ(ClassicPages::GetMonthLinkHTML(core, Day(1999, 2, 14, 19)),
               "<TR><TD> &nbsp; &nbsp; &nbsp;<a href=\"cal19990214.htm\"><font face=arial size=\"-1\">February"
               "</FONT></A></TD></TR>");
 }

@@ -1,6 +1,7 @@
 // The frame of a day page: heading, month column beside the schedule table, and the item rows.
 #include "VellWebObjects/calendar/DaywheelCore.h"
 #include "VellWebObjects/calendar/PageText.h"
+#include "VellWebObjects/calendar/classic/ClassicPages.h"
 #include "errors/Int16.h"
 
 namespace vell {
@@ -16,32 +17,34 @@ void AppendTimeCell(std::string& out, const Upper& upper, const Lower& lower) {
 
 }  // namespace
 
-void DaywheelCore::AppendDayTable(std::string& out, DATE day) {
+void ClassicPages::AppendDayTable(std::string& out, DaywheelCore& model, DATE day) {
+    const CalendarSettings& settings = model.settings;
     Append(out, "<table WIDTH=100 align=left BGCOLOR=\"", settings.backGroundColor,
            "\"BORDER=0 cols=2 cellspacing=0 cellpadding=0> <TR ALIGN=LEFT>", "<TD ALIGN=LEFT COLSPAN=2 BGCOLOR=\"",
            settings.headingBackgroundColor, "\" cellspacing=0><FONT color=\"", settings.headingTextColor,
            "\" face=arial size=\"+1\"><EM>", DateText{day, "dddd mmmm dd, yyyy"}, "</EM></FONT></TD></TR>",
            "<TR ALIGN=LEFT valign=top><TD ALIGN=LEFT>");
-    AppendMonthColumn(out, day);
+    AppendMonthColumn(out, model, day);
     Append(out, "</TD><TD ALIGN=LEFT>");
-    AppendScheduleTable(out, day);
+    AppendScheduleTable(out, model, day);
     Append(out, "</TD></TR></TABLE>");
 }
 
-void DaywheelCore::AppendScheduleTable(std::string& out, DATE day) {
+void ClassicPages::AppendScheduleTable(std::string& out, DaywheelCore& model, DATE day) {
     Append(out, "<TABLE WIDTH=570 align=LEFT BORDER=0 cellspacing=0 cellpadding=0>",
            "<TR ALIGN=LEFT valign=top bgcolor=\"#000000\">",
            "<TD ALIGN=LEFT><font face=arial size=\"-2\" color=\"#FFFFFF\">&nbsp;TIME", Spaces{3}, "</font></td>",
            "<TD ALIGN=LEFT><font face=arial size=\"-2\" color=\"#FFFFFF\">&nbsp;&nbsp;&nbsp;ITEM</font></td>", "</TR>");
-    AppendItemRows(out, day);
+    AppendItemRows(out, model, day);
     Append(out, "</TABLE>");
 }
 
-void DaywheelCore::AppendItemRows(std::string& out, DATE day) {
-    const auto entries = days_.ItemsOn(*collection, day.DayNumber());
+void ClassicPages::AppendItemRows(std::string& out, DaywheelCore& model, DATE day) {
+    const CalendarSettings& settings = model.settings;
+    const auto entries = model.ItemsOn(day);
     int16_t r = 1;  // counts listed items only
     for (const DayIndex::Entry& entry : entries) {
-        const SchedObject& item = *collection->Item(entry.position + 1);
+        const SchedObject& item = *model.collection->Item(entry.position + 1);
         Append(out, "\r\n<TR valign=top bgcolor=\"", r % 2 == 0 ? settings.shadeColor : settings.backGroundColor,
                "\"><td ALIGN=LEFT>");
         AppendTimeCell(out, DateText{item.DateStart(), "hh:mmAMPM"}, DateText{item.DateEnd(), "hh:mmAMPM"});
@@ -58,20 +61,20 @@ void DaywheelCore::AppendItemRows(std::string& out, DATE day) {
     Append(out, "</td></tr>");
 }
 
-void DaywheelCore::AppendItemCell(std::string& out, std::string_view text) {
+void ClassicPages::AppendItemCell(std::string& out, std::string_view text) {
     const int16_t n = ToInt16(60 - CountCharacters(text));
     Append(out, "\r\n<TABLE ALIGN=LEFT COLPADDING=0 COLSPACING=0 WIDTH=500><TR><TD>",
            "<td ALIGN=LEFT><font face=arial size=\"-2\"><b>", text, Spaces{n}, "</b></font></td></tr>",
            "</TD></TR></TABLE>");
 }
 
-std::string DaywheelCore::GetItemRowsHTML(DATE day) {
+std::string ClassicPages::GetItemRowsHTML(DaywheelCore& model, DATE day) {
     std::string out;
-    AppendItemRows(out, day);
+    AppendItemRows(out, model, day);
     return out;
 }
 
-std::string DaywheelCore::GetItemCellHTML(std::string_view text) {
+std::string ClassicPages::GetItemCellHTML(std::string_view text) {
     std::string out;
     AppendItemCell(out, text);
     return out;

@@ -2,6 +2,7 @@
 // month list beneath it.
 #include "VellWebObjects/calendar/DaywheelCore.h"
 #include "VellWebObjects/calendar/PageText.h"
+#include "VellWebObjects/calendar/classic/ClassicPages.h"
 
 namespace vell {
 
@@ -10,7 +11,8 @@ constexpr std::string_view kWeekRowStart = "<tr valign=center align=center>";
 constexpr std::string_view kWeekRowEnd = "</TR>\r\n";
 }  // namespace
 
-void DaywheelCore::AppendMonthColumn(std::string& out, DATE day) {
+void ClassicPages::AppendMonthColumn(std::string& out, DaywheelCore& model, DATE day) {
+    const CalendarSettings& settings = model.settings;
     Append(out, "<table align=left COLS=1 WIDTH=130 BORDER=0 BGCOLOR=\"", settings.backGroundColor,
            "\" cellspacing=0 cellpadding=0><TR><TD>", "<table align=left BORDER=0 BGCOLOR=\"", settings.calColor,
            "\" cellspacing=0 cellpadding=0><TR><TD>", "<table align=left BORDER=0 WIDTH=130><tr valign=top>",
@@ -19,13 +21,13 @@ void DaywheelCore::AppendMonthColumn(std::string& out, DATE day) {
     for (const char* head : {"S", "M", "T", "W", "T", "F", "S"})
         Append(out, "<td><font size=\"-2\">", head, "</font></td>");
     Append(out, "</tr>");
-    AppendWeekRows(out, day);
+    AppendWeekRows(out, model, day);
     Append(out, "</TD></TR></TABLE></TD></TR></TABLE><TR><TD>");
-    AppendMonthList(out, day);
+    AppendMonthList(out, model, day);
     Append(out, "</TD></TR></TABLE>");
 }
 
-void DaywheelCore::AppendWeekRows(std::string& out, DATE day) {
+void ClassicPages::AppendWeekRows(std::string& out, DaywheelCore& model, DATE day) {
     // The month's days by number: the same cells as walking the days while their month text
     // stays that of the first, without formatting every day twice.
     const DateParts parts = day.Split();
@@ -37,7 +39,7 @@ void DaywheelCore::AppendWeekRows(std::string& out, DATE day) {
     for (int blank = 1; blank < w; ++blank) Append(out, "<td><font size=\"-2\">&nbsp;</font></td>");
     for (int32_t n = first; n < first + days; ++n) {
         if (w == 1 && n != first) Append(out, kWeekRowStart);  // each Sunday opens a new week row
-        AppendDayCell(out, DATE::FromDayNumber(n), day);
+        AppendDayCell(out, model, DATE::FromDayNumber(n), day);
         if (++w > 7) {
             Append(out, kWeekRowEnd);
             w = 1;
@@ -46,26 +48,26 @@ void DaywheelCore::AppendWeekRows(std::string& out, DATE day) {
     if (w != 1) Append(out, kWeekRowEnd);  // the last week row is still open
 }
 
-void DaywheelCore::AppendDayCell(std::string& out, DATE cell, DATE day) {
+void ClassicPages::AppendDayCell(std::string& out, DaywheelCore& model, DATE cell, DATE day) {
     const unsigned dayOfMonth = static_cast<unsigned>(cell.Split().day.day());  // "d"
     if (cell.DayNumber() == day.DayNumber())
         Append(out, "<td><font size=\"-2\"><B>", dayOfMonth, "</B></font></td>");
-    else if (!IsThereRefPage(cell))
+    else if (!model.IsThereRefPage(cell))
         Append(out, "<td><font size=\"-2\">", dayOfMonth, "</font></td>");
     else
-        Append(out, "<td><a href=\"", settings.htmlPrefix, DateText{cell, "yyyymmdd"}, ".htm\"><font size=\"-2\">",
-               dayOfMonth, "</font></a></td>");
+        Append(out, "<td><a href=\"", PageFile{model.settings.htmlPrefix, cell}, "\"><font size=\"-2\">", dayOfMonth,
+               "</font></a></td>");
 }
 
-std::string DaywheelCore::GetWeekRowsHTML(DATE day) {
+std::string ClassicPages::GetWeekRowsHTML(DaywheelCore& model, DATE day) {
     std::string out;
-    AppendWeekRows(out, day);
+    AppendWeekRows(out, model, day);
     return out;
 }
 
-std::string DaywheelCore::GetDayCellHTML(DATE cell, DATE day) {
+std::string ClassicPages::GetDayCellHTML(DaywheelCore& model, DATE cell, DATE day) {
     std::string out;
-    AppendDayCell(out, cell, day);
+    AppendDayCell(out, model, cell, day);
     return out;
 }
 

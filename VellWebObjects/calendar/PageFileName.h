@@ -1,0 +1,37 @@
+// PageFileName: the file name of a day's page, prefix + yyyymmdd + ".htm", the one rule behind every
+// page a run writes and every link between pages. Header-only, so the builder can follow it without
+// the calendar core.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "VellWebObjects/dates/Date.h"
+
+namespace vell {
+
+/// Adds prefix, the day as yyyymmdd and ".htm" to the end of out; a link passes its prefix as a URL.
+inline void AppendPageFileName(std::string& out, std::string_view prefix, std::chrono::year_month_day day) {
+    const auto year = static_cast<unsigned>(static_cast<int>(day.year()));  // 100 to 9999 for any DATE
+    const auto month = static_cast<unsigned>(day.month());
+    const auto dayOfMonth = static_cast<unsigned>(day.day());
+    const char digits[8] = {static_cast<char>('0' + year / 1000 % 10), static_cast<char>('0' + year / 100 % 10),
+                            static_cast<char>('0' + year / 10 % 10),   static_cast<char>('0' + year % 10),
+                            static_cast<char>('0' + month / 10),       static_cast<char>('0' + month % 10),
+                            static_cast<char>('0' + dayOfMonth / 10),  static_cast<char>('0' + dayOfMonth % 10)};
+    out.append(prefix).append(digits, sizeof digits).append(".htm");
+}
+
+inline void AppendPageFileName(std::string& out, std::string_view prefix, DATE day) {
+    AppendPageFileName(out, prefix, day.Split().day);
+}
+
+/// "cal19990310.htm" for prefix "cal" and any time of 10 March 1999.
+inline std::string PageFileName(std::string_view prefix, DATE day) {
+    std::string name;
+    AppendPageFileName(name, prefix, day);
+    return name;
+}
+
+}  // namespace vell
