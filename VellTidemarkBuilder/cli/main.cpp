@@ -7,10 +7,11 @@
 
 int main(int argc, char** argv) {
     int exitCode = vell::cli::kUsage;
-    const std::optional<vell::cli::RunRequest> request = vell::cli::ParseCommandLine(argc, argv, exitCode);
+    const vell::BuilderServices services = vell::DefaultBuilderServices();
+    const std::optional<vell::cli::RunRequest> request =
+        vell::cli::ParseCommandLine(argc, argv, exitCode, services.createCalendar);
     if (!request) return exitCode;
     if (request->command == vell::cli::Command::Check) return vell::cli::RunCheck(*request);
-    if (request->command == vell::cli::Command::Watch)
-        return vell::cli::RunWatch(*request, vell::DefaultBuilderServices());
-    return vell::cli::RunCommand(*request, vell::DefaultBuilderServices());
+    if (request->command == vell::cli::Command::Watch) return vell::cli::RunWatch(*request, services);
+    return vell::cli::RunCommand(*request, services);
 }
