@@ -1,12 +1,12 @@
 // The options of tidemark, read with CLI11; dates are read as the rest of the system reads them.
 #include <iostream>
-#include <map>
 
 #include <CLI/CLI.hpp>
 
-#include "VellTidemarkBuilder/builder/IcsFeed.h"
+#include "VellTidemarkBuilder/builder/PublishingChecks.h"
 #include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellTidemarkBuilder/cli/RunRequest.h"
+#include "VellTidemarkBuilder/cli/WordOptions.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
 namespace vell::cli {
@@ -14,23 +14,24 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-constexpr const char* kSynopsis =
-    "\n"
-    "tidemark generate SCHEDULE.csv --output DIR [--prefix TEXT]\n"
-    "         [--range single|spreadsheet|user] [--date DATE] [--from DATE] [--to DATE]\n"
-    "         [--all-days] [--pre FILE] [--post FILE] [--quiet] [--ics [--timezone ZONE]]\n"
-    "tidemark watch SCHEDULE.csv --output DIR [generate options] [--settle MS]\n"
-    "tidemark preview [SCHEDULE.csv] --file OUT.htm [--output DIR] [--prefix TEXT]\n"
-    "         [--range ...] [--date DATE] [--from DATE] [--to DATE] [--all-days] [--pre FILE] [--post FILE]\n"
-    "tidemark check SCHEDULE.csv [--json]\n"
-    "Schedule format (generate, preview, check): [--day-first | --date-order month|day|year]\n"
-    "         [--separator comma|semicolon|tab|auto] [--header]\n"
-    "Page format (generate, watch, preview): [--format classic|html5] [--locale TAG]\n"
-    "         [--week-start locale|sunday|...|saturday] [--title TEXT] [--stylesheet FILE]\n"
-    "\n"
-    "DATE is month first: 3/15/1999, \"3/15/99 14:30\", 1999-03-15. Defaults: the range of the\n"
-    "schedule, pages only for days with items, dates now, the sample pre- and post-calendar HTML.\n"
-    "Exit status: 0 done, 3 done but the schedule file had problems, 1 failed, 2 usage error.";
+std::string Synopsis() {
+    return "\n"
+           "tidemark generate SCHEDULE.csv --output DIR [--prefix TEXT]\n"
+           "         [--range " + WordChoices<GENERATEOPTIONS>() + "] [--date DATE] [--from DATE] [--to DATE]\n"
+           "         [--all-days] [--pre FILE] [--post FILE] [--quiet] [--ics [--timezone ZONE]]\n"
+           "tidemark watch SCHEDULE.csv --output DIR [generate options] [--settle MS]\n"
+           "tidemark preview [SCHEDULE.csv] --file OUT.htm [--output DIR] [--prefix TEXT]\n"
+           "         [--range ...] [--date DATE] [--from DATE] [--to DATE] [--all-days] [--pre FILE] [--post FILE]\n"
+           "tidemark check SCHEDULE.csv [--json]\n"
+           "Schedule format (generate, preview, check): [--day-first | --date-order " + WordChoices<DateOrder>() + "]\n"
+           "         [--separator " + WordChoices<FieldSeparator>() + "] [--header]\n"
+           "Page format (generate, watch, preview): [--format " + WordChoices<PageFormat>() + "] [--locale TAG]\n"
+           "         [--week-start " + WordChoices<FirstDayOfWeek>() + "] [--title TEXT] [--stylesheet FILE]\n"
+           "\n"
+           "DATE is month first: 3/15/1999, \"3/15/99 14:30\", 1999-03-15. Defaults: the range of the\n"
+           "schedule, pages only for days with items, dates now, the sample pre- and post-calendar HTML.\n"
+           "Exit status: 0 done, 3 done but the schedule file had problems, 1 failed, 2 usage error.";
+}
 
 /// Date options are kept as text until parsing is done, then read with ParseDateTime.
 struct DateTexts {
@@ -40,24 +41,15 @@ struct DateTexts {
 }  // namespace
 
 void AddFormatOptions(CLI::App& command, ScheduleFormat& format) {
-    const std::map<std::string, DateOrder> orders{
-        {"month", DateOrder::MonthFirst}, {"day", DateOrder::DayFirst}, {"year", DateOrder::YearFirst}};
-    const std::map<std::string, FieldSeparator> separators{{"comma", FieldSeparator::Comma},
-                                                           {"semicolon", FieldSeparator::Semicolon},
-                                                           {"tab", FieldSeparator::Tab},
-                                                           {"auto", FieldSeparator::Detect}};
-    auto* order =
-        command.add_option("--date-order", format.dateOrder, "Order of the schedule's dates (default: month)")
-            ->transform(CLI::CheckedTransformer(orders, CLI::ignore_case).description(""))
-            ->type_name("month|day|year");
+    auto* order = ReadAsWord<DateOrder>(command.add_option("--date-order", format.dateOrder,
+                                                           "Order of the schedule's dates" + DefaultWord(ScheduleFormat{}.dateOrder)));
     command
         .add_flag_callback(
             "--day-first", [&format] { format.dateOrder = DateOrder::DayFirst; },
             "The schedule's dates are day first: 15/03/1999, 15.03.1999")
         ->excludes(order);
-    command.add_option("--separator", format.separator, "Field separator of the schedule (default: comma)")
-        ->transform(CLI::CheckedTransformer(separators, CLI::ignore_case).description(""))
-        ->type_name("comma|semicolon|tab|auto");
+    ReadAsWord<FieldSeparator>(
+        command.add_option("--separator", format.separator, "Field separator of the schedule" + DefaultWord(ScheduleFormat{}.separator)));
     command.add_flag("--header", format.headerLine, "The schedule's first line names the columns: skip it");
     command.add_option("--sheet", format.sheet, "Worksheet of an .xlsx, .ods or .xls schedule (default: the first)")
         ->type_name("NAME");
@@ -65,18 +57,25 @@ void AddFormatOptions(CLI::App& command, ScheduleFormat& format) {
 
 namespace {
 
-void AddRangeOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
-    const std::map<std::string, int16_t> ranges{
-        {"single", SINGLE_DAY}, {"spreadsheet", SPREADSHEET_RANGE}, {"user", USER_RANGE}};
+/// What the options of a command fill, and whom a language tag is asked of.
+struct OptionTargets {
+    RunRequest& request;
+    DateTexts& dates;
+    const CalendarFactory& createCalendar;
+};
+
+void AddRangeOptions(CLI::App& command, const OptionTargets& targets) {
+    RunRequest& request = targets.request;
+    DateTexts& dates = targets.dates;
     RunSettings& settings = request.settings;
     // No description: the help text stays as it was.
     const CLI::Validator pagePrefix(
         [](const std::string& prefix) { return PagePrefixProblem(prefix).value_or(std::string()); }, "");
     command.add_option("--prefix", settings.msPrefix, "Text put in front of the date in every page file name")
         ->check(pagePrefix);
-    command.add_option("--range", settings.mnGenerateOption, "Days of the run (default: spreadsheet)")
-        ->transform(CLI::CheckedTransformer(ranges, CLI::ignore_case).description(""))
-        ->type_name("single|spreadsheet|user");
+    ReadAsWord<GENERATEOPTIONS, int16_t>(
+        command.add_option("--range", settings.mnGenerateOption,
+                           "Days of the run" + DefaultWord(GENERATEOPTIONS{RunSettings::Defaults().mnGenerateOption})));
     command.add_option("--date", dates.date, "The preview day and the day of a single-day run (default: now)")
         ->type_name("DATE");
     command.add_option("--from", dates.from, "First day of a user range (default: now)")->type_name("DATE");
@@ -86,16 +85,14 @@ void AddRangeOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
     AddFormatOptions(command, settings.scheduleFormat);
     command.add_option("--pre", request.preFile, "File whose HTML goes before each calendar")->type_name("FILE");
     command.add_option("--post", request.postFile, "File whose HTML goes after each calendar")->type_name("FILE");
-    AddPageFormatOptions(command, settings.pageFormat);
+    AddPageFormatOptions(command, settings.pageFormat, targets.createCalendar);
 }
 
 /// The calendar feed: PREFIX.ics (calendar.ics without a prefix) beside the pages.
 void AddFeedOptions(CLI::App& command, RunSettings& settings) {
     CLI::Option* ics =
         command.add_flag("--ics", settings.mbWriteFeed, "Also write an iCalendar feed of every item beside the pages");
-    const CLI::Validator knownZone(
-        [](const std::string& zone) { return IsKnownTimeZone(zone) ? std::string() : "unknown time zone: " + zone; },
-        "ZONE");
+    const CLI::Validator knownZone = PublishingCheck(TimeZoneProblem, "ZONE");
     command
         .add_option("--timezone", settings.msTimeZone,
                     "The feed's time zone, e.g. Europe/Berlin (default: floating local times)")
@@ -105,12 +102,13 @@ void AddFeedOptions(CLI::App& command, RunSettings& settings) {
 }
 
 /// What generate and watch both take: the schedule, the output folder, the days and the feed.
-void AddGenerateOptions(CLI::App& command, RunRequest& request, DateTexts& dates) {
+void AddGenerateOptions(CLI::App& command, const OptionTargets& targets) {
+    RunRequest& request = targets.request;
     command.add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
     command.add_option("--output", request.settings.msOutputDir, "Directory that receives the pages")
         ->required()
         ->type_name("DIR");
-    AddRangeOptions(command, request, dates);
+    AddRangeOptions(command, targets);
     AddFeedOptions(command, request.settings);
 }
 
@@ -133,19 +131,21 @@ void CheckUserRange(const RunSettings& settings) {
 
 }  // namespace
 
-std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode) {
+std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode,
+                                           const CalendarFactory& createCalendar) {
     RunRequest request;
     DateTexts dates;
+    const OptionTargets targets{request, dates, createCalendar};
     CLI::App app{"Tidemark - HTML Calendar Builder: static HTML calendar pages from a CSV schedule", "tidemark"};
     app.require_subcommand(1);
 
     CLI::App* generate = app.add_subcommand("generate", "Write the day pages and default.htm into a directory");
-    AddGenerateOptions(*generate, request, dates);
+    AddGenerateOptions(*generate, targets);
     generate->add_flag("--quiet", request.quiet, "No progress bar");
 
     CLI::App* watch = app.add_subcommand(
         "watch", "Generate, then generate again whenever the schedule or the --pre/--post file is saved (Ctrl-C ends)");
-    AddGenerateOptions(*watch, request, dates);
+    AddGenerateOptions(*watch, targets);
     watch->add_option("--settle", request.settleMs, "Quiet time after a save before a run (default: 300)")
         ->check(CLI::Range(0, 60000))
         ->type_name("MS");
@@ -155,13 +155,13 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode)
     preview->add_option("--file", request.previewFile, "The preview file to write")->required()->type_name("OUT.htm");
     preview->add_option("--output", request.settings.msOutputDir, "Output directory (changes the notes only)")
         ->type_name("DIR");
-    AddRangeOptions(*preview, request, dates);
+    AddRangeOptions(*preview, targets);
     CLI::App* check = app.add_subcommand("check", "List every problem of a schedule file; writes nothing");
     check->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
     AddFormatOptions(*check, request.settings.scheduleFormat);
     check->add_flag("--json", request.json, "The findings as JSON");
     app.set_version_flag("--version", TIDEMARK_VERSION);
-    app.footer(kSynopsis);  // after the subcommands, which would inherit it
+    app.footer(Synopsis());  // after the subcommands, which would inherit it
 
     try {
         app.parse(argc, argv);

@@ -1,14 +1,18 @@
 // RunRequest: what one tidemark command asks for, after its options have been read.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "VellTidemarkBuilder/builder/CalendarPort.h"
+#include "VellTidemarkBuilder/builder/PublishingChecks.h"
 #include "VellTidemarkBuilder/builder/RunSettings.h"
 
 namespace CLI {
 class App;
-}
+class Validator;
+}  // namespace CLI
 
 namespace vell::cli {
 
@@ -28,11 +32,18 @@ struct RunRequest {
 /// The options that say how the schedule file is written, shared by the commands that read it.
 void AddFormatOptions(CLI::App& command, ScheduleFormat& format);
 
-/// The options that choose the page format and, for html5 pages, their language and style sheet.
-void AddPageFormatOptions(CLI::App& command, PageFormatSettings& format);
+/// The options that choose the page format and, for html5 pages, their language and style sheet;
+/// a language tag is refused when a calendar from createCalendar refuses it.
+void AddPageFormatOptions(CLI::App& command, PageFormatSettings& format, const CalendarFactory& createCalendar);
+
+/// An option's value refused by one of the publishing checks, as "what: value".
+CLI::Validator PublishingCheck(std::function<std::optional<PublishingProblem>(const std::string&)> check,
+                               const std::string& description);
 
 /// Reads argv. On success returns the request; otherwise std::nullopt with exitCode set
-/// (0 after --help, 2 for a usage error, whose message has been printed).
-std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode);
+/// (0 after --help, 2 for a usage error, whose message has been printed). createCalendar is
+/// asked whether a --locale tag is one; it must outlive the call.
+std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode,
+                                           const CalendarFactory& createCalendar);
 
 }  // namespace vell::cli

@@ -5,7 +5,9 @@
 
 int main(int argc, char** argv) {
     int exitCode = vell::cli::kUsage;
-    const std::optional<vell::cli::RunRequest> request = vell::cli::ParseCommandLine(argc, argv, exitCode);
+    const vell::BuilderServices services = vell::DefaultBuilderServices();
+    const std::optional<vell::cli::RunRequest> request =
+        vell::cli::ParseCommandLine(argc, argv, exitCode, services.createCalendar);
     if (!request) return exitCode;
-    return vell::cli::RunCommand(*request, vell::DefaultBuilderServices());
+    return vell::cli::RunCommand(*request, services);
 }

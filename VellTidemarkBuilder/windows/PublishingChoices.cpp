@@ -1,5 +1,7 @@
 #include "VellTidemarkBuilder/windows/PublishingChoices.h"
 
+#include "VellTidemarkBuilder/windows/StoredWords.h"
+
 namespace vell::windows {
 namespace {
 
@@ -15,19 +17,11 @@ std::string LoadText(QSettings& store, const QString& key, const std::string& fa
     return store.value(key, QString::fromStdString(fallback)).toString().toStdString();
 }
 
-/// A stored number outside first..last (an edited store) keeps the default.
-int32_t LoadNumber(QSettings& store, const QString& key, int32_t fallback, int32_t first, int32_t last) {
-    bool ok = false;
-    const int value = store.value(key, fallback).toInt(&ok);
-    return ok && value >= first && value <= last ? value : fallback;
-}
-
 void LoadPageFormat(QSettings& store, PageFormatSettings& pages) {
-    pages.format = static_cast<PageFormat>(LoadNumber(store, kPageFormat, static_cast<int32_t>(pages.format),
-                                                      static_cast<int32_t>(PageFormat::Classic),
-                                                      static_cast<int32_t>(PageFormat::Html5)));
+    pages.format = LoadWord(store, kPageFormat, pages.format);
     pages.locale = LoadText(store, kLocale, pages.locale);
-    pages.firstDayOfWeek = LoadNumber(store, kFirstDayOfWeek, pages.firstDayOfWeek, 0, 7);
+    pages.firstDayOfWeek = static_cast<int32_t>(
+        LoadWord(store, kFirstDayOfWeek, static_cast<FirstDayOfWeek>(pages.firstDayOfWeek)));
     pages.siteTitle = LoadText(store, kSiteTitle, pages.siteTitle);
     pages.styleSheetFile = LoadText(store, kStyleSheet, pages.styleSheetFile);
 }
@@ -44,9 +38,9 @@ void SavePublishingChoices(QSettings& store, const RunSettings& settings) {
     store.setValue(kWriteFeed, settings.mbWriteFeed);
     store.setValue(kTimeZone, QString::fromStdString(settings.msTimeZone));
     const PageFormatSettings& pages = settings.pageFormat;
-    store.setValue(kPageFormat, static_cast<int>(pages.format));
+    SaveWord(store, kPageFormat, pages.format);
     store.setValue(kLocale, QString::fromStdString(pages.locale));
-    store.setValue(kFirstDayOfWeek, pages.firstDayOfWeek);
+    SaveWord(store, kFirstDayOfWeek, static_cast<FirstDayOfWeek>(pages.firstDayOfWeek));
     store.setValue(kSiteTitle, QString::fromStdString(pages.siteTitle));
     store.setValue(kStyleSheet, QString::fromStdString(pages.styleSheetFile));
 }

@@ -1,4 +1,5 @@
-// PublishingChoices: the stored publishing choices of the desktop program (settings section "Options").
+// PublishingChoices: the stored publishing choices of the desktop program (settings section "Options");
+// the page format and the first day of the week as words.
 #pragma once
 
 #include <QSettings>

@@ -200,7 +200,7 @@ void frmMain::About() {
 }
 
 void frmMain::Publishing() {
-    frmPublishing dialog(this, settings);
+    frmPublishing dialog(this, settings, services_.builder.createCalendar);
     if (dialog.exec() != QDialog::Accepted) return;
     const bool formatChanged = dialog.settings.pageFormat != settings.pageFormat;
     settings = dialog.settings;

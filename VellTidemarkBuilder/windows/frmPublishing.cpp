@@ -4,15 +4,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "VellTidemarkBuilder/builder/IcsFeed.h"
-#include "VellWebObjects/calendar/html5/PageLocale.h"
+#include "VellTidemarkBuilder/builder/PublishingChecks.h"
+#include "VellTidemarkBuilder/windows/ChoiceBox.h"
 
 namespace vell::windows {
 namespace {
@@ -27,7 +26,8 @@ QString Trimmed(const QLineEdit& edit) { return edit.text().trimmed(); }
 
 }  // namespace
 
-frmPublishing::frmPublishing(QWidget* owner, const RunSettings& current) : QDialog(owner), settings(current) {
+frmPublishing::frmPublishing(QWidget* owner, const RunSettings& current, CalendarFactory createCalendar)
+    : QDialog(owner), settings(current), createCalendar_(std::move(createCalendar)) {
     setObjectName(QStringLiteral("frmPublishing"));
     setWindowTitle(QStringLiteral("Publishing"));
     lblProblem = Named(new QLabel(this), "lblProblem");
@@ -53,16 +53,10 @@ void frmPublishing::AddFeedRows(QFormLayout& layout) {
 
 void frmPublishing::AddPageRows(QFormLayout& layout) {
     const PageFormatSettings& pages = settings.pageFormat;
-    cboPageFormat = Named(new QComboBox(this), "cboPageFormat");
-    cboPageFormat->addItems({QStringLiteral("Classic"), QStringLiteral("HTML5")});
-    cboPageFormat->setCurrentIndex(static_cast<int>(pages.format));
+    cboPageFormat = MakeChoiceBox(this, "cboPageFormat", pages.format);
     txtLocale = Named(new QLineEdit(QString::fromStdString(pages.locale), this), "txtLocale");
     txtLocale->setPlaceholderText(QStringLiteral("en-US"));
-    cboFirstDay = Named(new QComboBox(this), "cboFirstDay");
-    cboFirstDay->addItems({QStringLiteral("The locale's"), QStringLiteral("Sunday"), QStringLiteral("Monday"),
-                           QStringLiteral("Tuesday"), QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
-                           QStringLiteral("Friday"), QStringLiteral("Saturday")});
-    cboFirstDay->setCurrentIndex(pages.firstDayOfWeek);
+    cboFirstDay = MakeChoiceBox(this, "cboFirstDay", static_cast<FirstDayOfWeek>(pages.firstDayOfWeek));
     txtSiteTitle = Named(new QLineEdit(QString::fromStdString(pages.siteTitle), this), "txtSiteTitle");
     txtSiteTitle->setPlaceholderText(QStringLiteral("Calendar"));
     txtStyleSheet = Named(new QLineEdit(QString::fromStdString(pages.styleSheetFile), this), "txtStyleSheet");
@@ -86,15 +80,17 @@ void frmPublishing::BrowseStyleSheet() {
 }
 
 QString frmPublishing::Problem() const {
-    const QString zone = Trimmed(*txtTimeZone);
-    if (!zone.isEmpty() && !IsKnownTimeZone(zone.toStdString())) return QStringLiteral("Unknown time zone: ") + zone;
-    const QString locale = Trimmed(*txtLocale);
-    if (!locale.isEmpty() && !IsLanguageTag(locale.toStdString()))
-        return QStringLiteral("Not a language tag (try en-US or de-DE): ") + locale;
-    const QString styleSheet = Trimmed(*txtStyleSheet);
-    if (!styleSheet.isEmpty() && !QFileInfo(styleSheet).isFile())
-        return QStringLiteral("No such style sheet file: ") + styleSheet;
-    return {};
+    PageFormatSettings typed;
+    typed.locale = Trimmed(*txtLocale).toStdString();
+    typed.styleSheetFile = Trimmed(*txtStyleSheet).toStdString();
+    const std::vector<PublishingProblem> problems =
+        PublishingProblems(typed, Trimmed(*txtTimeZone).toStdString(), createCalendar_);
+    if (problems.empty()) return {};
+    const PublishingProblem& first = problems.front();
+    QString text = QString::fromStdString(first.what);
+    text[0] = text[0].toUpper();
+    if (!first.hint.empty()) text += QStringLiteral(" (") + QString::fromStdString(first.hint) + QLatin1Char(')');
+    return text + QStringLiteral(": ") + QString::fromStdString(first.value);
 }
 
 void frmPublishing::accept() {
@@ -105,9 +101,9 @@ void frmPublishing::accept() {
     settings.mbWriteFeed = chkWriteFeed->isChecked();
     settings.msTimeZone = Trimmed(*txtTimeZone).toStdString();
     PageFormatSettings& pages = settings.pageFormat;
-    pages.format = static_cast<PageFormat>(cboPageFormat->currentIndex());
+    pages.format = ChosenValue<PageFormat>(*cboPageFormat);
     pages.locale = Trimmed(*txtLocale).toStdString();
-    pages.firstDayOfWeek = cboFirstDay->currentIndex();
+    pages.firstDayOfWeek = static_cast<int32_t>(ChosenValue<FirstDayOfWeek>(*cboFirstDay));
     pages.siteTitle = txtSiteTitle->text().toStdString();
     pages.styleSheetFile = Trimmed(*txtStyleSheet).toStdString();
     QDialog::accept();

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "VellTidemarkBuilder/builder/CalendarPort.h"
 #include "VellTidemarkBuilder/builder/RunSettings.h"
 
 class QCheckBox;
@@ -18,16 +19,17 @@ namespace vell::windows {
 class frmPublishing final : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPublishing(QWidget* owner, const RunSettings& settings);
+    /// createCalendar is asked whether a typed language tag is one.
+    frmPublishing(QWidget* owner, const RunSettings& settings, CalendarFactory createCalendar);
 
     /// The settings with the choices made; the others as given.
     RunSettings settings;
 
     QCheckBox* chkWriteFeed;
     QLineEdit* txtTimeZone;
-    QComboBox* cboPageFormat;  // in PageFormat order: Classic, HTML5
+    QComboBox* cboPageFormat;  // item data: PageFormat
     QLineEdit* txtLocale;
-    QComboBox* cboFirstDay;  // index = first day of the week: the locale's, Sunday ... Saturday
+    QComboBox* cboFirstDay;  // item data: FirstDayOfWeek
     QLineEdit* txtSiteTitle;
     QLineEdit* txtStyleSheet;
     QPushButton* cmdBrowseStyleSheet;
@@ -38,6 +40,7 @@ public:
     void accept() override;
 
 private:
+    CalendarFactory createCalendar_;
     void AddFeedRows(QFormLayout& layout);
     void AddPageRows(QFormLayout& layout);
     void BrowseStyleSheet();

@@ -8,18 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "VellTidemarkBuilder/windows/ChoiceBox.h"
+
 namespace vell::windows {
 namespace {
-
-template <typename Value>
-QComboBox* MakeChoice(QWidget* owner, const char* name, std::initializer_list<std::pair<Value, const char*>> items,
-                      Value current) {
-    auto* box = new QComboBox(owner);
-    box->setObjectName(QString::fromLatin1(name));
-    for (const auto& [value, caption] : items) box->addItem(QString::fromUtf8(caption), static_cast<int>(value));
-    box->setCurrentIndex(box->findData(static_cast<int>(current)));
-    return box;
-}
 
 QLabel* MakeCaption(QWidget* owner, const char* name, const char* caption, QWidget* buddy) {
     auto* label = new QLabel(QString::fromLatin1(caption), owner);
@@ -34,17 +26,8 @@ frmScheduleFormat::frmScheduleFormat(QWidget* owner, const RunSettings& current)
     setObjectName(QStringLiteral("frmScheduleFormat"));
     setWindowTitle(QStringLiteral("Schedule Format"));
     const ScheduleFormat& format = settings.scheduleFormat;
-    cboDateOrder = MakeChoice<DateOrder>(this, "cboDateOrder",
-                                         {{DateOrder::MonthFirst, "Month first (3/15/1999)"},
-                                          {DateOrder::DayFirst, "Day first (15/03/1999 or 15.03.1999)"},
-                                          {DateOrder::YearFirst, "Year first (1999/03/15)"}},
-                                         format.dateOrder);
-    cboFieldSeparator = MakeChoice<FieldSeparator>(this, "cboFieldSeparator",
-                                                   {{FieldSeparator::Comma, "Comma"},
-                                                    {FieldSeparator::Semicolon, "Semicolon"},
-                                                    {FieldSeparator::Tab, "Tab"},
-                                                    {FieldSeparator::Detect, "Detect from the first line"}},
-                                                   format.separator);
+    cboDateOrder = MakeChoiceBox(this, "cboDateOrder", format.dateOrder);
+    cboFieldSeparator = MakeChoiceBox(this, "cboFieldSeparator", format.separator);
     chkHeaderLine = new QCheckBox(QStringLiteral("The first line is a &header (column names): skip it"), this);
     chkHeaderLine->setObjectName(QStringLiteral("chkHeaderLine"));
     chkHeaderLine->setChecked(format.headerLine);
@@ -66,8 +49,8 @@ frmScheduleFormat::frmScheduleFormat(QWidget* owner, const RunSettings& current)
 
 void frmScheduleFormat::accept() {
     ScheduleFormat& format = settings.scheduleFormat;
-    format.dateOrder = static_cast<DateOrder>(cboDateOrder->currentData().toInt());
-    format.separator = static_cast<FieldSeparator>(cboFieldSeparator->currentData().toInt());
+    format.dateOrder = ChosenValue<DateOrder>(*cboDateOrder);
+    format.separator = ChosenValue<FieldSeparator>(*cboFieldSeparator);
     format.headerLine = chkHeaderLine->isChecked();
     format.sheet = txtSheetName->text().toStdString();
     QDialog::accept();

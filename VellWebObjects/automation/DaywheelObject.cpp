@@ -2,6 +2,7 @@
 #include "VellWebObjects/automation/DaywheelObject.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "VellWebObjects/automation/Guard.h"
 #include "VellWebObjects/automation/HostMessageBox.h"
@@ -151,11 +152,11 @@ constexpr auto kWheel3Members = [] {
     return all;
 }();
 
-// An enumeration value given as a number: only the listed values are accepted.
+// An enumeration value given as a number: only the values of its vocabulary are accepted.
 template <typename E>
-E EnumFromNumber(int32_t value, E last) {
-    if (value < 0 || value > static_cast<int32_t>(last)) throw AutomationError::InvalidProcedureCall();
-    return static_cast<E>(value);
+E EnumFromNumber(int32_t value) {
+    if (const std::optional<E> known = ValueOfNumber<E>(value)) return *known;
+    throw AutomationError::InvalidProcedureCall();
 }
 
 }  // namespace
@@ -240,13 +241,13 @@ HRESULT DaywheelObject::get_SpreadsheetFileName(BSTR* r) noexcept { return GetSt
 // clang-format on
 
 HRESULT DaywheelObject::put_DateOrder(int32_t value) noexcept {
-    return Guard([&] { core_->SetDateOrder(EnumFromNumber(value, vell::DateOrder::YearFirst)); });
+    return Guard([&] { core_->SetDateOrder(EnumFromNumber<vell::DateOrder>(value)); });
 }
 HRESULT DaywheelObject::get_DateOrder(int32_t* result) noexcept {
     return GuardResult(result, [&] { return static_cast<int32_t>(core_->DateOrder()); });
 }
 HRESULT DaywheelObject::put_FieldSeparator(int32_t value) noexcept {
-    return Guard([&] { core_->SetFieldSeparator(EnumFromNumber(value, vell::FieldSeparator::Detect)); });
+    return Guard([&] { core_->SetFieldSeparator(EnumFromNumber<vell::FieldSeparator>(value)); });
 }
 HRESULT DaywheelObject::get_FieldSeparator(int32_t* result) noexcept {
     return GuardResult(result, [&] { return static_cast<int32_t>(core_->FieldSeparator()); });
@@ -257,7 +258,7 @@ HRESULT DaywheelObject::put_SheetName(BSTR v) noexcept { return SetString(&Core:
 HRESULT DaywheelObject::get_SheetName(BSTR* r) noexcept { return GetString(&Core::SheetName, r); }
 
 HRESULT DaywheelObject::put_PageFormat(int32_t value) noexcept {
-    return Guard([&] { core_->SetPageFormat(EnumFromNumber(value, vell::PageFormat::Html5)); });
+    return Guard([&] { core_->SetPageFormat(EnumFromNumber<vell::PageFormat>(value)); });
 }
 HRESULT DaywheelObject::get_PageFormat(int32_t* result) noexcept {
     return GuardResult(result, [&] { return static_cast<int32_t>(core_->PageFormat()); });

@@ -1,12 +1,53 @@
-// PageFormat: which set of page routines writes a calendar's pages. Header-only, like
-// GenerateOptions, so the calendar, the component layer and the builder share one definition.
+// PageFormat: which set of page routines writes a calendar's pages, and the first day of the week
+// of the html5 month grid. Header-only, like GenerateOptions, so the calendar, the component layer
+// and the builder share one definition.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "VellWebObjects/dates/Vocabulary.h"
 
 namespace vell {
 
 /// Classic is the original page layout, byte for byte; Html5 is the standard, responsive, localised one.
+/// The numbers are those of the component interface's PageFormat property.
 enum class PageFormat : std::int32_t { Classic = 0, Html5 = 1 };
+
+inline constexpr std::array<WordRow<PageFormat>, 2> kPageFormatWords{{
+    {PageFormat::Classic, "classic", "Classic"},
+    {PageFormat::Html5, "html5", "HTML5"},
+}};
+constexpr const auto& VocabularyOf(PageFormat) noexcept { return kPageFormatWords; }
+
+static_assert(static_cast<int>(PageFormat::Classic) == 0 && static_cast<int>(PageFormat::Html5) == 1);
+
+/// The first day of the week: the numbers of the component interface's FirstDayOfWeek property,
+/// which the calendar and the settings hold as a plain number.
+enum class FirstDayOfWeek : std::int32_t {
+    Locale = 0,  // the locale's own
+    Sunday = 1,
+    Monday = 2,
+    Tuesday = 3,
+    Wednesday = 4,
+    Thursday = 5,
+    Friday = 6,
+    Saturday = 7,
+};
+
+inline constexpr std::array<WordRow<FirstDayOfWeek>, 8> kFirstDayOfWeekWords{{
+    {FirstDayOfWeek::Locale, "locale", "The locale's"},
+    {FirstDayOfWeek::Sunday, "sunday", "Sunday"},
+    {FirstDayOfWeek::Monday, "monday", "Monday"},
+    {FirstDayOfWeek::Tuesday, "tuesday", "Tuesday"},
+    {FirstDayOfWeek::Wednesday, "wednesday", "Wednesday"},
+    {FirstDayOfWeek::Thursday, "thursday", "Thursday"},
+    {FirstDayOfWeek::Friday, "friday", "Friday"},
+    {FirstDayOfWeek::Saturday, "saturday", "Saturday"},
+}};
+constexpr const auto& VocabularyOf(FirstDayOfWeek) noexcept { return kFirstDayOfWeekWords; }
+
+static_assert(static_cast<int>(FirstDayOfWeek::Locale) == 0 && static_cast<int>(FirstDayOfWeek::Sunday) == 1 &&
+              static_cast<int>(FirstDayOfWeek::Saturday) == 7);
 
 }  // namespace vell

@@ -19,11 +19,7 @@ namespace {
 constexpr size_t kFieldsPerRecord = 4;
 
 std::string SeparatorName(char separator) {
-    switch (separator) {
-        case ';': return "semicolon";
-        case '\t': return "tab";
-        default: return "comma";
-    }
+    return std::string(WordOf(SeparatorOfChar(separator).value_or(FieldSeparator::Comma)));
 }
 
 /// "1 item", "2 items"; "1 day with items", "2 days with items".

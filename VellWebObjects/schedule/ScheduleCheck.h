@@ -49,10 +49,10 @@ struct CheckReport {
 /// command line's options by default; a program with other controls words them its own way.
 /// "{name}" stands for comma, semicolon or tab; "{from}" and "{to}" for days as 3/15/1999.
 struct ChoiceWords {
-    std::string dayFirst = "use --day-first (--date-order day)";
+    std::string dayFirst = "use --day-first (--date-order " + std::string(WordOf(DateOrder::DayFirst)) + ")";
     std::string dayFirstAfterDateHint = "for day-first files use --day-first";
     std::string headerLine = "use --header to skip the first line, or delete it";
-    std::string separator = "use --separator {name} (or --separator auto)";
+    std::string separator = "use --separator {name} (or --separator " + std::string(WordOf(FieldSeparator::Detect)) + ")";
     std::string userRange = "run again with --range user --from {from} --to {to}";
 };
 

@@ -2,6 +2,8 @@
 // been read: month-first dates, commas, no header line.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +11,20 @@
 
 namespace vell {
 
-enum class FieldSeparator { Comma, Semicolon, Tab, Detect };
+/// The numbers are those of the component interface's FieldSeparator property.
+enum class FieldSeparator { Comma = 0, Semicolon = 1, Tab = 2, Detect = 3 };
+
+/// Detect was stored as "detect" before the command line's word became the only one.
+inline constexpr std::array<WordRow<FieldSeparator>, 4> kFieldSeparatorWords{{
+    {FieldSeparator::Comma, "comma", "Comma"},
+    {FieldSeparator::Semicolon, "semicolon", "Semicolon"},
+    {FieldSeparator::Tab, "tab", "Tab"},
+    {FieldSeparator::Detect, "auto", "Detect from the first line", "detect"},
+}};
+constexpr const auto& VocabularyOf(FieldSeparator) noexcept { return kFieldSeparatorWords; }
+
+static_assert(static_cast<int>(FieldSeparator::Comma) == 0 && static_cast<int>(FieldSeparator::Semicolon) == 1 &&
+              static_cast<int>(FieldSeparator::Tab) == 2 && static_cast<int>(FieldSeparator::Detect) == 3);
 
 struct ScheduleFormat {
     DateOrder dateOrder = DateOrder::MonthFirst;
@@ -27,6 +42,13 @@ constexpr char SeparatorChar(FieldSeparator separator) noexcept {
         case FieldSeparator::Tab: return '\t';
         default: return ',';
     }
+}
+
+/// The separator whose character this is (comma, semicolon or tab); nothing for any other character.
+constexpr std::optional<FieldSeparator> SeparatorOfChar(char c) noexcept {
+    for (const auto& row : kFieldSeparatorWords)
+        if (row.value != FieldSeparator::Detect && SeparatorChar(row.value) == c) return row.value;
+    return std::nullopt;
 }
 
 /// The separator a first line uses: the most frequent of comma, semicolon and tab outside quotes;

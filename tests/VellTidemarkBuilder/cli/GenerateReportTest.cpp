@@ -55,7 +55,8 @@ TEST(GenerateReportTest, FormatOptionsReachTheCoreAndTheComponentCalendar) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     int exitCode = -1;
-    const auto request = cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), exitCode);
+    const auto request =
+        cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), exitCode, CoreBuilderServices().createCalendar);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->settings.scheduleFormat.dateOrder, DateOrder::DayFirst);
     EXPECT_EQ(cli::RunCommand(*request, CoreBuilderServices()), 0);

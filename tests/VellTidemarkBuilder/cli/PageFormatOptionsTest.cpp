@@ -22,7 +22,8 @@ std::optional<cli::RunRequest> Parse(std::vector<std::string> args, int& exitCod
     args.insert(args.begin(), "tidemark");
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
-    return cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), exitCode);
+    return cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), exitCode,
+                                 CoreBuilderServices().createCalendar);
 }
 
 TEST(PageFormatOptionsTest, OptionsFillThePageFormatOfEveryCommandThatWritesPages) {

@@ -131,7 +131,8 @@ private slots:
             QCOMPARE(h.main->settings.mbWriteFeed, false);
             QCOMPARE(h.main->settings.msTimeZone, std::string());
         }
-        frmPublishing dialog(nullptr, vell::RunSettings::Defaults());
+        test::CalendarLog log;
+        frmPublishing dialog(nullptr, vell::RunSettings::Defaults(), test::FakeBuilderServices(log).createCalendar);
         dialog.chkWriteFeed->setChecked(true);
         dialog.txtTimeZone->setText("Atlantis/Capital");
         dialog.accept();  // an unknown zone: the dialog stays, and says why

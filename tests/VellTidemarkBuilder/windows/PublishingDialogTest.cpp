@@ -21,6 +21,8 @@ using vell::PageFormatSettings;
 
 namespace {
 
+vell::CalendarFactory CoreCalendars() { return vell::CoreBuilderServices().createCalendar; }
+
 struct Harness {
     test::CalendarLog log;
     test::RecordingBrowser* browser = nullptr;
@@ -62,7 +64,7 @@ private slots:
             {"de-DE", temp_.path() + "/missing.css", "No such style sheet file: "},
         };
         for (const auto& c : cases) {
-            frmPublishing dialog(nullptr, vell::RunSettings::Defaults());
+            frmPublishing dialog(nullptr, vell::RunSettings::Defaults(), CoreCalendars());
             dialog.cboPageFormat->setCurrentIndex(1);
             dialog.txtLocale->setText(c.locale);
             dialog.txtStyleSheet->setText(c.styleSheet);
@@ -82,7 +84,7 @@ private slots:
         QFile file(css);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        frmPublishing dialog(nullptr, vell::RunSettings::Defaults());
+        frmPublishing dialog(nullptr, vell::RunSettings::Defaults(), CoreCalendars());
         QCOMPARE(dialog.cboPageFormat->currentText(), QStringLiteral("Classic"));
         QCOMPARE(dialog.cboFirstDay->currentText(), QStringLiteral("The locale's"));
         dialog.cboPageFormat->setCurrentIndex(1);
@@ -93,15 +95,44 @@ private slots:
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         SavePublishingChoices(*OpenUserSettings(), dialog.settings);
-        QCOMPARE(OpenUserSettings()->value("Options/PageFormat").toInt(), 1);
+        QCOMPARE(OpenUserSettings()->value("Options/PageFormat").toString(), QStringLiteral("html5"));
+        QCOMPARE(OpenUserSettings()->value("Options/FirstDayOfWeek").toString(), QStringLiteral("monday"));
 
         const PageFormatSettings expected{PageFormat::Html5, "de-DE", 2, "Vereinskalender", css.toStdString()};
         Harness h;
         QCOMPARE(h.main->settings.pageFormat, expected);
-        frmPublishing reopened(nullptr, h.main->settings);  // shows what is stored
+        frmPublishing reopened(nullptr, h.main->settings, CoreCalendars());  // shows what is stored
         QCOMPARE(reopened.cboPageFormat->currentText(), QStringLiteral("HTML5"));
         QCOMPARE(reopened.cboFirstDay->currentText(), QStringLiteral("Monday"));
         QCOMPARE(reopened.txtStyleSheet->text(), css);
+    }
+
+    void numbersStoredByEarlierVersionsStillRead() {
+        OpenUserSettings()->setValue("Options/PageFormat", 1);
+        OpenUserSettings()->setValue("Options/FirstDayOfWeek", 7);
+        vell::RunSettings settings = vell::RunSettings::Defaults();
+        LoadPublishingChoices(*OpenUserSettings(), settings);
+        QCOMPARE(settings.pageFormat.format, PageFormat::Html5);
+        QCOMPARE(settings.pageFormat.firstDayOfWeek, 7);
+    }
+
+    // Each item holds the value it stands for, whatever its place in the list.
+    void everyComboItemStoresAndShowsItsValue() {
+        for (const auto& row : vell::Vocabulary<vell::FirstDayOfWeek>()) {
+            vell::RunSettings chosen = vell::RunSettings::Defaults();
+            chosen.pageFormat.firstDayOfWeek = static_cast<int32_t>(row.value);
+            frmPublishing shown(nullptr, chosen, CoreCalendars());
+            QCOMPARE(shown.cboFirstDay->currentData().toInt(), static_cast<int>(row.value));
+            QCOMPARE(shown.cboFirstDay->currentText(), QString::fromLatin1(row.help));
+            shown.accept();
+            QCOMPARE(shown.settings.pageFormat.firstDayOfWeek, static_cast<int32_t>(row.value));
+        }
+        for (const auto& row : vell::Vocabulary<PageFormat>()) {
+            frmPublishing dialog(nullptr, vell::RunSettings::Defaults(), CoreCalendars());
+            dialog.cboPageFormat->setCurrentIndex(dialog.cboPageFormat->findData(static_cast<int>(row.value)));
+            dialog.accept();
+            QCOMPARE(dialog.settings.pageFormat.format, row.value);
+        }
     }
 
     void anEditedStoreWithNumbersOutOfRangeKeepsTheDefaults() {

@@ -76,8 +76,13 @@ private slots:
                                    << kSemicolonDayFirstHeader;
         QTest::newRow("any case") << QVariantMap{{"DateOrder", "YEAR"}, {"FieldSeparator", "Tab"}}
                                   << ScheduleFormat{DateOrder::YearFirst, FieldSeparator::Tab, false};
-        QTest::newRow("detect") << QVariantMap{{"FieldSeparator", "detect"}}
-                                << ScheduleFormat{DateOrder::MonthFirst, FieldSeparator::Detect, false};
+        QTest::newRow("detect, the word of earlier versions")
+            << QVariantMap{{"FieldSeparator", "detect"}}
+            << ScheduleFormat{DateOrder::MonthFirst, FieldSeparator::Detect, false};
+        QTest::newRow("auto") << QVariantMap{{"FieldSeparator", "auto"}}
+                              << ScheduleFormat{DateOrder::MonthFirst, FieldSeparator::Detect, false};
+        QTest::newRow("numbers") << QVariantMap{{"DateOrder", 2}, {"FieldSeparator", 1}}
+                                 << ScheduleFormat{DateOrder::YearFirst, FieldSeparator::Semicolon, false};
         QTest::newRow("unknown words: defaults")
             << QVariantMap{{"DateOrder", "sideways"}, {"FieldSeparator", "|"}} << ScheduleFormat{};
     }

@@ -1,0 +1,45 @@
+#include "VellTidemarkBuilder/builder/PublishingChecks.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "VellTidemarkBuilder/builder/IcsFeed.h"
+#include "errors/AutomationError.h"
+
+namespace vell {
+
+std::optional<PublishingProblem> TimeZoneProblem(const std::string& zone) {
+    if (IsKnownTimeZone(zone)) return std::nullopt;
+    return PublishingProblem{PublishingField::TimeZone, "unknown time zone", "", zone};
+}
+
+std::optional<PublishingProblem> LanguageTagProblem(const std::string& tag, const CalendarFactory& createCalendar) {
+    const std::unique_ptr<CalendarPort> calendar = createCalendar();  // a failure here is no verdict on the tag
+    try {
+        calendar->SetLocale(tag);
+        return std::nullopt;
+    } catch (const AutomationError&) {
+        return PublishingProblem{PublishingField::Locale, "not a language tag", "try en-US or de-DE", tag};
+    }
+}
+
+std::optional<PublishingProblem> StyleSheetProblem(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    return PublishingProblem{PublishingField::StyleSheet, "no such style sheet file", "", path};
+}
+
+std::vector<PublishingProblem> PublishingProblems(const PageFormatSettings& pages, const std::string& zone,
+                                                  const CalendarFactory& createCalendar) {
+    std::vector<PublishingProblem> problems;
+    const auto add = [&problems](std::optional<PublishingProblem> problem) {
+        if (problem) problems.push_back(std::move(*problem));
+    };
+    if (!zone.empty()) add(TimeZoneProblem(zone));
+    if (!pages.locale.empty()) add(LanguageTagProblem(pages.locale, createCalendar));
+    if (!pages.styleSheetFile.empty()) add(StyleSheetProblem(pages.styleSheetFile));
+    return problems;
+}
+
+}  // namespace vell
