@@ -87,8 +87,11 @@ TEST(PublishSessionTest, OnlyFilesWhoseBytesDifferAreWrittenAndPermissionsStay) 
         SCOPED_TRACE(c.what);
         ScratchDir dir;
         const std::string path = dir / "p.htm";
-        if (c.oldBytes) WriteOldFile(path, *c.oldBytes, c.oldMode);
-        const std::optional<Identity> before = c.oldBytes ? std::optional(IdentityOf(path)) : std::nullopt;
+        Identity before;
+        if (c.oldBytes) {
+            WriteOldFile(path, *c.oldBytes, c.oldMode);
+            before = IdentityOf(path);
+        }
         PublishOptions options;
         options.force = c.force;
         const PublishCounts counts = PublishFiles(dir, {{"p.htm", c.kind, Day(2024, 4, 1), c.text}}, options);
@@ -98,8 +101,8 @@ TEST(PublishSessionTest, OnlyFilesWhoseBytesDifferAreWrittenAndPermissionsStay) 
         EXPECT_EQ(counts.written, c.expectUnchanged ? 0 : 1);
         const Identity after = IdentityOf(path);
         EXPECT_EQ(after.mode, c.expectMode ? c.expectMode : CreatedFileMode());
-        if (before) {
-            EXPECT_EQ(Untouched(*before, after), c.expectUnchanged);
+        if (c.oldBytes) {
+            EXPECT_EQ(Untouched(before, after), c.expectUnchanged);
         }
         EXPECT_THAT(dir.FileNames(), ElementsAre(".tidemark.manifest", "p.htm"));
     }
@@ -158,7 +161,10 @@ TEST(PublishSessionTest, WhatIsFoundWhereAFileGoesIsReplacedOrStopsTheRun) {
         occupant.check(dir);
         EXPECT_FALSE(HoldsTempFile(dir.Path()));
         // A run that stopped names nothing new: the manifest is the first run's.
-        EXPECT_THAT(ManifestNames(dir), ElementsAre(number == 0 ? "p.htm" : "q.htm"));
+        if (number == 0)
+            EXPECT_THAT(ManifestNames(dir), ElementsAre("p.htm", "q.htm"));
+        else
+            EXPECT_THAT(ManifestNames(dir), ElementsAre("q.htm"));
     }
 }
 
