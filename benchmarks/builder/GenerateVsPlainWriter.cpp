@@ -124,6 +124,7 @@ void TimeFormat(const fs::path& work, const fs::path schedules[2], const std::st
 }  // namespace
 
 int main() {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // figures appear as they are measured, even into a file
     const char* roundsSetting = std::getenv("TIDEMARK_BENCH_ROUNDS");
     const int rounds = roundsSetting ? std::max(1, std::atoi(roundsSetting)) : 3;
     const fs::path work = fs::temp_directory_path() / ("tidemark-bench-" + std::to_string(::getpid()));
