@@ -37,15 +37,6 @@ bool SameFile(int fd, const std::string& path) noexcept {
            opened.st_ino == named.st_ino;
 }
 
-/// Removes one leftover unless it is not a regular file or a living writer holds its lock.
-void RemoveIfAbandoned(int folderFd, const char* name) noexcept {
-    struct stat info {};
-    if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) return;
-    const FileDescriptor file(::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file.IsOpen() || ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) return;
-    ::unlinkat(folderFd, name, 0);
-}
-
 }  // namespace
 
 bool TempFilePattern::Matches(std::string_view name) const noexcept {
@@ -59,19 +50,31 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+void RemoveLeftoverTempFile(int folderFd, const char* name) noexcept {
+    struct stat info {};
+    if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) return;
+    const FileDescriptor file(::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file.IsOpen() || ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) return;
+    ::unlinkat(folderFd, name, 0);
+}
+
+std::string NewTempFileName(const TempFilePattern& pattern) {
+    return std::string(pattern.prefix) + RandomLetters() + std::string(kSuffix);
+}
+
 void RemoveLeftoverTempFiles(const std::string& folder, const TempFilePattern& pattern) {
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.empty() ? "." : folder.c_str()), &::closedir);
     if (!listing) return;
     const int folderFd = ::dirfd(listing.get());
     while (const dirent* entry = ::readdir(listing.get())) {
-        if (pattern.Matches(entry->d_name)) RemoveIfAbandoned(folderFd, entry->d_name);
+        if (pattern.Matches(entry->d_name)) RemoveLeftoverTempFile(folderFd, entry->d_name);
     }
 }
 
 TempFile::TempFile(std::string finalPath, const TempFilePattern& pattern) : finalPath_(std::move(finalPath)) {
     const std::string folder = FolderOf(finalPath_);
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
-        path_ = folder + std::string(pattern.prefix) + RandomLetters() + std::string(kSuffix);
+        path_ = folder + NewTempFileName(pattern);
         // 0666: the umask makes it what any newly created page gets.
         FileDescriptor file(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!file.IsOpen()) {
@@ -97,6 +100,10 @@ TempFile::~TempFile() {
 }
 
 void TempFile::Write(std::initializer_list<std::string_view> pieces) {
+    WriteAllPieces(writer_.Get(), std::span(pieces.begin(), pieces.size()), finalPath_);
+}
+
+void WriteAllPieces(int fd, std::span<const std::string_view> pieces, const std::string& path) {
     // A page is its byte-order mark and its text: one writev instead of a write for each.
     std::vector<iovec> parts;
     parts.reserve(pieces.size());
@@ -105,10 +112,10 @@ void TempFile::Write(std::initializer_list<std::string_view> pieces) {
     size_t first = 0;
     while (first < parts.size()) {
         const int count = static_cast<int>(std::min<size_t>(parts.size() - first, IOV_MAX));
-        const ssize_t written = ::writev(writer_.Get(), parts.data() + first, count);
+        const ssize_t written = ::writev(fd, parts.data() + first, count);
         if (written < 0) {
             if (errno == EINTR) continue;
-            throw FileError(errno, finalPath_);
+            throw FileError(errno, path);
         }
         // A short write leaves the rest of a piece, and the pieces after it, for the next call.
         auto left = static_cast<size_t>(written);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,17 @@ std::string FolderOf(const std::string& path);
 /// Removes the files of the pattern in the folder ("" is the current folder) that no living
 /// writer holds: what a killed run left. Nothing else is touched; every failure is ignored.
 void RemoveLeftoverTempFiles(const std::string& folder, const TempFilePattern& pattern);
+
+/// Removes one file of a temporary name from the open folder unless it is not a regular file or
+/// a living writer holds its lock. Every failure is ignored.
+void RemoveLeftoverTempFile(int folderFd, const char* name) noexcept;
+
+/// A fresh name of the pattern (random letters), not yet checked against the folder.
+std::string NewTempFileName(const TempFilePattern& pattern);
+
+/// Writes the pieces in order to fd, gathered into as few system calls as the kernel allows.
+/// Throws AutomationError naming path when a write fails.
+void WriteAllPieces(int fd, std::span<const std::string_view> pieces, const std::string& path);
 
 /// A new file beside a final path, created exclusively (never through a link) with the mode a
 /// newly created file gets, and locked while it lives so that another run's cleanup leaves it

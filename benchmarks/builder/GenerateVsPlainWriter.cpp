@@ -1,8 +1,11 @@
-// Times a full `tidemark generate` (5000-day user range, --all-days, 32,767-item schedule) against
-// a plain writer that deletes, creates, writes and closes the same number of files of the same
-// sizes, and prints both times, their ratio (goal: at most 1.5) and the program's peak memory for a
-// short and the long run (pages are not kept, so it should stay flat). Each page format is timed
-// on its own; html5 only when the program offers --format.
+// Times a run of 5000 days (user range, --all-days) over a 32,767-item schedule against a plain
+// writer of the same files, in three scenarios: a first run into an empty folder, a rerun with
+// nothing changed, a rerun with 1% of the days changed. Every earlier file is on the disk before
+// each timed run of either writer. Each page format on its own (html5 when the program has it):
+// - today's `tidemark generate`, the real program (the figures before publishing);
+// - the publisher on the same pages, and whole runs that make their pages with the core
+//   calendar while publishing them, with their peak memory.
+// TIDEMARK_BENCH_ROUNDS sets the rounds (default 3); the figures are medians.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -12,56 +15,25 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "BenchmarkSite.h"
+#include "PublishFigures.h"
+
 extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace bench;
 using Clock = std::chrono::steady_clock;
-
-constexpr int kItems = 32767;
-constexpr int kDays = 5000;
-constexpr int kRounds = 3;
 
 struct Run {
     double seconds = 0;
-    double cpuSeconds = 0;  // user + system
     long peakKiB = 0;
 };
-
-/// A schedule of kItems items spread evenly over the kDays days from 1 January 2000, sorted by start.
-void WriteSchedule(const fs::path& path) {
-    std::ofstream out(path, std::ios::binary);
-    const std::chrono::sys_days first = std::chrono::year{2000} / 1 / 1;
-    int item = 0;
-    for (int day = 0; day < kDays; ++day) {
-        const int count = (day + 1) * kItems / kDays - day * kItems / kDays;  // 6 or 7
-        const std::chrono::year_month_day ymd{first + std::chrono::days{day}};
-        for (int slot = 0; slot < count; ++slot, ++item) {
-            const int hour = 6 + slot * 2;
-            out << static_cast<unsigned>(ymd.month()) << '/' << static_cast<unsigned>(ymd.day()) << '/'
-                << static_cast<int>(ymd.year()) << ',' << hour << ":00," << hour + 1 << ":30,"
-                << "\"Item " << item << ", room " << (item % 17) + 1 << "\"\r\n";
-        }
-    }
-}
-
-double CpuSeconds(const rusage& usage) {
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double OwnCpuSeconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return CpuSeconds(usage);
-}
 
 /// Runs tidemark with stdout to the file; exits unless it ends with status 0.
 Run RunTidemark(const std::vector<std::string>& args, const char* stdoutPath = "/dev/null") {
@@ -83,9 +55,8 @@ Run RunTidemark(const std::vector<std::string>& args, const char* stdoutPath = "
     int status = 0;
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
-    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    run.seconds = Seconds(Clock::now() - start);
     run.peakKiB = usage.ru_maxrss;
-    run.cpuSeconds = CpuSeconds(usage);
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "tidemark failed (status %d)\n", status);
@@ -94,9 +65,10 @@ Run RunTidemark(const std::vector<std::string>& args, const char* stdoutPath = "
     return run;
 }
 
-Run Generate(const fs::path& schedule, const fs::path& out, const std::string& to, const std::string& format) {
+Run Generate(const fs::path& schedule, const fs::path& out, const std::string& format) {
+    // 1/1/2000 to 9/8/2013: 5000 days.
     std::vector<std::string> args{"generate", schedule.string(), "--output", out.string(), "--range",    "user",
-                                  "--from",   "1/1/2000",        "--to",     to,           "--all-days", "--quiet"};
+                                  "--from",   "1/1/2000",        "--to",     "9/8/2013",   "--all-days", "--quiet"};
     if (format != "classic") args.insert(args.end(), {"--format", format});
     return RunTidemark(args);
 }
@@ -110,78 +82,61 @@ bool OffersFormats(const fs::path& work) {
     return text.find("--format") != std::string::npos;
 }
 
-struct Timing {
-    double seconds;
-    double cpuSeconds;
-};
-
-/// Delete, create, write, close: what WritePageFile does with the files, minus the page text.
-Timing PlainWriter(const fs::path& dir, const std::vector<std::pair<std::string, size_t>>& files) {
-    const size_t largest =
-        std::max_element(files.begin(), files.end(), [](auto& a, auto& b) { return a.second < b.second; })->second;
-    const std::string text(largest, 'x');
-    const auto start = Clock::now();
-    const double cpuStart = OwnCpuSeconds();
-    for (const auto& [name, size] : files) {
-        const std::string path = (dir / name).string();
-        ::unlink(path.c_str());
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (fd < 0 || ::write(fd, text.data(), size) != static_cast<ssize_t>(size)) std::exit(1);
-        ::close(fd);
+/// Today's program in the three scenarios; returns the sites it wrote (unchanged, 1% changed).
+std::pair<std::vector<SiteFile>, std::vector<SiteFile>> TimeProgram(const fs::path& work, const fs::path schedules[2],
+                                                                    const std::string& format, int rounds) {
+    const fs::path site = work / (format + "-site"), plain = work / (format + "-plain");
+    fs::create_directories(site);
+    fs::create_directories(plain);
+    std::vector<double> seconds[3], plainSeconds[3];
+    std::vector<SiteFile> sites[2];
+    long peakKiB = 0;
+    for (int round = 0; round < rounds; ++round) {
+        EmptyFolder(site);
+        EmptyFolder(plain);
+        for (int scenario = 0; scenario < 3; ++scenario) {
+            const int changed = scenario == 2;
+            SettleDisk();
+            const Run run = Generate(schedules[changed], site, format);
+            seconds[scenario].push_back(run.seconds);
+            peakKiB = std::max(peakKiB, run.peakKiB);
+            if (sites[changed].empty()) sites[changed] = ReadSite(site);
+            SettleDisk();
+            plainSeconds[scenario].push_back(PlainWriter(plain, sites[changed]));
+        }
     }
-    return {std::chrono::duration<double>(Clock::now() - start).count(), OwnCpuSeconds() - cpuStart};
+    size_t bytes = 0;
+    for (const SiteFile& file : sites[0]) bytes += file.bytes.size();
+    std::printf("\n[%s] %zu files, %.1f MiB\n", format.c_str(), sites[0].size(), bytes / 1048576.0);
+    std::printf("tidemark generate today (medians of %d, earlier files on disk), peak memory %ld KiB:\n", rounds,
+                peakKiB);
+    for (int scenario = 0; scenario < 3; ++scenario)
+        PrintScenario(kScenarios[scenario], seconds[scenario], plainSeconds[scenario], "-");
+    return {std::move(sites[0]), std::move(sites[1])};
 }
 
-/// Times one page format against the plain writer of its files and prints the figures.
-void TimeFormat(const fs::path& work, const fs::path& schedule, const std::string& format) {
-    const fs::path site = work / (format + "-site"), plain = work / (format + "-plain"),
-                   shortSite = work / (format + "-short");
-    for (const fs::path& dir : {site, plain, shortSite}) fs::create_directories(dir);
-    double generateBest = 1e9, plainBest = 1e9, generateCpuBest = 1e9, plainCpuBest = 1e9;
-    Run longRun;
-    std::vector<std::pair<std::string, size_t>> files;
-    uintmax_t totalBytes = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        // 1/1/2000 to 9/8/2013: 5000 days.
-        const Run run = Generate(schedule, site, "9/8/2013", format);
-        generateBest = std::min(generateBest, run.seconds);
-        generateCpuBest = std::min(generateCpuBest, run.cpuSeconds);
-        longRun.peakKiB = std::max(longRun.peakKiB, run.peakKiB);
-        if (files.empty()) {
-            for (const auto& entry : fs::directory_iterator(site)) {
-                files.emplace_back(entry.path().filename().string(), entry.file_size());
-                totalBytes += entry.file_size();
-            }
-        }
-        const Timing written = PlainWriter(plain, files);
-        plainBest = std::min(plainBest, written.seconds);
-        plainCpuBest = std::min(plainCpuBest, written.cpuSeconds);
-    }
-    const Run shortRun = Generate(schedule, shortSite, "3/31/2000", format);
-
-    std::printf("\n[%s]\n", format.c_str());
-    std::printf("files: %zu, total %.1f MiB (avg %.0f bytes)\n", files.size(), totalBytes / 1048576.0,
-                static_cast<double>(totalBytes) / static_cast<double>(files.size()));
-    std::printf("tidemark generate (best of %d): %.3f s\n", kRounds, generateBest);
-    std::printf("plain writer      (best of %d): %.3f s\n", kRounds, plainBest);
-    std::printf("ratio generate / plain: %.2f (goal <= 1.5)\n", generateBest / plainBest);
-    // CPU time (user + system) does not count waiting for the processor, so it holds on a busy machine.
-    std::printf("cpu time generate %.3f s, plain %.3f s, ratio %.2f\n", generateCpuBest, plainCpuBest,
-                generateCpuBest / plainCpuBest);
-    std::printf("peak memory: %ld KiB for 91 days, %ld KiB for 5000 days\n", shortRun.peakKiB, longRun.peakKiB);
+void TimeFormat(const fs::path& work, const fs::path schedules[2], const std::string& format, int rounds) {
+    const auto [siteA, siteB] = TimeProgram(work, schedules, format, rounds);
+    PrintPublishFigures(work, format, siteA, siteB, rounds);
+    PrintStreamingFigures(work, schedules[0], format, siteA, rounds);
 }
 
 }  // namespace
 
 int main() {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // figures appear as they are measured, even into a file
+    const char* roundsSetting = std::getenv("TIDEMARK_BENCH_ROUNDS");
+    const int rounds = roundsSetting ? std::max(1, std::atoi(roundsSetting)) : 3;
     const fs::path work = fs::temp_directory_path() / ("tidemark-bench-" + std::to_string(::getpid()));
     fs::create_directories(work);
-    const fs::path schedule = work / "schedule.csv";
-    WriteSchedule(schedule);
-    std::printf("schedule: %d items over %d days\n", kItems, kDays);
-    TimeFormat(work, schedule, "classic");
+    const fs::path schedules[2] = {work / "schedule.csv", work / "schedule-changed.csv"};
+    WriteSchedule(schedules[0], false);
+    WriteSchedule(schedules[1], true);
+    std::printf("schedule: %d items over %d days; ratios against a plain in-place writer of the same files\n", kItems,
+                kDays);
+    TimeFormat(work, schedules, "classic", rounds);
     if (OffersFormats(work))
-        TimeFormat(work, schedule, "html5");
+        TimeFormat(work, schedules, "html5", rounds);
     else
         std::printf("\n[html5]\nnot timed: this tidemark has no --format option\n");
     fs::remove_all(work);

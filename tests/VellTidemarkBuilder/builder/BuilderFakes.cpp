@@ -1,5 +1,9 @@
 #include "tests/VellTidemarkBuilder/builder/BuilderFakes.h"
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -156,5 +160,24 @@ std::string ReadFile(const std::string& path) {
 std::string PageFile(const std::string& text) { return std::string(kByteOrderMark) + text; }
 
 void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+int WithSmallDisk(const std::string& folder, const std::function<bool()>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tidemark-test", folder.c_str(), "tmpfs", 0, "size=512k") != 0)
+            ::_exit(kSkipped);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void FillDisk(const std::string& path) {
+    std::ofstream filler(path, std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size())) filler.flush();
+}
 
 }  // namespace vell::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -77,6 +78,17 @@ private:
 };
 
 std::string ReadFile(const std::string& path);
+
+/// The outcome of WithSmallDisk when mounting is not allowed here.
+inline constexpr int kSkipped = 77;
+
+/// Runs check in a child process with a small tmpfs (size=512k) mounted on folder in its own
+/// mount namespace; the outcome: 0 passed, kSkipped when mounting is not allowed, else failed.
+/// What check prints to standard error explains a failure.
+int WithSmallDisk(const std::string& folder, const std::function<bool()>& check);
+
+/// Fills the file system of path with one file at path until no byte more fits.
+void FillDisk(const std::string& path);
 /// The bytes of a page file (or preview file) that holds text: the byte-order mark, then text.
 std::string PageFile(const std::string& text);
 void WriteFile(const std::string& path, const std::string& text);

@@ -27,7 +27,6 @@ namespace vell::test {
 namespace {
 
 constexpr int kScheduleDays = 2000;
-constexpr int kSkipped = 77;
 
 using Folder = std::map<std::string, std::string>;  // file name -> bytes
 
@@ -128,27 +127,6 @@ TEST(PageFaultTest, KilledRunsLeaveEveryPageWholeAndTheNextRunNoTemporaryFile) {
     const Folder after = ReadFolder(dir / "work");
     EXPECT_TRUE(BrokenPages(after, old, fresh, false).empty());
     EXPECT_EQ(after, fresh);
-}
-
-/// Runs check in a child process with a small tmpfs mounted on folder in its own mount
-/// namespace; the outcome: 0 passed, kSkipped when mounting is not allowed, else failed. What
-/// check prints to standard error explains a failure.
-int WithSmallDisk(const std::string& folder, const std::function<bool()>& check) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tidemark-test", folder.c_str(), "tmpfs", 0, "size=512k") != 0)
-            ::_exit(kSkipped);
-        ::_exit(check() ? 0 : 1);
-    }
-    return WaitFor(child);
-}
-
-/// Fills the folder's file system with one file until no byte more fits.
-void FillDisk(const std::string& path) {
-    std::ofstream filler(path, std::ios::binary);
-    const std::string block(4096, 'f');
-    while (filler.write(block.data(), block.size())) filler.flush();
 }
 
 TEST(PageFaultTest, AFullDiskEndsTheRunWithDiskFullAndKeepsEveryOldPage) {

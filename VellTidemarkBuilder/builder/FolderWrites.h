@@ -1,0 +1,33 @@
+// FolderWrites: the file operations of publishing, relative to the open output folder, so that
+// every name is looked up in that folder and no link on the way is followed.
+#pragma once
+
+#include <sys/stat.h>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vell {
+
+using Pieces = std::span<const std::string_view>;
+
+/// Whether the regular file name in the folder holds exactly the pieces, one after another.
+/// size is the file's size as found; buffer is reused between calls.
+bool HoldsBytes(int folderFd, const std::string& name, off_t size, Pieces pieces, std::string& buffer);
+
+enum class Creation { Created, Unsupported, NameTaken };
+
+/// Creates name with the pieces as an unnamed file that gets its name only when whole
+/// (O_TMPFILE + linkat). Unsupported when the folder's file system cannot do that, NameTaken
+/// when something appeared at name meanwhile; nothing is created then. Throws AutomationError
+/// naming path on failure, with nothing left behind.
+Creation CreateWholeFile(int folderFd, const std::string& name, Pieces pieces, bool sync, const std::string& path);
+
+/// Writes the pieces to a temporary file in the folder and renames it over name, so that name
+/// holds the old or the new file, each whole. mode: the permission bits to keep, or those of a
+/// new file. Throws AutomationError naming path on failure; the temporary file is removed.
+void ReplaceFile(int folderFd, const std::string& name, Pieces pieces, std::optional<mode_t> mode, bool sync,
+                 const std::string& path);
+
+}  // namespace vell

@@ -1,0 +1,91 @@
+// PublishSession: publishes a run's files into the output folder as one step: one lock for the
+// run, only changed files written, every file whole at every moment, and the stale files of
+// earlier runs removed by the manifest.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "VellTidemarkBuilder/builder/FileDescriptor.h"
+#include "VellTidemarkBuilder/builder/PublishManifest.h"
+#include "VellTidemarkBuilder/builder/PublishPlan.h"
+
+namespace vell {
+
+/// When published files are made durable: not at all (the system writes them back in its own
+/// time), one fsync per file, or one syncfs of the folder's file system before the manifest.
+enum class Durability { None, SyncEachFile, SyncFileSystem };
+
+struct PublishOptions {
+    std::string prefix;       // the run's file-name prefix: names the manifest
+    bool force = false;       // rewrite files whose bytes are unchanged
+    bool prune = false;       // remove the previous run's files that this run no longer publishes
+    bool waitForLock = true;  // false: fail at once when another run publishes into the folder
+    Durability durability = Durability::None;
+};
+
+struct PublishCounts {
+    int written = 0;    // new or changed files (and all with force)
+    int unchanged = 0;  // files whose bytes were already there, left untouched
+    int removed = 0;    // stale files pruned
+};
+
+/// One run's publishing: construct (locks the folder), Add each file, then Commit. Destroying a
+/// session that was not committed abandons it: the files added so far stay published, each
+/// whole, the previous manifest stays as it was, and nothing is removed. After an exception from
+/// Add or Commit the session can only be abandoned.
+class PublishSession {
+public:
+    /// Opens and locks the folder, removes the temporary files a killed run left, lists the
+    /// folder once and reads the previous manifest of the prefix (problems become Notes()).
+    /// Throws AutomationError: 76 for a missing folder, 70 when another run holds the folder
+    /// (without waitForLock) or it cannot be read.
+    PublishSession(const std::string& folder, PublishOptions options);
+    ~PublishSession();
+    PublishSession(const PublishSession&) = delete;
+    PublishSession& operator=(const PublishSession&) = delete;
+
+    /// Publishes one file now: untouched when its bytes are already there (unless force), else
+    /// written to a temporary file and put in place, keeping an existing file's permissions. A
+    /// link is replaced, never followed. Throws AutomationError: 52 for a name that is not a
+    /// plain file name; 70 for a read-only file; 75 for a folder, device or FIFO at the name;
+    /// 61 when the disk is full; the folder keeps the old file whole in every case.
+    void Add(const PlannedFile& file, std::string_view text);
+
+    /// Keeps the existing file of that name as this run's (the old feed of a run with problems):
+    /// named in the manifest and never pruned, as long as it is a regular file.
+    void Keep(const PlannedFile& file);
+
+    /// Makes the files durable (as chosen), writes the manifest of what was published, then
+    /// prunes the previous run's stale files inside days when asked. Throws AutomationError.
+    PublishCounts Commit(RunDays days);
+
+    const PublishCounts& Counts() const noexcept { return counts_; }
+    /// Messages about the previous manifest (damaged lines, names outside the folder), as
+    /// "PATH:LINE: problem".
+    const std::vector<std::string>& Notes() const noexcept { return notes_; }
+
+private:
+    void ReadFolder();
+    void ReadPreviousManifest();
+    void Publish(const std::string& name, const std::vector<std::string_view>& pieces, bool syncFile);
+    bool IsRemovable(const std::string& name, bool& exists) const;
+    void WriteManifest(RunDays days, const std::vector<ManifestEntry>& entries);
+
+    std::string folder_;  // with a trailing '/', for messages
+    PublishOptions options_;
+    FileDescriptor folderFd_;
+    std::unordered_map<std::string, unsigned char> existing_;  // name -> d_type, from one listing
+    std::vector<ManifestEntry> previous_;
+    std::vector<ManifestEntry> published_;
+    std::unordered_set<std::string> publishedNames_;
+    std::vector<std::string> notes_;
+    PublishCounts counts_;
+    std::string readBuffer_;  // the old bytes of one file at a time
+    bool tmpFileWorks_ = true;
+};
+
+}  // namespace vell

@@ -1,0 +1,58 @@
+#include "PublishTestSupport.h"
+
+#include <sstream>
+
+#include "VellTidemarkBuilder/builder/TempFiles.h"
+#include "VellWebObjects/dates/DateOperations.h"
+#include "errors/AutomationError.h"
+
+namespace vell::test {
+
+TestFile DayPageOf(DATE day, const std::string& text) {
+    return {FormatDate(day, "yyyymmdd") + ".htm", OutputKind::DayPage, day, text};
+}
+
+PublishCounts PublishFiles(const std::string& folder, const std::vector<TestFile>& files,
+                           const PublishOptions& options, RunDays days, std::vector<std::string>* notes) {
+    PublishSession session(folder, options);
+    for (const TestFile& file : files) session.Add({file.name, file.kind, file.day}, file.text);
+    if (notes) *notes = session.Notes();
+    return session.Commit(days);
+}
+
+int PublishErrorNumber(const ScratchDir& dir, const std::vector<TestFile>& files) {
+    try {
+        PublishFiles(dir, files);
+    } catch (const AutomationError& error) {
+        return error.Number();
+    }
+    return 0;
+}
+
+std::vector<std::string> ManifestNames(const std::string& folder) {
+    std::istringstream lines(ReadFile(folder + "/.tidemark.manifest"));
+    std::vector<std::string> names;
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number)
+        if (number > 2) names.push_back(line.substr(line.rfind(' ') + 1));
+    return names;
+}
+
+mode_t TypeOf(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+mode_t CreatedFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool HoldsTempFile(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (kPageTempFiles.Matches(entry.path().filename().string())) return true;
+    return false;
+}
+
+}  // namespace vell::test
