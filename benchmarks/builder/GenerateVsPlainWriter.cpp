@@ -90,7 +90,6 @@ std::pair<std::vector<SiteFile>, std::vector<SiteFile>> TimeProgram(const fs::pa
     fs::create_directories(plain);
     std::vector<double> seconds[3], plainSeconds[3];
     std::vector<SiteFile> sites[2];
-    long peakKiB = 0;
     for (int round = 0; round < rounds; ++round) {
         EmptyFolder(site);
         EmptyFolder(plain);
@@ -99,7 +98,6 @@ std::pair<std::vector<SiteFile>, std::vector<SiteFile>> TimeProgram(const fs::pa
             SettleDisk();
             const Run run = Generate(schedules[changed], site, format);
             seconds[scenario].push_back(run.seconds);
-            peakKiB = std::max(peakKiB, run.peakKiB);
             if (sites[changed].empty()) sites[changed] = ReadSite(site);
             SettleDisk();
             plainSeconds[scenario].push_back(PlainWriter(plain, sites[changed]));
@@ -108,8 +106,7 @@ std::pair<std::vector<SiteFile>, std::vector<SiteFile>> TimeProgram(const fs::pa
     size_t bytes = 0;
     for (const SiteFile& file : sites[0]) bytes += file.bytes.size();
     std::printf("\n[%s] %zu files, %.1f MiB\n", format.c_str(), sites[0].size(), bytes / 1048576.0);
-    std::printf("tidemark generate today (medians of %d, earlier files on disk), peak memory %ld KiB:\n", rounds,
-                peakKiB);
+    std::printf("tidemark generate today (medians of %d, earlier files on disk):\n", rounds);
     for (int scenario = 0; scenario < 3; ++scenario)
         PrintScenario(kScenarios[scenario], seconds[scenario], plainSeconds[scenario], "-");
     return {std::move(sites[0]), std::move(sites[1])};
@@ -134,8 +131,20 @@ int main() {
     WriteSchedule(schedules[1], true);
     std::printf("schedule: %d items over %d days; ratios against a plain in-place writer of the same files\n", kItems,
                 kDays);
+    // Peak memory first: a child process counts what its parent had in use when it started.
+    const bool formats = OffersFormats(work);
+    for (const std::string format : {"classic", "html5"}) {
+        if (format == "html5" && !formats) continue;
+        const fs::path site = work / (format + "-memory");
+        fs::create_directories(site);
+        std::printf("[%s] peak memory of a 5000-day run: tidemark generate today %ld KiB, streaming publisher %ld KiB"
+                    " (goal < 32 MiB)\n",
+                    format.c_str(), Generate(schedules[0], site, format).peakKiB,
+                    StreamingPeakKiB(work, schedules[0], format));
+        fs::remove_all(site);
+    }
     TimeFormat(work, schedules, "classic", rounds);
-    if (OffersFormats(work))
+    if (formats)
         TimeFormat(work, schedules, "html5", rounds);
     else
         std::printf("\n[html5]\nnot timed: this tidemark has no --format option\n");

@@ -216,14 +216,11 @@ void PrintStreamingFigures(const fs::path& work, const fs::path& schedule, const
     fs::create_directories(site);
     fs::create_directories(plain);
     std::vector<double> seconds[2], plainSeconds;
-    long peakKiB[2] = {0, 0};
     for (int round = 0; round < rounds; ++round) {
         for (const bool twoThreads : {false, true}) {
             EmptyFolder(site);
             SettleDisk();
-            const ChildRun run = InChild([&] { StreamingRun(schedule, format, site, twoThreads); });
-            seconds[twoThreads].push_back(run.seconds);
-            peakKiB[twoThreads] = std::max(peakKiB[twoThreads], run.peakKiB);
+            seconds[twoThreads].push_back(InChild([&] { StreamingRun(schedule, format, site, twoThreads); }).seconds);
         }
         EmptyFolder(plain);
         SettleDisk();
@@ -232,7 +229,14 @@ void PrintStreamingFigures(const fs::path& work, const fs::path& schedule, const
     std::printf("whole run in a child: core calendar makes each page, publisher writes it (first run):\n");
     PrintScenario("one thread", seconds[0], plainSeconds, "<= 1.25");
     PrintScenario("calendar + publishing thread", seconds[1], plainSeconds, "<= 1.25");
-    std::printf("  peak memory: %ld KiB one thread, %ld KiB two threads (goal < 32 MiB)\n", peakKiB[0], peakKiB[1]);
+}
+
+long StreamingPeakKiB(const fs::path& work, const fs::path& schedule, const std::string& format) {
+    const fs::path site = work / (format + "-memory");
+    fs::create_directories(site);
+    const long peak = InChild([&] { StreamingRun(schedule, format, site, false); }).peakKiB;
+    fs::remove_all(site);
+    return peak;
 }
 
 }  // namespace bench

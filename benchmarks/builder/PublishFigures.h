@@ -12,8 +12,12 @@ void PrintPublishFigures(const fs::path& work, const std::string& format, const 
                          const std::vector<SiteFile>& siteB, int rounds);
 
 /// Times whole runs into an empty folder that make each page with the core calendar and publish it
-/// at once, in one thread and with a second thread publishing, and prints them with their peak memory.
+/// at once, in one thread and with a second thread publishing.
 void PrintStreamingFigures(const fs::path& work, const fs::path& schedule, const std::string& format,
                            const std::vector<SiteFile>& siteA, int rounds);
+
+/// The peak memory of a whole streaming run in a child process. A child counts the memory its
+/// parent had in use when it started, so this is measured before the benchmark holds any site.
+long StreamingPeakKiB(const fs::path& work, const fs::path& schedule, const std::string& format);
 
 }  // namespace bench
