@@ -2,7 +2,11 @@
 // for each day that gets one (the first also as default.htm), and advance the progress bar.
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <climits>
+#include <ctime>
 #include <limits>
 #include <utility>
 
@@ -11,6 +15,7 @@
 #include "VellTidemarkBuilder/builder/IcsFeed.h"
 #include "VellTidemarkBuilder/builder/PageFiles.h"
 #include "VellTidemarkBuilder/builder/PagePrefix.h"
+#include "VellTidemarkBuilder/builder/PublishSession.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/ScheduleCheck.h"
@@ -42,6 +47,13 @@ void ApplyScheduleFormat(CalendarPort& calendar, const ScheduleFormat& format) {
     if (format.separator != defaults.separator) calendar.SetFieldSeparator(format.separator);
     if (format.headerLine != defaults.headerLine) calendar.SetHeaderLine(format.headerLine);
     if (format.sheet != defaults.sheet) calendar.SetSheetName(format.sheet);
+}
+
+/// The feed's DTSTAMP: when the schedule was last saved, so that a run over an unchanged schedule
+/// gives the same feed and leaves the file alone; the current time for a file without one.
+std::time_t FeedStamp(const std::string& scheduleFile) {
+    struct stat info {};
+    return ::stat(scheduleFile.c_str(), &info) == 0 ? info.st_mtime : std::time(nullptr);
 }
 
 }  // namespace
@@ -82,39 +94,72 @@ RunOutcome HTMLBuilder::RunGenerate() {
     const int problemsBefore = ProblemsReported();
     SetProgressMax(100);
     if (mctlProgressBar) mctlProgressBar->SetValue(0);
-    const std::string directory = DirectoryWithSeparator(settings_.msOutputDir);
-    RemoveLeftoverTempFiles(directory, kPageTempFiles);
+    directory_ = DirectoryWithSeparator(settings_.msOutputDir);
     std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
     Configure(*calendar, settings_, CalendarPurpose::Generation);
     // Everything below is made from what this one read of the schedule gave.
     const std::vector<ScheduleItem> items = calendar->ScheduleItems();
     outcome_.itemsLoaded = static_cast<int>(items.size());
-    WritePages(*calendar, directory);
-    if (settings_.mbWriteFeed) {
-        outcome_.feedFile = directory + FeedFileName(settings_.msPrefix);
-        WriteFeedFile(items, outcome_.feedFile, settings_.msTimeZone);
-    }
     outcome_.problems = ProblemsReported() - problemsBefore;
+    const bool partial = outcome_.problems > 0 || items.empty();
     outcome_.completed = true;
+    if (partial && !settings_.publishing.keepGoing) {
+        outcome_.heldBack = true;
+        return outcome_;
+    }
+    PublishRun(*calendar, items, partial);
     return outcome_;
 }
 
-void HTMLBuilder::WritePages(CalendarPort& calendar, const std::string& directory) {
-    outcome_.styleSheetFile = settings_.pageFormat.WriteStyleSheet(calendar, directory);
+void HTMLBuilder::PublishRun(CalendarPort& calendar, const std::vector<ScheduleItem>& items, bool partial) {
+    const PublishChoices& choices = settings_.publishing;
+    PublishSession session(directory_, {settings_.msPrefix, choices.force, choices.PrunesFor(settings_.pageFormat.format),
+                                        choices.waitForLock,
+                                        choices.sync ? Durability::SyncFileSystem : Durability::None});
+    if (const std::optional<std::string> sheet = settings_.pageFormat.StyleSheetBytes(calendar)) {
+        const PlannedFile file{calendar.StyleSheetFileName(), OutputKind::StyleSheet, {}};
+        session.Add(file, *sheet);
+        outcome_.styleSheetFile = directory_ + file.name;
+    }
+    WritePages(calendar, session);
+    PublishFeed(items, partial, session);
+    outcome_.filesRemoved = session.Commit(runDays_).removed;
+    outcome_.notes = session.Notes();
+}
+
+void HTMLBuilder::PublishFeed(const std::vector<ScheduleItem>& items, bool partial, PublishSession& session) {
+    if (!settings_.mbWriteFeed) return;
+    const PlannedFile feed{FeedFileName(settings_.msPrefix), OutputKind::Feed, {}};
+    outcome_.feedFile = directory_ + feed.name;
+    // Subscribers' calendars delete what a feed no longer holds: a schedule with problems never
+    // shrinks the feed they have.
+    if (partial && session.Keep(feed)) {
+        outcome_.feedKept = true;
+        return;
+    }
+    session.Add(feed, FeedText(FeedEventsOf(items), settings_.msTimeZone, FeedStamp(settings_.msSpreadsheetFile)));
+}
+
+void HTMLBuilder::WritePages(CalendarPort& calendar, PublishSession& session) {
     if (settings_.mnGenerateOption == SINGLE_DAY) {
         mnDayCount = 1;
         SetProgressMax(1);
-        WritePageFile(calendar, settings_.mdtSelected, directory);
-        outcome_.pagesWritten = 1;
+        runDays_ = {DateOnly(settings_.mdtSelected), DateOnly(settings_.mdtSelected)};
+        WritePageFile(calendar, settings_.mdtSelected, session);
         return;
     }
-    VisitRange(calendar, RunRange(calendar), directory);
+    const DayRange range = RunRange(calendar);
+    // A spreadsheet range is the whole schedule: a page of an earlier run of it that this run does
+    // not write is stale wherever it lies. A user range keeps what lies outside it.
+    runDays_ = settings_.mnGenerateOption == SPREADSHEET_RANGE ? RunDays{DATE::FromDayNumber(INT32_MIN / 2),
+                                                                         DATE::FromDayNumber(INT32_MAX / 2)}
+                                                               : RunDays{DateOnly(range.first), DateOnly(range.last)};
+    VisitRange(calendar, range, session);
     if (outcome_.pagesWritten == 0) {
         // No day of the range got a page: the run still leaves one page and default.htm.
         mnDayCount = 1;
         SetProgressMax(1);
-        WritePageFile(calendar, settings_.mdtSelected, directory);
-        outcome_.pagesWritten = 1;
+        WritePageFile(calendar, settings_.mdtSelected, session);
         outcome_.fallbackPage = true;
     }
 }
@@ -138,15 +183,14 @@ HTMLBuilder::DayRange HTMLBuilder::RunRange(CalendarPort& calendar) const {
     return range;
 }
 
-void HTMLBuilder::VisitRange(CalendarPort& calendar, DayRange range, const std::string& directory) {
+void HTMLBuilder::VisitRange(CalendarPort& calendar, DayRange range, PublishSession& session) {
     DATE day = DateOnly(range.first);
     // One less than the days visited for a range of two or more; StepProgress caps Value at it.
     mnDayCount = DayCountOf(range.first, range.last);
     SetProgressMax(mnDayCount);
     for (int visited = 0; visited < kRunDayLimit; ++visited) {
         if (settings_.mbGenerateAllDays || calendar.IsThereRefPage(day)) {
-            WritePageFile(calendar, day, directory);
-            ++outcome_.pagesWritten;
+            WritePageFile(calendar, day, session);
         } else {
             StepProgress();
         }
@@ -154,24 +198,28 @@ void HTMLBuilder::VisitRange(CalendarPort& calendar, DayRange range, const std::
         if (day > range.last) return;
     }
     outcome_.stoppedAtCap = true;
+    if (settings_.mnGenerateOption == USER_RANGE) runDays_.last = AddDays(day, -1);
     outcome_.firstDayNotVisited = day;
     outcome_.lastScheduleDay = calendar.GetLastDateOnSpreadsheet();
     outcome_.itemsBeyondCap = outcome_.lastScheduleDay >= day;
 }
 
-void HTMLBuilder::WritePageFile(CalendarPort& calendar, DATE day, const std::string& directory) {
-    const std::string path = directory + calendar.PageFileName(day);
+void HTMLBuilder::WritePageFile(CalendarPort& calendar, DATE day, PublishSession& session) {
+    const PlannedFile file{calendar.PageFileName(day), OutputKind::DayPage, DateOnly(day)};
     // The old page stays until the new one replaces it; a failing GetHTML removes it, so that no
     // stale page of that name is left.
-    StaleFileRemover stalePage(path);
+    StaleFileRemover stalePage(directory_ + file.name);
     const PageHTML page = calendar.GetHTML(day);
     stalePage.Keep();
     ProcessEvents();
-    WriteTextFile(path, page.view());
+    const int unchangedBefore = session.Counts().unchanged;
+    session.Add(file, page.view());
+    ++outcome_.pagesWritten;
+    if (session.Counts().unchanged != unchangedBefore) ++outcome_.pagesUnchanged;
     if (!mbDefaultWritten) {
-        const std::string defaultPath = directory + "default.htm";
-        WriteTextFile(defaultPath, page.view());
-        outcome_.defaultPage = defaultPath;
+        const PlannedFile defaultPage{"default.htm", OutputKind::DefaultPage, {}};
+        session.Add(defaultPage, page.view());
+        outcome_.defaultPage = directory_ + defaultPage.name;
     }
     StepProgress();
     mbDefaultWritten = true;

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "VellTidemarkBuilder/builder/CalendarPort.h"
 #include "VellTidemarkBuilder/builder/ProgressBar.h"
+#include "VellTidemarkBuilder/builder/PublishPlan.h"
 #include "VellTidemarkBuilder/builder/RunSettings.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/MessageBoxService.h"
@@ -48,7 +50,12 @@ struct RunOutcome {
     bool completed = false;       // false: nothing was written (no output directory)
     int itemsLoaded = 0;          // the items the calendar read from the schedule
     int problems = 0;             // problems the calendar library reported while the run lasted
-    int16_t pagesWritten = 0;     // day pages, default.htm not counted
+    bool heldBack = false;        // the schedule had problems and the run published nothing
+    int16_t pagesWritten = 0;     // day pages of the run, default.htm not counted
+    int16_t pagesUnchanged = 0;   // of those, pages whose file already held their bytes
+    int filesRemoved = 0;         // files of an earlier run that this run no longer publishes
+    bool feedKept = false;        // the schedule had problems: the earlier feed stayed in place
+    std::vector<std::string> notes;  // about the output folder's manifest, as "PATH:LINE: problem"
     bool stoppedAtCap = false;    // the range went on past the last day a run visits
     DATE firstDayNotVisited;      // with stoppedAtCap: the first day that got no page
     bool itemsBeyondCap = false;  // with stoppedAtCap: the schedule has items from firstDayNotVisited on
@@ -62,6 +69,8 @@ struct RunOutcome {
 /// Lives for one operation over settings that outlive it: call RunGenerate, GenerateHTML or
 /// RebuildFile, release it. Errors are not trapped: they reach the caller as AutomationError with
 /// number and description.
+class PublishSession;
+
 class HTMLBuilder {
 public:
     HTMLBuilder(BuilderServices services, const RunSettings& settings);
@@ -71,9 +80,12 @@ public:
 
     /// Writes the preview file msFileName. Throws AutomationError 2000 "Temp file not specified!".
     void RebuildFile();
-    /// Writes every page of the run, default.htm, the style sheet and the feed the settings ask for.
-    /// Not completed (with a message) when the output directory is empty. A prefix that
-    /// PagePrefixProblem refuses raises 52 before anything is written.
+    /// Publishes every page of the run, default.htm, the style sheet and the feed the settings ask
+    /// for into the output directory as one step (see PublishSession): only changed files are
+    /// written, and with pruning what an earlier run published and this one does not is removed.
+    /// A schedule with problems publishes nothing unless the settings keep going; then the earlier
+    /// feed stays. Not completed (with a message) when the output directory is empty. A prefix
+    /// that PagePrefixProblem refuses raises 52 before anything is written.
     RunOutcome RunGenerate();
     /// RunGenerate for callers that only need to know whether the run went ahead.
     bool GenerateHTML() { return RunGenerate().completed; }
@@ -84,10 +96,12 @@ private:
         DATE last;
     };
 
-    void WritePages(CalendarPort& calendar, const std::string& directory);
+    void PublishRun(CalendarPort& calendar, const std::vector<ScheduleItem>& items, bool partial);
+    void WritePages(CalendarPort& calendar, PublishSession& session);
     DayRange RunRange(CalendarPort& calendar) const;
-    void VisitRange(CalendarPort& calendar, DayRange range, const std::string& directory);
-    void WritePageFile(CalendarPort& calendar, DATE day, const std::string& directory);
+    void VisitRange(CalendarPort& calendar, DayRange range, PublishSession& session);
+    void WritePageFile(CalendarPort& calendar, DATE day, PublishSession& session);
+    void PublishFeed(const std::vector<ScheduleItem>& items, bool partial, PublishSession& session);
     void StepProgress();
     void ProcessEvents() const;
     void SetProgressMax(int16_t value);
@@ -95,6 +109,8 @@ private:
 
     BuilderServices services_;
     const RunSettings& settings_;
+    std::string directory_;  // the output directory with a trailing '/'
+    RunDays runDays_;        // the days an earlier run's pages may be pruned from
     int16_t mnDayCount = 0;
     bool mbDefaultWritten = false;
     RunOutcome outcome_;

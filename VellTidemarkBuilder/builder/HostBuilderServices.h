@@ -5,6 +5,7 @@
 
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
 #include "VellWebObjects/automation/HostMessageBox.h"
+#include "VellWebObjects/schedule/ScheduleReader.h"
 #include "platform/HostServices.h"
 
 namespace vell {
@@ -15,6 +16,7 @@ inline BuilderServices HostBuilderServices(CalendarFactory createCalendar) {
     services.createCalendar = std::move(createCalendar);
     services.messages = &automation::HostMessageBox();
     services.processEvents = [] { platform::ProcessPendingEvents(); };
+    services.problemsReported = [] { return platform::MessagesShown(kLibraryCaption); };
     return services;
 }
 

@@ -36,14 +36,19 @@ std::string PageFormatSettings::IncludeFor(const std::string& include, std::stri
     return include;
 }
 
+std::optional<std::string> PageFormatSettings::StyleSheetBytes(CalendarPort& calendar) const {
+    if (format == PageFormat::Classic) return std::nullopt;
+    return styleSheetFile.empty() ? calendar.StyleSheetText() : ReadUserFile(styleSheetFile);
+}
+
 std::string PageFormatSettings::WriteStyleSheet(CalendarPort& calendar, const std::string& folder,
                                                 const TempFilePattern& pattern) const {
-    if (format == PageFormat::Classic) return {};
-    const std::string path = folder + calendar.StyleSheetFileName();
     // Read first: a refused colour or an unreadable file leaves the old style sheet in place.
-    const std::string text = styleSheetFile.empty() ? calendar.StyleSheetText() : ReadUserFile(styleSheetFile);
+    const std::optional<std::string> text = StyleSheetBytes(calendar);
+    if (!text) return {};
+    const std::string path = folder + calendar.StyleSheetFileName();
     // No byte-order mark: the file is copied byte for byte, and the generated text is plain ASCII.
-    WritePlainTextFile(path, text, pattern);
+    WritePlainTextFile(path, *text, pattern);
     return path;
 }
 

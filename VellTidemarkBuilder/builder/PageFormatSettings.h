@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,11 @@ struct PageFormatSettings {
     /// old-style document, which would break an html5 page: there it gives way to the format's own
     /// site title and footer; anything the user wrote is passed as it is.
     std::string IncludeFor(const std::string& include, std::string_view sampleInclude) const;
+
+    /// For the html5 format, the style sheet the pages link to: the user's file as it is, or the
+    /// calendar's generated text; nothing for the classic format. Throws AutomationError when the
+    /// user's file cannot be read or the calendar refuses a colour.
+    std::optional<std::string> StyleSheetBytes(CalendarPort& calendar) const;
 
     /// For the html5 format, writes the style sheet beside the pages (in folder, which ends in '/'
     /// or is empty) under the calendar's StyleSheetFileName(): the user's file as it is, or the

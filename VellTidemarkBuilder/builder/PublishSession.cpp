@@ -128,12 +128,13 @@ void PublishSession::Publish(const std::string& name, const std::vector<std::str
     ++counts_.written;
 }
 
-void PublishSession::Keep(const PlannedFile& file) {
-    if (!PlainFileNameProblem(file.name).empty() || publishedNames_.count(file.name) != 0) return;
+bool PublishSession::Keep(const PlannedFile& file) {
+    if (!PlainFileNameProblem(file.name).empty() || publishedNames_.count(file.name) != 0) return false;
     const std::optional<struct stat> found = StatName(folderFd_.Get(), file.name, folder_ + file.name);
-    if (!found || !S_ISREG(found->st_mode)) return;
+    if (!found || !S_ISREG(found->st_mode)) return false;
     publishedNames_.insert(file.name);
     published_.push_back({file.kind, file.kind == OutputKind::DayPage ? file.day.DayNumber() : 0, file.name});
+    return true;
 }
 
 bool PublishSession::IsRemovable(const std::string& name, bool& exists) const {

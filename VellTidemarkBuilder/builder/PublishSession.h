@@ -56,8 +56,9 @@ public:
     void Add(const PlannedFile& file, std::string_view text);
 
     /// Keeps the existing file of that name as this run's (the old feed of a run with problems):
-    /// named in the manifest and never pruned, as long as it is a regular file.
-    void Keep(const PlannedFile& file);
+    /// named in the manifest and never pruned, as long as it is a regular file. False when there
+    /// is no such file to keep.
+    bool Keep(const PlannedFile& file);
 
     /// Makes the files durable (as chosen), writes the manifest of what was published, then
     /// prunes the previous run's stale files inside days when asked. Throws AutomationError.

@@ -7,6 +7,7 @@
 
 #include "VellTidemarkBuilder/builder/DefaultIncludes.h"
 #include "VellTidemarkBuilder/builder/PageFormatSettings.h"
+#include "VellTidemarkBuilder/builder/PublishChoices.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/ScheduleFormat.h"
@@ -28,6 +29,7 @@ struct RunSettings {
     bool mbWriteFeed = false;       // the calendar feed beside the pages
     std::string msTimeZone;         // the feed's zone; empty for floating local times
     PageFormatSettings pageFormat;  // classic pages by default
+    PublishChoices publishing;      // how the files reach the output folder
 
     /// The settings a fresh main window starts with: the values above, every date the current moment.
     static RunSettings Defaults();

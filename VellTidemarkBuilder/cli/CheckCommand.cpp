@@ -19,11 +19,7 @@ std::string JsonPlace(const Finding& finding) {
 }
 
 void PrintText(const std::string& file, const CheckReport& report) {
-    for (const Finding& finding : report.findings) {
-        std::cout << file << ':' << Place(finding) << ": " << (finding.note ? "note: " : "") << finding.problem << '\n';
-        if (!finding.text.empty()) std::cout << "    " << finding.text << '\n';
-        std::cout << "    hint: " << finding.hint << '\n';
-    }
+    PrintFindings(std::cout, file, report);
     std::cout << file << ": " << SummaryText(report.summary) << '\n';
 }
 
@@ -43,6 +39,14 @@ void PrintJson(const std::string& file, const CheckReport& report) {
 }
 
 }  // namespace
+
+void PrintFindings(std::ostream& out, const std::string& file, const CheckReport& report) {
+    for (const Finding& finding : report.findings) {
+        out << file << ':' << Place(finding) << ": " << (finding.note ? "note: " : "") << finding.problem << '\n';
+        if (!finding.text.empty()) out << "    " << finding.text << '\n';
+        out << "    hint: " << finding.hint << '\n';
+    }
+}
 
 int RunCheck(const RunRequest& request, const ScheduleChecker& check) {
     const std::string& file = request.settings.msSpreadsheetFile;

@@ -19,6 +19,7 @@ std::string Synopsis() {
            "tidemark generate SCHEDULE.csv --output DIR [--prefix TEXT]\n"
            "         [--range " + WordChoices<GENERATEOPTIONS>() + "] [--date DATE] [--from DATE] [--to DATE]\n"
            "         [--all-days] [--pre FILE] [--post FILE] [--quiet] [--ics [--timezone ZONE]]\n"
+           "         [--keep-going] [--force] [--prune | --no-prune] [--sync] [--no-wait]\n"
            "tidemark watch SCHEDULE.csv --output DIR [generate options] [--settle MS]\n"
            "tidemark preview [SCHEDULE.csv] --file OUT.htm [--output DIR] [--prefix TEXT]\n"
            "         [--range ...] [--date DATE] [--from DATE] [--to DATE] [--all-days] [--pre FILE] [--post FILE]\n"
@@ -101,6 +102,25 @@ void AddFeedOptions(CLI::App& command, RunSettings& settings) {
         ->type_name("ZONE");
 }
 
+/// How a run publishes into its folder.
+void AddPublishOptions(CLI::App& command, PublishChoices& publishing) {
+    command.add_flag_callback(
+        "--keep-going", [&publishing] { publishing.keepGoing = true; },
+        "Publish what loaded even when the schedule has problems (the feed is kept as it was)");
+    command.add_flag("--force", publishing.force, "Rewrite every file, even those whose bytes are unchanged");
+    auto* prune = command.add_flag_callback(
+        "--prune", [&publishing] { publishing.prune = true; },
+        "Remove the pages an earlier run published that this run no longer writes (default for html5)");
+    command
+        .add_flag_callback(
+            "--no-prune", [&publishing] { publishing.prune = false; }, "Never remove a page (default for classic)")
+        ->excludes(prune);
+    command.add_flag("--sync", publishing.sync, "The files are on the disk before the run reports success");
+    command.add_flag_callback(
+        "--no-wait", [&publishing] { publishing.waitForLock = false; },
+        "Fail at once when another run is publishing into the folder");
+}
+
 /// What generate and watch both take: the schedule, the output folder, the days and the feed.
 void AddGenerateOptions(CLI::App& command, const OptionTargets& targets) {
     RunRequest& request = targets.request;
@@ -110,6 +130,7 @@ void AddGenerateOptions(CLI::App& command, const OptionTargets& targets) {
         ->type_name("DIR");
     AddRangeOptions(command, targets);
     AddFeedOptions(command, request.settings);
+    AddPublishOptions(command, request.settings.publishing);
 }
 
 /// An option left out keeps the date of the defaults.

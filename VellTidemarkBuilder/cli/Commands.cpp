@@ -50,11 +50,28 @@ std::string Absolute(const std::string& path) {
 
 std::string Shown(DATE day) { return FormatDate(day, "m/d/yyyy"); }
 
+/// A run that published nothing because of the schedule's problems: the problems as the check
+/// lists them. kFailed when the file cannot be read at all.
+int ReportHeldBack(const RunOutcome& run, const RunSettings& settings) {
+    const std::string& file = settings.msSpreadsheetFile;
+    try {
+        PrintFindings(std::cerr, file, CheckScheduleFile(file, settings.scheduleFormat));
+    } catch (const AutomationError& error) {
+        std::cerr << "tidemark: " << file << ": cannot be read: error " << ErrorNumberText(error.Number()) << ": "
+                  << error.Description() << "\ntidemark: nothing was published\n";
+        return kFailed;
+    }
+    if (run.itemsLoaded == 0) std::cerr << "tidemark: the schedule " << file << " gave no item\n";
+    std::cerr << "tidemark: nothing was published, the output folder is as it was; fix the problems, or publish "
+                 "what loaded with --keep-going\n";
+    return kScheduleProblems;
+}
+
 /// Prints what the run did; kScheduleProblems when the schedule had problems or items got no page.
 int ReportRun(const RunOutcome& run, const RunSettings& settings) {
     const int status = ReportRunProblems(run, settings);
-    std::cout << run.pagesWritten << (run.pagesWritten == 1 ? " page" : " pages") << " written\n"
-              << "start page: " << Absolute(run.defaultPage) << '\n';
+    if (run.heldBack) return status;
+    std::cout << PagesLine(run) << "\nstart page: " << Absolute(run.defaultPage) << '\n';
     if (!run.feedFile.empty()) std::cout << "calendar feed: " << Absolute(run.feedFile) << '\n';
     if (!run.styleSheetFile.empty()) std::cout << "style sheet: " << Absolute(run.styleSheetFile) << '\n';
     return status;
@@ -108,7 +125,19 @@ std::optional<RunSettings> SettingsOfRequest(const RunRequest& request) {
     return settings;
 }
 
+std::string PagesLine(const RunOutcome& run) {
+    const int written = run.pagesWritten - run.pagesUnchanged;
+    std::string line = std::to_string(written) + (written == 1 ? " page" : " pages") + " written, " +
+                       std::to_string(run.pagesUnchanged) + " unchanged";
+    if (run.filesRemoved > 0)
+        line += ", " + std::to_string(run.filesRemoved) + (run.filesRemoved == 1 ? " file" : " files") + " removed";
+    return line;
+}
+
 int ReportRunProblems(const RunOutcome& run, const RunSettings& settings) {
+    if (run.heldBack) return ReportHeldBack(run, settings);
+    for (const std::string& note : run.notes) std::cerr << "tidemark: " << note << '\n';
+    if (run.feedKept) std::cerr << "tidemark: the calendar feed was kept: the schedule had problems\n";
     int status = run.problems > 0 ? kScheduleProblems : kCompleted;
     if (run.stoppedAtCap) {
         std::cerr << "tidemark: the run stopped at its limit of " << kRunDayLimit << " days; days from "
@@ -141,9 +170,7 @@ bool MakeOutputDirectory(const std::string& directory) {
 
 RunOutcome GenerateOnce(const RunSettings& settings, const BuilderServices& services, bool showProgress) {
     ConsoleMessages messages;
-    BuilderServices counted = services;
-    counted.problemsReported = [&messages] { return messages.LibraryMessages(); };
-    HTMLBuilder builder(std::move(counted), settings);
+    HTMLBuilder builder(services, settings);
     std::unique_ptr<TerminalProgressBar> bar;
     if (showProgress) bar = std::make_unique<TerminalProgressBar>(stderr);
     builder.mctlProgressBar = bar.get();

@@ -31,10 +31,14 @@ bool MakeOutputDirectory(const std::string& directory);
 /// showProgress draws a bar on standard error while it runs.
 RunOutcome GenerateOnce(const RunSettings& settings, const BuilderServices& services, bool showProgress);
 
-/// Prints on standard error what the user should know of a run beyond its pages (a schedule that
-/// gave no item, days past the run's limit and the range that reaches them); kScheduleProblems
-/// when the schedule had problems or items got no page, otherwise kCompleted.
+/// Prints on standard error what the user should know of a run beyond its pages (the problems of
+/// a run that published nothing, as the check lists them; a kept feed; a schedule that gave no
+/// item; days past the run's limit and the range that reaches them); kScheduleProblems when the
+/// schedule had problems or items got no page, kFailed when it cannot be read, otherwise kCompleted.
 int ReportRunProblems(const RunOutcome& run, const RunSettings& settings);
+
+/// What a run did to its pages: "N pages written, M unchanged" (and the files it removed).
+std::string PagesLine(const RunOutcome& run);
 
 /// The exception being handled as the commands report it: "error N: description" for a library
 /// error, "error: its text" for any other. Called only inside a catch block.

@@ -18,9 +18,17 @@ namespace vell::cli {
 
 enum class Command { Generate, Preview, Watch, Check };
 
+/// The main window's defaults, except that a run with schedule problems publishes nothing unless
+/// asked to keep going: a script would not notice a half site.
+inline RunSettings CommandLineDefaults() {
+    RunSettings settings = RunSettings::Defaults();
+    settings.publishing.keepGoing = false;
+    return settings;
+}
+
 struct RunRequest {
     Command command = Command::Generate;
-    RunSettings settings = RunSettings::Defaults();  // as at the main window's load, then the options
+    RunSettings settings = CommandLineDefaults();  // as at the main window's load, then the options
     std::optional<std::string> preFile;              // its bytes replace settings.msPreInclude
     std::optional<std::string> postFile;             // its bytes replace settings.msPostInclude
     std::string previewFile;

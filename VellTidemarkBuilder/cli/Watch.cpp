@@ -43,9 +43,10 @@ void RunOnce(const RunRequest& request, const BuilderServices& services) {
         } else {
             const RunOutcome run = GenerateOnce(*settings, services, false);
             if (run.completed) ReportRunProblems(run, *settings);
-            outcome = run.completed ? Plural(run.pagesWritten, "page") + " written, " +
-                                          Plural(run.problems, "problem") + " found"
-                                    : "run failed";
+            const std::string problems = Plural(run.problems, "problem") + " found";
+            outcome = !run.completed ? "run failed"
+                      : run.heldBack ? "nothing published, " + problems
+                                     : PagesLine(run) + ", " + problems;
         }
     } catch (...) {
         outcome = "run failed: " + DescribeCurrentException();

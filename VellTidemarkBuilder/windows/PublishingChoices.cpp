@@ -12,6 +12,7 @@ const QString kLocale = QStringLiteral("Options/Locale");
 const QString kFirstDayOfWeek = QStringLiteral("Options/FirstDayOfWeek");
 const QString kSiteTitle = QStringLiteral("Options/SiteTitle");
 const QString kStyleSheet = QStringLiteral("Options/StyleSheet");
+const QString kPrune = QStringLiteral("Options/Prune");  // absent: the page format's way
 
 std::string LoadText(QSettings& store, const QString& key, const std::string& fallback) {
     return store.value(key, QString::fromStdString(fallback)).toString().toStdString();
@@ -32,6 +33,8 @@ void LoadPublishingChoices(QSettings& store, RunSettings& settings) {
     settings.mbWriteFeed = store.value(kWriteFeed, settings.mbWriteFeed).toBool();
     settings.msTimeZone = LoadText(store, kTimeZone, settings.msTimeZone);
     LoadPageFormat(store, settings.pageFormat);
+    settings.publishing.prune.reset();
+    if (store.contains(kPrune)) settings.publishing.prune = store.value(kPrune).toBool();
 }
 
 void SavePublishingChoices(QSettings& store, const RunSettings& settings) {
@@ -43,6 +46,10 @@ void SavePublishingChoices(QSettings& store, const RunSettings& settings) {
     SaveWord(store, kFirstDayOfWeek, static_cast<FirstDayOfWeek>(pages.firstDayOfWeek));
     store.setValue(kSiteTitle, QString::fromStdString(pages.siteTitle));
     store.setValue(kStyleSheet, QString::fromStdString(pages.styleSheetFile));
+    if (settings.publishing.prune)
+        store.setValue(kPrune, *settings.publishing.prune);
+    else
+        store.remove(kPrune);
 }
 
 }  // namespace vell::windows

@@ -71,6 +71,10 @@ void frmPublishing::AddPageRows(QFormLayout& layout) {
     layout.addRow(QStringLiteral("First &day of the week:"), cboFirstDay);
     layout.addRow(QStringLiteral("Site &title:"), txtSiteTitle);
     layout.addRow(QStringLiteral("&Style sheet:"), styleSheetRow);
+    chkPrune = Named(new QCheckBox(QStringLiteral("&Remove pages of earlier runs that this run no longer writes"), this),
+                     "chkPrune");
+    chkPrune->setChecked(settings.publishing.PrunesFor(pages.format));
+    layout.addRow(chkPrune);
 }
 
 void frmPublishing::BrowseStyleSheet() {
@@ -106,6 +110,10 @@ void frmPublishing::accept() {
     pages.firstDayOfWeek = static_cast<int32_t>(ChosenValue<FirstDayOfWeek>(*cboFirstDay));
     pages.siteTitle = txtSiteTitle->text().toStdString();
     pages.styleSheetFile = Trimmed(*txtStyleSheet).toStdString();
+    // Only a choice that differs from the format's own way is kept, so a later change of format
+    // brings that format's way with it.
+    const bool prune = chkPrune->isChecked();
+    settings.publishing.prune = prune == PublishChoices{}.PrunesFor(pages.format) ? std::nullopt : std::optional(prune);
     QDialog::accept();
 }
 

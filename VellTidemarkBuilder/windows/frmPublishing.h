@@ -25,6 +25,7 @@ public:
     /// The settings with the choices made; the others as given.
     RunSettings settings;
 
+    QCheckBox* chkPrune = nullptr;
     QCheckBox* chkWriteFeed;
     QLineEdit* txtTimeZone;
     QComboBox* cboPageFormat;  // item data: PageFormat

@@ -47,14 +47,15 @@ void frmStatus::Form_Load() {
     ProgressBarAdapter progress(*prgBar);
     HTMLBuilder builder = ParentForm->NewBuilder();
     builder.mctlProgressBar = &progress;
-    bool generated = false;
+    RunOutcome outcome;
     {
         WaitCursor hourglass(*this);
-        generated = builder.GenerateHTML();
+        outcome = builder.RunGenerate();
     }
-    if (generated)
+    if (outcome.completed)
         ShowMessage(QStringLiteral("HTML successfully generated in directory: ") +
                     QString::fromStdString(ParentForm->settings.msOutputDir));
+    if (outcome.feedKept) ShowMessage(QStringLiteral("The calendar feed was kept: the schedule had problems."));
     hide();
 }
 

@@ -142,10 +142,18 @@ ScratchDir::~ScratchDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::vector<std::string> ScratchDir::FileNames() const {
+std::vector<std::string> ScratchDir::AllFileNames() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> ScratchDir::FileNames() const {
+    std::vector<std::string> names = AllFileNames();
+    std::erase_if(names, [](const std::string& name) {
+        return name.starts_with(".tidemark") && name.ends_with(".manifest");
+    });
     return names;
 }
 

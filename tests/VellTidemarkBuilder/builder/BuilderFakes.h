@@ -70,8 +70,11 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-    /// Names of the files in the directory, sorted.
+    /// Names of the files in the directory, sorted; the publishing manifests a run keeps there are
+    /// left out (their own tests look at them).
     std::vector<std::string> FileNames() const;
+    /// Names of every file in the directory, sorted.
+    std::vector<std::string> AllFileNames() const;
 
 private:
     std::filesystem::path path_;

@@ -22,7 +22,7 @@ protected:
     }
 
     HTMLBuilder MakeBuilder(int16_t option, bool allDays) {
-        HTMLBuilder builder({FakeCalendarFactory(state), &messages, [this] { ++eventsProcessed; }}, settings);
+        HTMLBuilder builder({FakeCalendarFactory(state), &messages, [this] { ++eventsProcessed; }, {}}, settings);
         builder.mctlProgressBar = &bar;
         settings.msOutputDir = dir.Path().string();
         settings.mnGenerateOption = option;

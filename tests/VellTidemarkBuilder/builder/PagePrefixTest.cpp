@@ -52,7 +52,7 @@ TEST(PagePrefixTest, ARunWithAnUnfitPrefixWritesNothingAnywhere) {
     RecordingMessages messages;
     RecordingProgressBar bar;
     RunSettings settings = BareRunSettings();
-    HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}}, settings);
+    HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}, {}}, settings);
     builder.mctlProgressBar = &bar;
     settings.msOutputDir = parent / "out";
     settings.msPrefix = "../x";
@@ -75,7 +75,7 @@ TEST(PagePrefixTest, ThePreviewIsWrittenWhateverThePrefix) {
     ScratchDir dir;
     auto state = std::make_shared<FakeCalendarState>();
     RunSettings settings = BareRunSettings();
-    HTMLBuilder builder({FakeCalendarFactory(state), nullptr, {}}, settings);
+    HTMLBuilder builder({FakeCalendarFactory(state), nullptr, {}, {}}, settings);
     builder.msFileName = dir / "preview.htm";
     settings.msPrefix = "../x";
     builder.RebuildFile();

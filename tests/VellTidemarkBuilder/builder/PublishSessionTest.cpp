@@ -104,7 +104,7 @@ TEST(PublishSessionTest, OnlyFilesWhoseBytesDifferAreWrittenAndPermissionsStay) 
         if (c.oldBytes) {
             EXPECT_EQ(Untouched(before, after), c.expectUnchanged);
         }
-        EXPECT_THAT(dir.FileNames(), ElementsAre(".tidemark.manifest", "p.htm"));
+        EXPECT_THAT(dir.AllFileNames(), ElementsAre(".tidemark.manifest", "p.htm"));
     }
 }
 
@@ -173,7 +173,7 @@ TEST(PublishSessionTest, ANameThatIsNotAPlainFileNameIsRefused) {
         SCOPED_TRACE(name);
         ScratchDir dir;
         EXPECT_EQ(PublishErrorNumber(dir, {{name, OutputKind::DayPage, Day(2024, 4, 1), "x"}}), 52);
-        EXPECT_THAT(dir.FileNames(), IsEmpty());
+        EXPECT_THAT(dir.AllFileNames(), IsEmpty());
     }
 }
 
@@ -213,7 +213,7 @@ TEST(PublishSessionTest, PruningRemovesOnlyThePreviousRunsStaleFilesInsideTheRun
                                           "mine.htm",           "tidemark.css"};
         if (!prune) expected.insert(expected.end(), {"20240403.htm", "cal.ics"});
         std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(dir.FileNames(), expected);
+        EXPECT_EQ(dir.AllFileNames(), expected);
         // What stays of earlier runs stays named, so a later run over its days may still remove it.
         std::vector<std::string> named{"20240401.htm", "20240402.htm", "20240404.htm", "default.htm",
                                        "tidemark.css", "20240405.htm", "20240520.htm"};
@@ -230,9 +230,9 @@ TEST(PublishSessionTest, RunsOverOtherDaysKeepEachOthersPagesAndEachRemovesOnlyI
     const RunDays year2023{Day(2023, 1, 1), Day(2023, 12, 31)}, year2024{Day(2024, 1, 1), Day(2024, 12, 31)};
     PublishFiles(dir, {DayPageOf(Day(2023, 6, 1), "a"), DayPageOf(Day(2023, 6, 2), "a")}, options, year2023);
     PublishFiles(dir, {DayPageOf(Day(2024, 6, 1), "b")}, options, year2024);
-    EXPECT_THAT(dir.FileNames(), ElementsAre(".tidemark.manifest", "20230601.htm", "20230602.htm", "20240601.htm"));
+    EXPECT_THAT(dir.AllFileNames(), ElementsAre(".tidemark.manifest", "20230601.htm", "20230602.htm", "20240601.htm"));
     PublishFiles(dir, {DayPageOf(Day(2023, 6, 1), "a")}, options, year2023);
-    EXPECT_THAT(dir.FileNames(), ElementsAre(".tidemark.manifest", "20230601.htm", "20240601.htm"));
+    EXPECT_THAT(dir.AllFileNames(), ElementsAre(".tidemark.manifest", "20230601.htm", "20240601.htm"));
 }
 
 TEST(PublishSessionTest, EachPrefixHasItsOwnManifest) {
@@ -245,7 +245,7 @@ TEST(PublishSessionTest, EachPrefixHasItsOwnManifest) {
     PublishFiles(dir, {{"a20240401.htm", OutputKind::DayPage, Day(2024, 4, 1), "a"}}, a, april);
     PublishFiles(dir, {{"b20240402.htm", OutputKind::DayPage, Day(2024, 4, 2), "b"}}, b, april);
     PublishFiles(dir, {{"a20240403.htm", OutputKind::DayPage, Day(2024, 4, 3), "a"}}, a, april);
-    EXPECT_THAT(dir.FileNames(),
+    EXPECT_THAT(dir.AllFileNames(),
                 ElementsAre(".tidemark-a.manifest", ".tidemark-b.manifest", "a20240403.htm", "b20240402.htm"));
 }
 
@@ -321,7 +321,7 @@ TEST(PublishSessionTest, AnAbandonedRunLeavesThePreviousManifestAndRemovesNothin
     }
     EXPECT_EQ(ReadFile(dir / ".tidemark.manifest"), manifest);
     EXPECT_EQ(ReadFile(dir / "20240401.htm"), PageFile("v2"));
-    EXPECT_EQ(dir.FileNames().size(), FirstSite().size() + 2);
+    EXPECT_EQ(dir.AllFileNames().size(), FirstSite().size() + 2);
 }
 
 TEST(PublishSessionTest, AKeptFileStaysNamedAndIsNotPruned) {
@@ -349,7 +349,7 @@ TEST(PublishSessionTest, AnUnchangedRerunTouchesNoFileNotEvenTheManifest) {
     const RunDays days{Day(2024, 4, 1), Day(2024, 5, 31)};
     PublishFiles(dir, FirstSite(), options, days);
     std::map<std::string, Identity> before;
-    for (const std::string& name : dir.FileNames()) before[name] = IdentityOf(dir / name);
+    for (const std::string& name : dir.AllFileNames()) before[name] = IdentityOf(dir / name);
     const PublishCounts counts = PublishFiles(dir, FirstSite(), options, days);
     EXPECT_EQ(counts.written, 0);
     EXPECT_EQ(counts.unchanged, static_cast<int>(FirstSite().size()));

@@ -28,8 +28,16 @@ TEST(GenerateReportTest, TheOutputDirectoryIsCreatedButNotItsParents) {
 
 TEST(GenerateReportTest, AScheduleWithNoItemSaysSoAndExits3) {
     ScratchDir out;
-    const ProcessResult result = RunTidemark(
-        {"generate", Fixture("schedule/empty.csv"), "--output", out.Path().string(), "--date", "3/15/1999"});
+    const std::vector<std::string> run{"generate", Fixture("schedule/empty.csv"), "--output", out.Path().string(),
+                                       "--date", "3/15/1999"};
+    const ProcessResult held = RunTidemark(run);
+    EXPECT_EQ(held.exitCode, 3);
+    EXPECT_THAT(held.err, HasSubstr("tidemark: the schedule " + Fixture("schedule/empty.csv") + " gave no item\n"));
+    EXPECT_THAT(out.FileNames(), ElementsAre());
+
+    std::vector<std::string> keepGoing = run;
+    keepGoing.push_back("--keep-going");
+    const ProcessResult result = RunTidemark(keepGoing);
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_THAT(result.err, HasSubstr("tidemark: the schedule " + Fixture("schedule/empty.csv") +
                                       " gave no item; the one page written is the empty page of 3/15/1999\n"));

@@ -25,7 +25,7 @@ TEST(SpreadsheetScheduleTest, TheSampleWorkbooksGiveTheSampleSite) {
         ScratchDir fromSheet;
         const ProcessResult sheet = RunTidemark({"generate", Example(workbook), "--output", fromSheet.Path()});
         ASSERT_EQ(sheet.exitCode, 0) << workbook << ": " << sheet.err;
-        EXPECT_EQ(sheet.out.substr(0, sheet.out.find('\n')), "14 pages written") << workbook;
+        EXPECT_EQ(sheet.out.substr(0, sheet.out.find('\n')), "14 pages written, 0 unchanged") << workbook;
         ASSERT_EQ(fromSheet.FileNames(), fromText.FileNames()) << workbook;
         for (const std::string& name : fromText.FileNames())
             EXPECT_EQ(ReadFile(fromSheet / name), ReadFile(fromText / name)) << workbook << " " << name;

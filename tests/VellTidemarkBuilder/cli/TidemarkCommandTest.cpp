@@ -78,7 +78,7 @@ TEST_F(TidemarkCommandTest, GeneratesTheDaysWithItemsAndReportsThePages) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_THAT(out.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "19990320.htm", "default.htm"));
     EXPECT_EQ(Page("default.htm"), Page("19990303.htm"));
-    EXPECT_EQ(result.out, "3 pages written\nstart page: " + (out / "default.htm") + "\n");
+    EXPECT_EQ(result.out, "3 pages written, 0 unchanged\nstart page: " + (out / "default.htm") + "\n");
     // Not a terminal: no progress bar, and nothing else on standard error.
     EXPECT_EQ(result.err, "");
     // The default HTML of the main window makes each page a whole document.
@@ -119,19 +119,31 @@ TEST_F(TidemarkCommandTest, PreAndPostFilesAreUsedByteForByte) {
                       EndsWith("<BR CLEAR=LEFT>" + ReadFile(Fixture("post.html")))));
 }
 
-TEST_F(TidemarkCommandTest, ScheduleProblemsArePrintedAndExitWith3) {
+TEST_F(TidemarkCommandTest, ScheduleProblemsArePrintedAndPublishNothingUnlessKeptGoing) {
     const ProcessResult unsorted = Generate({}, Fixture("unsorted.csv"));
     EXPECT_EQ(unsorted.exitCode, 3);
     EXPECT_THAT(unsorted.err, StartsWith("VellWebObjects: "));
-    EXPECT_THAT(unsorted.out, HasSubstr("start page: "));
+    EXPECT_THAT(unsorted.err, HasSubstr(Fixture("unsorted.csv") + ":"));  // the check's listing
+    EXPECT_EQ(unsorted.out, "");
+    EXPECT_TRUE(out.FileNames().empty());
+
+    const ProcessResult keptGoing = Generate({"--keep-going"}, Fixture("unsorted.csv"));
+    EXPECT_EQ(keptGoing.exitCode, 3);
+    EXPECT_THAT(keptGoing.err, StartsWith("VellWebObjects: "));
+    EXPECT_THAT(keptGoing.out, HasSubstr("start page: "));
     EXPECT_FALSE(out.FileNames().empty());
 
     ScratchDir other;
     const std::string missing = Fixture("no-such-schedule.csv");
-    const ProcessResult result =
-        RunTidemark({"generate", missing, "--output", other.Path().string(), "--date", "3/15/1999"});
+    const std::vector<std::string> run{"generate", missing, "--output", other.Path().string(), "--date", "3/15/1999"};
+    const ProcessResult unreadable = RunTidemark(run);
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_THAT(unreadable.err, HasSubstr("VellWebObjects: File: " + missing + " could not be opened."));
+    EXPECT_TRUE(other.FileNames().empty());
+    std::vector<std::string> keepGoing = run;
+    keepGoing.push_back("--keep-going");
+    const ProcessResult result = RunTidemark(keepGoing);
     EXPECT_EQ(result.exitCode, 3);
-    EXPECT_THAT(result.err, HasSubstr("VellWebObjects: File: " + missing + " could not be opened."));
     // Nothing loaded: the range is the day the object was created, and the fallback writes the --date page.
     EXPECT_THAT(other.FileNames(), ElementsAre("19990315.htm", "default.htm"));
 }
@@ -167,7 +179,7 @@ TEST_F(TidemarkCommandTest, OnATerminalABarIsDrawnUnlessQuietAndMessagesStartThe
 
     ScratchDir other;
     const ProcessResult problems =
-        RunTidemarkOnTerminal({"generate", Fixture("unsorted.csv"), "--output", other.Path().string()});
+        RunTidemarkOnTerminal({"generate", Fixture("unsorted.csv"), "--output", other.Path().string(), "--keep-going"});
     EXPECT_EQ(problems.exitCode, 3);
     // The schedule message breaks the bar's line instead of running on from it.
     EXPECT_THAT(problems.err, AllOf(HasSubstr("]   0%\nVellWebObjects: "), EndsWith(full)));
@@ -183,7 +195,7 @@ TEST_F(TidemarkCommandTest, ARunStoppedAtTheCapSaysWhichDaysGotNoPage) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::string firstMissing = FormatDate(AddDays(Day(2000, 1, 1), 5000), "m/d/yyyy");
     EXPECT_THAT(result.err, HasSubstr("5000 days; days from " + firstMissing + " on got no page"));
-    EXPECT_THAT(result.out, StartsWith("5000 pages written\n"));
+    EXPECT_THAT(result.out, StartsWith("5000 pages written, 0 unchanged\n"));
     EXPECT_EQ(out.FileNames().size(), 5001u);
 }
 

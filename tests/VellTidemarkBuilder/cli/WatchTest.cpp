@@ -108,16 +108,18 @@ TEST(Watch, RegeneratesAfterAnInPlaceWriteAndAfterASaveByRename) {
     WriteFile(dir / "schedule.csv", kSample);
     WatchProcess watch(dir, 100, {"--ics"});
     ASSERT_TRUE(watch.WaitForRuns(1));
-    EXPECT_THAT(watch.Lines()[0], HasSubstr(" 14 pages written, 0 problems found"));
+    EXPECT_THAT(watch.Lines()[0], HasSubstr(" 14 pages written, 0 unchanged, 0 problems found"));
 
+    // A new month: every page's month list changes.
     WriteFile(dir / "schedule.csv", kSample + kAddedItem);
     ASSERT_TRUE(watch.WaitForRuns(2));
-    EXPECT_THAT(watch.Lines()[1], HasSubstr(" 15 pages written, 0 problems found"));
+    EXPECT_THAT(watch.Lines()[1], HasSubstr(" 15 pages written, 0 unchanged, 0 problems found"));
     EXPECT_TRUE(std::filesystem::exists(dir / "site/20301230.htm"));
 
     SaveByRename(dir / "schedule.csv", kSample + kAddedItem + "12/31/2030,10:00,11:00,By rename\n");
     ASSERT_TRUE(watch.WaitForRuns(3));
-    EXPECT_THAT(watch.Lines()[2], HasSubstr(" 16 pages written, 0 problems found"));
+    // A day of that month: only its pages change.
+    EXPECT_THAT(watch.Lines()[2], HasSubstr(" 2 pages written, 14 unchanged, 0 problems found"));
     EXPECT_THAT(ReadFile(dir / "site/calendar.ics"), HasSubstr("SUMMARY:By rename"));
     EXPECT_EQ(watch.Interrupt(), 0);
 }
@@ -153,12 +155,12 @@ TEST(Watch, GoesOnThroughAMissingOrBrokenScheduleAndOtherFiles) {
     EXPECT_EQ(watch.Lines().size(), 1u) << "a run for another file or a removal";
     WriteFile(dir / "schedule.csv", "3/1/2024,nine,10:00,Broken\n");
     ASSERT_TRUE(watch.WaitForRuns(2));
-    EXPECT_THAT(watch.Lines()[1], HasSubstr(" 1 problem found"));
+    EXPECT_THAT(watch.Lines()[1], HasSubstr(" nothing published, 1 problem found"));
     EXPECT_THAT(ReadFile(dir / "watch.err"), HasSubstr("Format Error in File"));
 
     SaveByRename(dir / "schedule.csv", kSample);
     ASSERT_TRUE(watch.WaitForRuns(3));
-    EXPECT_THAT(watch.Lines()[2], HasSubstr(" 14 pages written, 0 problems found"));
+    EXPECT_THAT(watch.Lines()[2], HasSubstr(" 0 pages written, 14 unchanged, 0 problems found"));
 
     WriteFile(dir / "pre.html", "<p>second</p>");
     ASSERT_TRUE(watch.WaitForRuns(4));
