@@ -296,7 +296,7 @@ TEST_F(GenerateHTMLTest, AMissingOutputDirectoryRaisesPathNotFound) {
         FAIL() << "no error";
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 76);
-        EXPECT_EQ(error.Description(), "Path not found: " + (dir / "missing/deeper/19990315.htm"));
+        EXPECT_EQ(error.Description(), "Path not found: " + (dir / "missing/deeper/"));
     }
 }
 

@@ -66,8 +66,9 @@ int RunTidemark(const std::string& schedule, const std::string& output, const st
 
 Folder ReadFolder(const std::filesystem::path& folder) {
     Folder files;
+    // The publishing manifest has its own test of killed runs (PublishFaultTest).
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files[entry.path().filename()] = ReadFile(entry.path());
+        if (entry.path().extension() != ".manifest") files[entry.path().filename()] = ReadFile(entry.path());
     return files;
 }
 

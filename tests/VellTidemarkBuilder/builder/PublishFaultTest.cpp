@@ -216,9 +216,10 @@ std::vector<TestFile> KilledRunPages(char variant) {
 }
 
 /// Problems of a folder between killed runs: every page that no run removes is there, every page
-/// is one of the texts a run gives it, and the manifest names only files that are there.
+/// is one of the texts a run gives it, and the manifest names only files that are there, or that
+/// a killed run was removing (named until they are gone, so none is ever left unnamed).
 std::vector<std::string> Problems(const Folder& found, const std::map<std::string, std::set<std::string>>& allowed,
-                                  const std::set<std::string>& required) {
+                                  const std::set<std::string>& required, const std::set<std::string>& leaving) {
     std::vector<std::string> problems;
     for (const std::string& name : required)
         if (!found.count(name)) problems.push_back(name + " missing");
@@ -231,7 +232,8 @@ std::vector<std::string> Problems(const Folder& found, const std::map<std::strin
     std::string line;
     for (int number = 1; std::getline(manifest, line); ++number) {
         if (number == 1 && line != "tidemark manifest 1") problems.push_back("manifest damaged");
-        if (number > 2 && !found.count(line.substr(line.rfind(' ') + 1))) problems.push_back("manifest names " + line);
+        const std::string name = line.substr(line.rfind(' ') + 1);
+        if (number > 2 && !found.count(name) && !leaving.count(name)) problems.push_back("manifest names " + line);
     }
     return problems;
 }
@@ -251,6 +253,9 @@ TEST(PublishFaultTest, KilledRunsLeaveEveryFileWholeAndTheNextRunCompletesTheSit
         for (const TestFile& page : run)
             if (page.day < DaysOf(0, kKillDays).last) required.insert(page.name);
     }
+    std::set<std::string> leaving;  // old pages that no run publishes: pruned
+    for (const TestFile& page : old)
+        if (!required.count(page.name)) leaving.insert(page.name);
     const RunDays days = DaysOf(0, kKillDays + 49);
     // One full run over a copy measures how long a run takes.
     ScratchDir copy;
@@ -270,7 +275,7 @@ TEST(PublishFaultTest, KilledRunsLeaveEveryFileWholeAndTheNextRunCompletesTheSit
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(child, SIGKILL);
         WaitFor(child);
-        const std::vector<std::string> problems = Problems(ReadFolder(dir.Path()), allowed, required);
+        const std::vector<std::string> problems = Problems(ReadFolder(dir.Path()), allowed, required, leaving);
         ASSERT_TRUE(problems.empty()) << problems.size() << " problems, first: " << problems.front();
     }
     ASSERT_EQ(WaitFor(StartPublishing(dir.Path().string(), runs[0], options, days)), 0);

@@ -25,10 +25,12 @@ protected:
         args.insert(args.end(), extra.begin(), extra.end());
         return RunTidemark(args);
     }
+    /// The files written below the parent, the publishing manifests left out.
     std::vector<std::string> Written() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(parent.Path()))
-            if (!entry.is_directory()) names.push_back(entry.path().lexically_relative(parent.Path()).string());
+            if (!entry.is_directory() && entry.path().extension() != ".manifest")
+                names.push_back(entry.path().lexically_relative(parent.Path()).string());
         std::sort(names.begin(), names.end());
         return names;
     }

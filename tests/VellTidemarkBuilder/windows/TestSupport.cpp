@@ -29,7 +29,7 @@ namespace {
 class FakeCalendar final : public CalendarPort {
 public:
     explicit FakeCalendar(CalendarLog& log) : log_(log) {}
-    void SetHTMLPrefix(const std::string&) override {}
+    void SetHTMLPrefix(const std::string& value) override { prefix_ = value; }
     void SetGenerationStartDate(DATE) override {}
     void SetGenerationEndDate(DATE) override {}
     void SetGenerateAllDays(bool) override {}
@@ -46,7 +46,7 @@ public:
     void SetFirstDayOfWeek(int32_t) override {}
     void SetSiteTitle(const std::string&) override {}
     std::string StyleSheetFileName() override { return "tidemark.css"; }
-    std::string PageFileName(DATE day) override { return vell::PageFileName("", day); }
+    std::string PageFileName(DATE day) override { return vell::PageFileName(prefix_, day); }
     std::string StyleSheetText() override { return "body { color: #000; }\n"; }
     void SetSheetName(const std::string&) override {}
     void SetSpreadsheetFileName(const std::string&) override {}
@@ -62,6 +62,7 @@ public:
 
 private:
     CalendarLog& log_;
+    std::string prefix_;
 };
 
 // The builder's own messages go where the program sends them: the platform's message box.
