@@ -38,11 +38,11 @@ bool IsReadableRegularFile(int fd) {
 
 }  // namespace
 
-FileDescriptor::~FileDescriptor() {
+FileHandle::~FileHandle() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = other.Release();
@@ -50,12 +50,12 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
     return *this;
 }
 
-FileDescriptor OpenRegularFile(const std::string& path) {
+FileHandle OpenRegularFile(const std::string& path) {
     if (path.find('\0') != std::string::npos) throw FileOpenError(kBadFileName, "Bad file name or number");
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) throw OpenFailure(errno);
     if (!S_ISREG(info.st_mode)) throw NotARegularFile();
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0) throw OpenFailure(errno);
     if (!IsReadableRegularFile(file.Get())) throw NotARegularFile();
     return file;
@@ -70,7 +70,7 @@ size_t ReadSome(int fd, char* buffer, size_t capacity) {
 }
 
 std::string ReadRegularFile(const std::string& path, uint64_t maxBytes, std::string_view kind) {
-    const FileDescriptor file = OpenRegularFile(path);
+    const FileHandle file = OpenRegularFile(path);
     std::string bytes;
     char piece[64 * 1024];
     for (size_t got; (got = ReadSome(file.Get(), piece, sizeof piece)) > 0;) {

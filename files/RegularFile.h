@@ -25,12 +25,12 @@ public:
 };
 
 /// An open file descriptor, closed with its owner.
-class FileDescriptor {
+class FileHandle {
 public:
-    explicit FileDescriptor(int fd = -1) noexcept : fd_(fd) {}
-    ~FileDescriptor();
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}
-    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    explicit FileHandle(int fd = -1) noexcept : fd_(fd) {}
+    ~FileHandle();
+    FileHandle(FileHandle&& other) noexcept : fd_(other.Release()) {}
+    FileHandle& operator=(FileHandle&& other) noexcept;
 
     int Get() const noexcept { return fd_; }
     int Release() noexcept {
@@ -48,7 +48,7 @@ private:
 /// opening, so a FIFO is never opened, and again on the descriptor, in case the name was replaced.
 /// A file under /proc is refused as well: it says it is regular but is made up as it is read.
 /// Throws FileOpenError.
-FileDescriptor OpenRegularFile(const std::string& path);
+FileHandle OpenRegularFile(const std::string& path);
 
 /// Reads up to capacity bytes; 0 only at the end. Throws AutomationError 57 "Device I/O error".
 size_t ReadSome(int fd, char* buffer, size_t capacity);

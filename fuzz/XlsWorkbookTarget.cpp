@@ -11,7 +11,7 @@
 namespace tidemark::fuzz {
 
 void XlsWorkbook(const uint8_t* data, size_t size) {
-    const vell::FileDescriptor file(::memfd_create("fuzzed.xls", MFD_CLOEXEC));
+    const vell::FileHandle file(::memfd_create("fuzzed.xls", MFD_CLOEXEC));
     Check(file.Get() >= 0, "a file in memory");
     Check(::write(file.Get(), data, size) == static_cast<ssize_t>(size), "the bytes written");
     vell::SheetRequest request;

@@ -5,6 +5,8 @@
 
 #include "VellTidemarkBuilder/cli/RunRequest.h"
 #include "VellWebObjects/calendar/html5/PageLocale.h"
+#include "VellTidemarkBuilder/cli/FileOptions.h"
+#include "files/RegularFile.h"
 
 namespace vell::cli {
 
@@ -33,6 +35,7 @@ void AddPageFormatOptions(CLI::App& command, PageFormatSettings& format) {
         .add_option("--stylesheet", format.styleSheetFile,
                     "Your own CSS file, copied beside the html5 pages in place of the generated one")
         ->check(CLI::ExistingFile.description(""))
+        ->check(ReadableFile(kPageFragmentLimit, "the style sheet"))
         ->type_name("FILE");
 }
 

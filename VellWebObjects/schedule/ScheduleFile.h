@@ -19,7 +19,7 @@ public:
     int Descriptor() const noexcept { return file_.Get(); }
 
 private:
-    FileDescriptor file_;
+    FileHandle file_;
 };
 
 }  // namespace vell

@@ -73,7 +73,7 @@ std::vector<sock_filter> BuildFilter() {
     failed |= seccomp_rule_add(context.ctx, SCMP_ACT_ERRNO(EBADF), SCMP_SYS(writev), 0);
     if (failed) throw CannotStart("no system-call filter");
     // The program as the kernel takes it, exported once so the child only has to hand it over.
-    const FileDescriptor memory(::memfd_create("tidemark-filter", MFD_CLOEXEC));
+    const FileHandle memory(::memfd_create("tidemark-filter", MFD_CLOEXEC));
     if (memory.Get() < 0 || seccomp_export_bpf(context.ctx, memory.Get()) != 0) throw CannotStart("no system-call filter");
     const off_t size = ::lseek(memory.Get(), 0, SEEK_CUR);
     std::vector<sock_filter> program(static_cast<size_t>(size) / sizeof(sock_filter));
@@ -89,7 +89,7 @@ const std::vector<sock_filter>& Filter() {
 
 // The address space the program has now, which the child starts with.
 std::optional<uint64_t> AddressSpaceNow() {
-    const FileDescriptor statm(::open("/proc/self/statm", O_RDONLY | O_CLOEXEC));
+    const FileHandle statm(::open("/proc/self/statm", O_RDONLY | O_CLOEXEC));
     char text[128] = {};
     if (statm.Get() < 0 || ::read(statm.Get(), text, sizeof text - 1) <= 0) return std::nullopt;
     const uint64_t pages = std::strtoull(text, nullptr, 10);
@@ -232,12 +232,12 @@ ChildEnd RunContained(int inputFd, const ChildLimits& limits, const std::functio
     const std::optional<uint64_t> space = AddressSpaceNow();
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) throw CannotStart("no pipe for its answer");
-    FileDescriptor answer(ends[0]);
-    FileDescriptor answerWriteEnd(ends[1]);
+    FileHandle answer(ends[0]);
+    FileHandle answerWriteEnd(ends[1]);
     const pid_t pid = ::fork();
     if (pid < 0) throw CannotStart("no child process");
     if (pid == 0) RunChild(inputFd, answerWriteEnd.Get(), limits, space, filter, work);
-    answerWriteEnd = FileDescriptor();
+    answerWriteEnd = FileHandle();
     Child child(pid, limits);
     const bool inTime = ReadAnswer(answer.Get(), child.Deadline(), take);  // what take throws kills the child
     const std::optional<int> status = child.Wait();  // past the deadline it is killed at once

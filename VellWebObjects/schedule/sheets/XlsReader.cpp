@@ -68,7 +68,7 @@ SheetTable ReadXlsDescriptor(int fd, const SheetRequest& request) {
 }
 
 SheetTable ReadXls(const std::string& path, const SheetRequest& request) {
-    const FileDescriptor file = OpenRegularFile(path);
+    const FileHandle file = OpenRegularFile(path);
     return ReadXlsDescriptor(file.Get(), request);
 }
 
