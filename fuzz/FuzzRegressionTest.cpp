@@ -39,6 +39,7 @@ TEST(FuzzRegressionTest, SeedsAndFoundInputsPass) {
         {"dates", Dates},
         {"daywheel", DaywheelPages},
         {"sheet_package", SheetPackage},
+        {"xls_workbook", XlsWorkbook},
     };
     const std::filesystem::path root(TIDEMARK_FUZZ_DIR);
     for (const Case& c : cases) {

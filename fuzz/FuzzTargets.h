@@ -22,4 +22,7 @@ void DaywheelPages(const uint8_t* data, size_t size);
 /// The sheet readers over a fuzzed workbook package, with small limits.
 void SheetPackage(const uint8_t* data, size_t size);
 
+/// The contained .xls reader over a fuzzed legacy workbook.
+void XlsWorkbook(const uint8_t* data, size_t size);
+
 }  // namespace tidemark::fuzz

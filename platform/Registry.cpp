@@ -4,15 +4,12 @@
 // client: such a value counts as absent.
 #include "platform/Registry.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+
+#include "files/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -45,42 +42,13 @@ fs::path ValuePath(std::string_view key, std::string_view name) {
     return KeyPath(key) / (name.empty() ? std::string("@") : std::string(name));
 }
 
-/// Owns an open file descriptor.
-class OpenFile {
-public:
-    explicit OpenFile(const fs::path& path) noexcept
-        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}  // a FIFO must not block
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int fd() const noexcept { return fd_; }
-
-private:
-    int fd_;
-};
-
-// The file's bytes when it is a regular file of at most kMaxValueBytes, read up to one byte past
-// the bound in case it grows meanwhile.
+// The file's bytes when it is a regular file of at most kMaxValueBytes.
 std::optional<std::string> ReadBoundedValue(const fs::path& file) {
-    OpenFile in(file);
-    struct stat info {};
-    if (in.fd() < 0 || ::fstat(in.fd(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_size > static_cast<off_t>(kMaxValueBytes))
+    try {
+        return vell::ReadRegularFile(file.string(), kMaxValueBytes, "the registration value");
+    } catch (const vell::AutomationError&) {
         return std::nullopt;
-    std::string value(kMaxValueBytes + 1, '\0');
-    size_t filled = 0;
-    while (filled < value.size()) {
-        ssize_t got = ::read(in.fd(), value.data() + filled, value.size() - filled);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) break;
-        filled += static_cast<size_t>(got);
     }
-    if (filled > kMaxValueBytes) return std::nullopt;
-    value.resize(filled);
-    return value;
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ packages=(
   libical-dev tzdata  # the calendar feed (--ics) and its time zones
   libicu-dev  # month and weekday names, dates and times of the html5 pages in the chosen locale
   python3-icalendar  # an independent reader of the feed in the tests
+  calcurse  # a calendar program importing the feed in the tests (clock-change days)
   libzip-dev libexpat1-dev libfreexl-dev  # schedules read from .xlsx/.ods (zip + XML) and .xls workbooks
+  libseccomp-dev  # the .xls reader's child process may make only the system calls reading needs
   python3-openpyxl  # writes the workbook fixtures (scripts/make-spreadsheet-fixtures.py)
   strace  # shows that a run opens its schedule file once
   chromium openjdk-17-jre-headless  # html5 pages checked in a browser and by the Nu HTML Checker

@@ -2,7 +2,10 @@
 #include "VellTidemarkBuilder/builder/IcsFeed.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <libical/ical.h>
 
@@ -52,12 +55,50 @@ icalcomponent* ZoneDefinition(const std::string& zone) {
     return definition;
 }
 
+int OffsetAt(icaltimezone* zone, std::time_t instant) {
+    icaltimetype utc = icaltime_from_timet_with_zone(instant, 0, nullptr);
+    int daylight = 0;
+    return icaltimezone_get_utc_offset_of_utc_time(zone, &utc, &daylight);
+}
+
+// The instant a local time of the zone stands for, as RFC 5545 reads it: a time the clock skips
+// takes the offset before the change, which makes it the time after the gap; a time the clock
+// passes twice is its first occurrence.
+std::time_t InstantOf(icaltimetype local, icaltimezone* zone) {
+    const std::time_t wall = icaltime_as_timet(local);  // the clock's fields, counted as if in UTC
+    const int before = OffsetAt(zone, wall - 86400);
+    const int after = OffsetAt(zone, wall + 86400);
+    for (const int offset : {before, after})
+        if (OffsetAt(zone, wall - offset) == offset) return wall - offset;
+    return wall - before;
+}
+
+icaltimetype LocalOf(std::time_t instant, icaltimezone* zone) {
+    return icaltime_from_timet_with_zone(instant + OffsetAt(zone, instant), 0, nullptr);
+}
+
+// Start and end as the zone's clock shows them: a skipped time is written as the time after the
+// gap, and an end that would then not come after the start keeps the item's length, so every
+// client reads the same times and an end after the start.
+std::pair<icaltimetype, std::optional<icaltimetype>> ZonedTimes(const FeedEvent& event, const std::string& zone) {
+    const icaltimetype start = TimeOf(event.start);
+    const std::optional<icaltimetype> end = event.end ? std::optional(TimeOf(*event.end)) : std::nullopt;
+    icaltimezone* found = zone.empty() ? nullptr : icaltimezone_get_builtin_timezone(zone.c_str());
+    if (!found) return {start, end};
+    const std::time_t startInstant = InstantOf(start, found);
+    if (!end) return {LocalOf(startInstant, found), std::nullopt};
+    std::time_t endInstant = InstantOf(*end, found);
+    if (endInstant <= startInstant) endInstant = startInstant + (icaltime_as_timet(*end) - icaltime_as_timet(start));
+    return {LocalOf(startInstant, found), LocalOf(endInstant, found)};
+}
+
 icalcomponent* EventOf(const FeedEvent& event, const std::string& zone, icaltimetype stamp) {
     icalcomponent* vevent = icalcomponent_new_vevent();
     icalcomponent_add_property(vevent, icalproperty_new_uid(event.uid.c_str()));
     icalcomponent_add_property(vevent, icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(vevent, WithZone(icalproperty_new_dtstart(TimeOf(event.start)), zone));
-    if (event.end) icalcomponent_add_property(vevent, WithZone(icalproperty_new_dtend(TimeOf(*event.end)), zone));
+    const auto [start, end] = ZonedTimes(event, zone);
+    icalcomponent_add_property(vevent, WithZone(icalproperty_new_dtstart(start), zone));
+    if (end) icalcomponent_add_property(vevent, WithZone(icalproperty_new_dtend(*end), zone));
     icalcomponent_add_property(vevent, icalproperty_new_summary(event.summary.c_str()));
     return vevent;
 }

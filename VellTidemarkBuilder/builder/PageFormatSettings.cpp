@@ -1,24 +1,21 @@
 #include "VellTidemarkBuilder/builder/PageFormatSettings.h"
 
-#include <cerrno>
-#include <fstream>
-#include <sstream>
-
-#include "VellTidemarkBuilder/builder/FileErrors.h"
 #include "VellTidemarkBuilder/builder/PageFiles.h"
+#include "files/RegularFile.h"
 
 namespace vell {
 namespace {
 
-/// The file's bytes, unchanged: a user's style sheet is copied, not rewritten.
+/// The file's bytes, unchanged: a user's style sheet is copied, not rewritten. Only a regular file
+/// of at most 1 MB is read; the errors name the file, as FileError's do.
 std::string ReadUserFile(const std::string& path) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError(errno != 0 ? errno : ENOENT, path);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) throw FileError(EIO, path);
-    return bytes.str();
+    try {
+        return ReadRegularFile(path, kPageFragmentLimit, "the style sheet");
+    } catch (const FileTooLargeError&) {
+        throw;
+    } catch (const AutomationError& error) {
+        throw AutomationError(error.Number(), error.Description() + ": " + path);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "VellTidemarkBuilder/builder/PublishingChecks.h"
 #include "VellTidemarkBuilder/builder/PagePrefix.h"
+#include "VellTidemarkBuilder/cli/FileOptions.h"
 #include "VellTidemarkBuilder/cli/RunRequest.h"
 #include "VellTidemarkBuilder/cli/WordOptions.h"
 #include "VellWebObjects/dates/DateOperations.h"
@@ -124,7 +125,9 @@ void AddPublishOptions(CLI::App& command, PublishChoices& publishing) {
 /// What generate and watch both take: the schedule, the output folder, the days and the feed.
 void AddGenerateOptions(CLI::App& command, const OptionTargets& targets) {
     RunRequest& request = targets.request;
-    command.add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
+    command.add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")
+        ->required()
+        ->check(ReadableFile(0, "the schedule", true));
     command.add_option("--output", request.settings.msOutputDir, "Directory that receives the pages")
         ->required()
         ->type_name("DIR");
@@ -172,13 +175,16 @@ std::optional<RunRequest> ParseCommandLine(int argc, char** argv, int& exitCode,
         ->type_name("MS");
 
     CLI::App* preview = app.add_subcommand("preview", "Write the preview page of one day");
-    preview->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file");
+    preview->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")
+        ->check(ReadableFile(0, "the schedule", true));
     preview->add_option("--file", request.previewFile, "The preview file to write")->required()->type_name("OUT.htm");
     preview->add_option("--output", request.settings.msOutputDir, "Output directory (changes the notes only)")
         ->type_name("DIR");
     AddRangeOptions(*preview, targets);
     CLI::App* check = app.add_subcommand("check", "List every problem of a schedule file; writes nothing");
-    check->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")->required();
+    check->add_option("SCHEDULE.csv", request.settings.msSpreadsheetFile, "The CSV schedule file")
+        ->required()
+        ->check(ReadableFile(0, "the schedule", true));
     AddFormatOptions(*check, request.settings.scheduleFormat);
     check->add_flag("--json", request.json, "The findings as JSON");
     app.set_version_flag("--version", TIDEMARK_VERSION);

@@ -17,25 +17,29 @@
 #include "VellTidemarkBuilder/cli/Watch.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
+#include "files/RegularFile.h"
 
 namespace vell::cli {
 namespace {
 
-/// The file's bytes, unchanged.
-std::optional<std::string> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+/// The file's bytes, unchanged: a regular file of at most 1 MB; otherwise nullopt and the error.
+std::optional<std::string> ReadBytes(const std::string& path, std::string& error) {
+    try {
+        return ReadRegularFile(path, kPageFragmentLimit, "the HTML fragment");
+    } catch (const FileTooLargeError& tooLarge) {
+        error = tooLarge.Description();
+    } catch (const AutomationError&) {
+        error = "cannot read " + path;
+    }
+    return std::nullopt;
 }
 
 bool ReadInclude(const std::optional<std::string>& file, const char* option, std::string& target) {
     if (!file) return true;
-    std::optional<std::string> text = ReadBytes(*file);
+    std::string error;
+    std::optional<std::string> text = ReadBytes(*file, error);
     if (!text) {
-        std::cerr << "tidemark: " << option << ": cannot read " << *file << '\n';
+        std::cerr << "tidemark: " << option << ": " << error << '\n';
         return false;
     }
     target = std::move(*text);

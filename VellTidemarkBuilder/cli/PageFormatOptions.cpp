@@ -3,7 +3,9 @@
 
 #include "VellTidemarkBuilder/builder/PublishingChecks.h"
 #include "VellTidemarkBuilder/cli/RunRequest.h"
+#include "VellTidemarkBuilder/cli/FileOptions.h"
 #include "VellTidemarkBuilder/cli/WordOptions.h"
+#include "files/RegularFile.h"
 
 namespace vell::cli {
 
@@ -34,6 +36,7 @@ void AddPageFormatOptions(CLI::App& command, PageFormatSettings& format, const C
         .add_option("--stylesheet", format.styleSheetFile,
                     "Your own CSS file, copied beside the html5 pages in place of the generated one")
         ->check(CLI::ExistingFile.description(""))
+        ->check(ReadableFile(kPageFragmentLimit, "the style sheet"))
         ->type_name("FILE");
 }
 

@@ -59,23 +59,56 @@ void CheckFieldCount(const CheckedRecord& record, char separator, std::vector<Fi
                         hint, record.text, false});
 }
 
-// The records of a text and the rows of a worksheet are checked alike.
+// The records of a text and the rows of a worksheet are checked alike, one at a time, so that a
+// check holds no more of a file than a run does.
+class RecordChecker {
+public:
+    RecordChecker(const ScheduleFormat& format, const ChoiceWords& words, CheckReport& report)
+        : format_(format), words_(words), report_(report), rules_(format, words, report.findings) {}
+
+    // False once the rest need not be read: every record would fail alike.
+    bool Visit(const CheckedRecord& record, char separator) {
+        if (first_) {
+            first_ = false;
+            const FirstRecord first = CheckFirstRecord(record, separator, format_, words_, report_.findings);
+            if (first == FirstRecord::WrongSeparator) return false;
+            if (first == FirstRecord::Header) return true;
+        }
+        CheckFieldCount(record, separator, report_.findings);
+        if (record.fields.size() >= kFieldsPerRecord - 1) rules_.Check(record);
+        return true;
+    }
+
+    void Finish(const std::vector<Finding>& readFindings) {
+        report_.findings.insert(report_.findings.end(), readFindings.begin(), readFindings.end());
+        report_.summary = rules_.Finish();
+        std::stable_sort(report_.findings.begin(), report_.findings.end(),
+                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    }
+
+private:
+    const ScheduleFormat& format_;
+    const ChoiceWords& words_;
+    CheckReport& report_;
+    RecordRules rules_;
+    bool first_ = true;
+};
+
 void CheckRecords(const ReadRecords& read, const ScheduleFormat& format, const ChoiceWords& words,
                   CheckReport& report) {
-    RecordRules rules(format, words, report.findings);
-    for (const CheckedRecord& record : read.records) {
-        if (&record == &read.records.front()) {
-            const FirstRecord first = CheckFirstRecord(record, read.separator, format, words, report.findings);
-            if (first == FirstRecord::WrongSeparator) break;  // every record would fail alike
-            if (first == FirstRecord::Header) continue;
-        }
-        CheckFieldCount(record, read.separator, report.findings);
-        if (record.fields.size() >= kFieldsPerRecord - 1) rules.Check(record);
-    }
-    report.findings.insert(report.findings.end(), read.findings.begin(), read.findings.end());
-    report.summary = rules.Finish();
-    std::stable_sort(report.findings.begin(), report.findings.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    RecordChecker checker(format, words, report);
+    for (const CheckedRecord& record : read.records)
+        if (!checker.Visit(record, read.separator)) break;
+    checker.Finish(read.findings);
+}
+
+// The first bytes of a file: enough to tell a workbook and to see UTF-16.
+std::string ReadHead(ByteSource& source, size_t size) {
+    std::string head(size, '\0');
+    size_t got = 0;
+    for (size_t piece; got < size && (piece = source.Read(head.data() + got, size - got)) > 0;) got += piece;
+    head.resize(got);
+    return head;
 }
 
 }  // namespace
@@ -113,13 +146,19 @@ CheckReport CheckScheduleBytes(std::string_view bytes, const ScheduleFormat& for
 
 CheckReport CheckScheduleFile(const std::string& fileName, const ScheduleFormat& format, const ChoiceWords& words) {
     FileByteSource file(fileName);
-    std::string bytes;
-    char piece[64 * 1024];
-    for (size_t got; (got = file.Read(piece, sizeof piece)) > 0;) bytes.append(piece, got);
-    const FileKind kind = KindOfSignature(std::string_view(bytes).substr(0, kSignatureBytes));
-    if (kind == FileKind::Text) return CheckScheduleBytes(bytes, format, words);
-    const SheetTable table = ReadSheetFile(fileName, kind, {format.sheet, ScheduleSheetLimits()});
+    std::string head = ReadHead(file, kEncodingSampleBytes);
+    const FileKind kind = KindOfSignature(std::string_view(head).substr(0, kSignatureBytes));
     CheckReport report;
+    if (kind == FileKind::Text) {
+        AddEncodingFindings(head, report.findings);
+        PrefixedByteSource source(std::move(head), file);
+        RecordChecker checker(format, words, report);
+        const ReadRecords read = StreamRecords(
+            source, format, [&](const CheckedRecord& record, char separator) { return checker.Visit(record, separator); });
+        checker.Finish(read.findings);
+        return report;
+    }
+    const SheetTable table = ReadSheetFile(fileName, kind, {format.sheet, ScheduleSheetLimits()});
     CheckRecords(SheetRowRecords(table, format), format, words, report);
     for (Finding& finding : report.findings) finding.cell = CellAddress(table.name, finding.line);
     return report;

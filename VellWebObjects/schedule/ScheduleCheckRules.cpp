@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "VellWebObjects/dates/DateOperations.h"
@@ -11,7 +12,7 @@ namespace vell {
 namespace {
 
 constexpr size_t kMostRecords = 32767;  // a load ends at the next one
-constexpr size_t kNulSampleBytes = 512;
+constexpr size_t kMostItemsOnADay = 32766;  // a classic day page counts its rows in 16 bits
 
 std::string Quoted(const std::string& field) { return "\"" + field + "\""; }
 std::string Shown(DATE day) { return FormatDate(day, "m/d/yyyy"); }
@@ -50,7 +51,7 @@ void AddEncodingFindings(std::string_view bytes, std::vector<Finding>& findings)
                             "it is read as such; save it as UTF-8 if other programs must read it", "", true});
         return;
     }
-    const std::string_view sample = bytes.substr(0, kNulSampleBytes);
+    const std::string_view sample = bytes.substr(0, kEncodingSampleBytes);
     if (sample.size() >= 4 && std::count(sample.begin(), sample.end(), '\0') * 4 >= std::ssize(sample))
         findings.push_back({1, "the file looks like UTF-16 text without its byte-order mark",
                             "save it as UTF-8, or as Unicode text with its byte-order mark", "", false});
@@ -61,9 +62,12 @@ void RecordRules::Add(const CheckedRecord& record, std::string problem, std::str
 }
 
 void RecordRules::Check(const CheckedRecord& record) {
-    if (++records_ == kMostRecords + 1)
-        Add(record, "a run reads at most 32,767 records and stops here",
-            "split the schedule into files of at most 32,767 records");
+    if (++records_ > kMostRecords) {  // counted, not kept: a run never reads them
+        if (records_ == kMostRecords + 1)
+            Add(record, "a run reads at most 32,767 records and stops here",
+                "split the schedule into files of at most 32,767 records");
+        return;
+    }
     if (!CheckDay(record)) return;
     const std::string& date = record.fields[0];
     const auto start = ParseDateTime(date + " " + record.fields[1], format_.dateOrder);
@@ -154,15 +158,33 @@ void RecordRules::CheckDayLimit() {
                          false});
 }
 
+// Classic pages are the default and a run cannot tell which format a check is for, so a day past
+// their limit is a problem whatever the format.
+void RecordRules::CheckItemsPerDay() {
+    std::map<DATE, size_t> counts;
+    for (const Item& item : items_) {
+        if (++counts[DateOnly(item.start)] != kMostItemsOnADay + 1) continue;
+        findings_.push_back({item.line,
+                             "this is item 32,767 of " + Shown(DateOnly(item.start)) +
+                                 ": a classic day page lists at most 32,766 items, and the run stops with "
+                                 "error 6: Overflow",
+                             "spread the items over more days", item.text, false});
+    }
+}
+
 CheckSummary RecordRules::Finish() {
     CheckSummary summary;
     summary.items = static_cast<int>(items_.size());
     if (items_.empty()) {
         summary.pagesOfDefaultRun = 1;  // the page a run writes when no day has one
+        if (findings_.empty())
+            findings_.push_back({1, "the schedule has no items: a run writes only the empty page of today",
+                                 "add records (date, start time, end time, description)", "", false});
         return summary;
     }
     CheckDayFirstOrder();
     CheckDayLimit();
+    CheckItemsPerDay();
     std::set<DATE> days;
     for (const Item& item : items_) days.insert(DateOnly(item.start));
     summary.firstDate = *days.begin();

@@ -12,6 +12,9 @@ namespace vell {
 /// True for a field with letters and no digits, as column names are.
 bool LooksLikeWords(std::string_view field);
 
+/// How many first bytes of a file tell UTF-16 text without its byte-order mark.
+inline constexpr size_t kEncodingSampleBytes = 512;
+
 /// A UTF-16 file: decoded when it has its byte-order mark (a note), unreadable without it.
 void AddEncodingFindings(std::string_view bytes, std::vector<Finding>& findings);
 
@@ -38,6 +41,7 @@ private:
     void CheckCentury(const Item& item);
     void CheckDayFirstOrder();
     void CheckDayLimit();
+    void CheckItemsPerDay();
     void Add(const CheckedRecord& record, std::string problem, std::string hint, bool note = false);
 
     ScheduleFormat format_;

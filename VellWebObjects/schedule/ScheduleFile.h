@@ -4,30 +4,22 @@
 #include <string>
 
 #include "VellWebObjects/schedule/ByteSource.h"
-#include "errors/AutomationError.h"
+#include "files/RegularFile.h"
 
 namespace vell {
 
-/// The file could not be opened (missing, no access, a bad name, or not a regular file).
-class FileOpenError : public AutomationError {
-public:
-    using AutomationError::AutomationError;
-};
-
-/// An open regular file, read from its start. Anything else (a folder, FIFO, device or socket)
-/// is refused as 75 "Path/File access error": a FIFO would block and a device never ends.
+/// An open regular file, read from its start (see OpenRegularFile: anything else is refused as
+/// 75 "Path/File access error").
 class FileByteSource : public ByteSource {
 public:
     /// Throws FileOpenError when the file cannot be opened or is not a regular file.
-    explicit FileByteSource(const std::string& fileName);
-    ~FileByteSource() override;
-    FileByteSource(const FileByteSource&) = delete;
-    FileByteSource& operator=(const FileByteSource&) = delete;
+    explicit FileByteSource(const std::string& fileName) : file_(OpenRegularFile(fileName)) {}
 
-    size_t Read(char* buffer, size_t capacity) override;
+    size_t Read(char* buffer, size_t capacity) override { return ReadSome(file_.Get(), buffer, capacity); }
+    int Descriptor() const noexcept { return file_.Get(); }
 
 private:
-    int fd_;
+    FileHandle file_;
 };
 
 }  // namespace vell

@@ -36,6 +36,17 @@ bool NextRecord(FieldSplitter& fields, CheckedRecord& record) {
 
 ReadRecords SplitRecords(std::string_view bytes, const ScheduleFormat& format) {
     MemoryByteSource source(bytes);
+    std::vector<CheckedRecord> records;
+    ReadRecords read = StreamRecords(source, format, [&](const CheckedRecord& record, char) {
+        records.push_back(record);
+        return true;
+    });
+    read.records = std::move(records);
+    return read;
+}
+
+ReadRecords StreamRecords(ByteSource& source, const ScheduleFormat& format,
+                          const std::function<bool(const CheckedRecord&, char separator)>& visit) {
     TextStream text(source);
     ReadRecords read;
     read.separator = ChooseSeparator(text, format.separator);
@@ -51,7 +62,7 @@ ReadRecords SplitRecords(std::string_view bytes, const ScheduleFormat& format) {
                 break;
             }
             record.text = Joined(record.fields, read.separator);
-            read.records.push_back(std::move(record));
+            if (!visit(record, read.separator)) break;
         }
     } catch (const AutomationError& error) {
         if (error.Number() != errnum::Overflow) throw;

@@ -71,6 +71,7 @@ void LoadWorkbook(benchmark::State& state, const std::string& extension) {
 
 BENCHMARK_CAPTURE(LoadWorkbook, xlsx, std::string("xlsx"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadWorkbook, ods, std::string("ods"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadWorkbook, xls, std::string("xls"))->Unit(benchmark::kMillisecond);
+// The .xls is read in a child process, whose CPU time this process's clock does not see.
+BENCHMARK_CAPTURE(LoadWorkbook, xls, std::string("xls"))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unicode/calendar.h>
 #include <unicode/datefmt.h>
 #include <unicode/dtfmtsym.h>
+#include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
@@ -37,10 +38,21 @@ icu::Locale GregorianLocale(const std::string& tag) {
     return locale;
 }
 
+// Every other part of Tidemark counts days in the proleptic Gregorian calendar; ICU's Gregorian
+// calendar turns Julian before 15 October 1582 unless its change is moved to its earliest date.
+constexpr UDate kEarliestDate = -184303902528000000.0;
+
 std::unique_ptr<icu::DateFormat> Formatter(icu::DateFormat* made, const char* what) {
     std::unique_ptr<icu::DateFormat> format(made);
     if (!format) Check(U_MISSING_RESOURCE_ERROR, what);
     format->adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
+    std::unique_ptr<icu::Calendar> calendar(format->getCalendar()->clone());
+    if (auto* gregorian = dynamic_cast<icu::GregorianCalendar*>(calendar.get())) {
+        UErrorCode status = U_ZERO_ERROR;
+        gregorian->setGregorianChange(kEarliestDate, status);
+        Check(status, what);
+    }
+    format->adoptCalendar(calendar.release());
     return format;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "errors/AutomationError.h"
+#include "VellWebObjects/schedule/sheets/SheetErrors.h"
 
 namespace vell {
 
@@ -20,9 +20,11 @@ void RowCollector::SetCell(uint64_t column, std::string text) {
 }
 
 void RowCollector::EndRow(uint64_t repeat) {
-    next_ = row_.number + repeat;
+    next_ = repeat > UINT64_MAX - row_.number ? UINT64_MAX : row_.number + repeat;
     if (!filled_) return;
     for (uint64_t copy = 0; copy < repeat && !Full(); ++copy) {
+        if (row_.number > kLastRowNumber - copy)
+            throw sheeterr::InvalidFormat("a row past row " + std::to_string(kLastRowNumber));
         table_.rows.push_back(row_);
         table_.rows.back().number = row_.number + copy;
     }

@@ -9,6 +9,10 @@
 
 namespace vell {
 
+/// No sheet has rows past this; a row with something in it numbered later is refused (321), and
+/// repeated rows count towards it without wrapping.
+inline constexpr uint64_t kLastRowNumber = 0xFFFFFFFF;
+
 class RowCollector {
 public:
     RowCollector(SheetTable& table, const SheetLimits& limits) noexcept : table_(table), limits_(limits) {}
@@ -19,7 +23,7 @@ public:
     /// AutomationError 6 "Overflow" for text longer than the limit, as a field of a text file.
     void SetCell(uint64_t column, std::string text);
     /// Ends the current row, kept repeat times over (as far as the limit allows) when it has
-    /// anything in A to D.
+    /// anything in A to D. Throws AutomationError 321 for such a row past kLastRowNumber.
     void EndRow(uint64_t repeat = 1);
 
     bool Full() const noexcept { return table_.rows.size() >= limits_.rows; }

@@ -1,98 +1,75 @@
-// The BIFF reading is FreeXL's; it gives dates and times already as "yyyy-mm-dd hh:mm:ss" text,
-// counted from the workbook's own date system.
+// The library is reached only from a contained child: a damaged workbook can make it read and
+// free memory it does not own, or allocate and loop for what the file merely declares.
 #include "VellWebObjects/schedule/sheets/XlsReader.h"
 
-#include <freexl.h>
+#include <sys/stat.h>
 
-#include <memory>
+#include <algorithm>
+#include <new>
 
-#include "VellWebObjects/schedule/sheets/CellText.h"
-#include "VellWebObjects/schedule/sheets/RowCollector.h"
+#include "VellWebObjects/schedule/sheets/ContainedChild.h"
 #include "VellWebObjects/schedule/sheets/SheetErrors.h"
+#include "VellWebObjects/schedule/sheets/SheetFrames.h"
+#include "VellWebObjects/schedule/sheets/XlsLibraryReader.h"
+#include "files/RegularFile.h"
 
 namespace vell {
 
 namespace {
 
-constexpr unsigned short kColumnsRead = 4;
+constexpr int kNoAnswer = 1;
 
-struct WorkbookCloser {
-    void operator()(const void* handle) const noexcept {
-        if (handle) freexl_close(handle);
+// The library keeps a cell for every place a sheet declares, so a few bytes can ask for hundreds
+// of megabytes; cells that are really there each take bytes of the file. The allowance grows with
+// the file: a base for the library itself, and room for a declared area some times the file's size.
+ChildLimits LimitsFor(int fd) {
+    constexpr uint64_t kBase = uint64_t{64} << 20;
+    constexpr uint64_t kPerFileByte = 32;
+    constexpr uint64_t kMost = uint64_t{1} << 30;
+    struct stat info {};
+    const uint64_t size = ::fstat(fd, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
+    ChildLimits limits;
+    limits.memoryBytes = std::min(kMost, kBase + kPerFileByte * size);
+    return limits;
+}
+
+// In the child: read, and answer with the table or the error.
+int ReadAndAnswer(const std::string& path, const SheetRequest& request, const ChildLimits& limits) noexcept {
+    std::string answer;
+    try {
+        answer = frames::Table(ReadXlsWithLibrary(path, request));
+    } catch (const AutomationError& error) {
+        answer = frames::Error(error);
+    } catch (const std::bad_alloc&) {
+        answer = frames::Error(sheeterr::InvalidFormat("the legacy workbook could not be read (it needs more than " +
+                                                       SizeText(limits.memoryBytes) + " of memory)"));
+    } catch (...) {
+        return kNoAnswer;
     }
-};
-using Workbook = std::unique_ptr<const void, WorkbookCloser>;
-
-AutomationError Damaged(int code) {
-    if (code == FREEXL_BIFF_WORKBOOK_NOT_FOUND)  // what an encrypted .xlsx looks like from outside
-        return sheeterr::InvalidFormat("no workbook inside the file (it may be encrypted)");
-    return sheeterr::InvalidFormat("damaged workbook (FreeXL error " + std::to_string(code) + ")");
-}
-
-void Check(int code) {
-    if (code != FREEXL_OK) throw Damaged(code);
-}
-
-Workbook Open(const std::string& path) {
-    const void* handle = nullptr;
-    const int code = freexl_open(path.c_str(), &handle);
-    Workbook workbook(handle);  // closed even when the open fails
-    if (code != FREEXL_OK) throw Damaged(code);
-    if (!handle) throw Damaged(FREEXL_CRAFTED_FILE);  // refused without an error code
-    unsigned int password = 0;
-    Check(freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &password));
-    if (password != FREEXL_BIFF_PLAIN) throw sheeterr::InvalidFormat("the workbook is encrypted");
-    return workbook;
-}
-
-// The index of the requested worksheet, and its name.
-std::pair<unsigned short, std::string> FindSheet(const void* handle, const std::string& wanted) {
-    unsigned int count = 0;
-    Check(freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count));
-    for (unsigned int index = 0; index < count; ++index) {
-        const char* name = nullptr;
-        Check(freexl_get_worksheet_name(handle, static_cast<unsigned short>(index), &name));
-        const std::string sheetName = name ? name : "";
-        if (wanted.empty() || sheetName == wanted) return {static_cast<unsigned short>(index), sheetName};
-    }
-    if (wanted.empty()) throw sheeterr::InvalidFormat("the workbook has no worksheet");
-    throw sheeterr::NoSuchSheet(wanted);
-}
-
-std::string CellValue(const FreeXL_CellValue& cell) {
-    switch (cell.type) {
-        case FREEXL_CELL_INT: return std::to_string(cell.value.int_value);
-        case FREEXL_CELL_DOUBLE: return NumberText(cell.value.double_value, NumberForm::Number);
-        case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
-        case FREEXL_CELL_DATE:
-        case FREEXL_CELL_DATETIME:
-        case FREEXL_CELL_TIME: return cell.value.text_value ? cell.value.text_value : "";
-        default: return "";
-    }
+    return WriteAll(kChildAnswerFd, answer) ? 0 : kNoAnswer;
 }
 
 }  // namespace
 
-SheetTable ReadXls(const std::string& path, const SheetRequest& request) {
-    const Workbook workbook = Open(path);
-    const auto [index, name] = FindSheet(workbook.get(), request.sheetName);
-    Check(freexl_select_active_worksheet(workbook.get(), index));
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    Check(freexl_worksheet_dimensions(workbook.get(), &rows, &columns));
-    SheetTable table{name, {}};
-    RowCollector collector(table, request.limits);
-    for (unsigned int row = 0; row < rows && !collector.Full(); ++row) {
-        collector.StartRow(row + 1);
-        for (unsigned short column = 0; column < columns && column < kColumnsRead; ++column) {
-            FreeXL_CellValue cell{};
-            Check(freexl_get_cell_value(workbook.get(), row, column, &cell));
-            collector.SetCell(column, CellValue(cell));
-        }
-        collector.EndRow();
+SheetTable ReadXlsDescriptor(int fd, const SheetRequest& request) {
+    const ChildLimits limits = LimitsFor(fd);
+    // The child reaches the very file the caller opened, whatever its name has come to mean.
+    const std::string path = "/proc/self/fd/" + std::to_string(kChildInputFd);
+    FrameReader reader(request.limits);
+    const ChildEnd end = RunContained(
+        fd, limits, [&] { return ReadAndAnswer(path, request, limits); },
+        [&](std::string_view piece) { reader.Append(piece); });
+    if (!end.answered || !reader.Ended()) {
+        const std::string why = end.answered ? "it ended without an answer" : end.failure;
+        throw sheeterr::InvalidFormat("the legacy workbook could not be read (" + why + ")");
     }
-    return table;
+    if (reader.Error()) throw *reader.Error();
+    return reader.TakeTable();
+}
+
+SheetTable ReadXls(const std::string& path, const SheetRequest& request) {
+    const FileHandle file = OpenRegularFile(path);
+    return ReadXlsDescriptor(file.Get(), request);
 }
 
 }  // namespace vell

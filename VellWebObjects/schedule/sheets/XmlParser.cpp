@@ -34,6 +34,7 @@ XmlParser::XmlParser(XmlHandler& handler, std::string partName)
     XML_SetUserData(parser_, this);
     XML_SetElementHandler(parser_, &XmlParser::OnStart, &XmlParser::OnEnd);
     XML_SetCharacterDataHandler(parser_, &XmlParser::OnText);
+    XML_SetStartDoctypeDeclHandler(parser_, &XmlParser::OnDoctype);
 }
 
 XmlParser::~XmlParser() { XML_ParserFree(parser_); }
@@ -52,12 +53,23 @@ void XmlParser::Guarded(Call call) {
 
 void XmlParser::OnStart(void* self, const char* name, const char** attributes) {
     auto& parser = *static_cast<XmlParser*>(self);
-    parser.Guarded([&] { parser.handler_.Start(LocalName(name), XmlAttributes(attributes)); });
+    parser.Guarded([&] {
+        if (++parser.depth_ > kMaxXmlDepth)
+            throw sheeterr::InvalidFormat(parser.partName_ + " nests elements deeper than " +
+                                          std::to_string(kMaxXmlDepth) + " levels");
+        parser.handler_.Start(LocalName(name), XmlAttributes(attributes));
+    });
 }
 
 void XmlParser::OnEnd(void* self, const char* name) {
     auto& parser = *static_cast<XmlParser*>(self);
+    --parser.depth_;
     parser.Guarded([&] { parser.handler_.End(LocalName(name)); });
+}
+
+void XmlParser::OnDoctype(void* self, const char*, const char*, const char*, int) {
+    auto& parser = *static_cast<XmlParser*>(self);
+    parser.Guarded([&] { throw sheeterr::InvalidFormat("workbook parts may not declare entities (" + parser.partName_ + ")"); });
 }
 
 void XmlParser::OnText(void* self, const char* text, int length) {

@@ -31,6 +31,10 @@ public:
     virtual bool Done() const { return false; }
 };
 
+/// Workbook parts never need a document type: one is refused, as is nesting deeper than this, so
+/// memory and time follow the part's real content, not what its declarations make of it.
+inline constexpr int kMaxXmlDepth = 256;
+
 class XmlParser {
 public:
     /// partName names the part in the errors.
@@ -40,7 +44,8 @@ public:
     XmlParser& operator=(const XmlParser&) = delete;
 
     /// Parses the next piece; false once the handler is done. Throws AutomationError 321 on
-    /// malformed XML, and what the handler throws.
+    /// malformed XML, a document type declaration or nesting past kMaxXmlDepth, and what the
+    /// handler throws.
     bool Feed(std::string_view piece);
     /// Ends the document; throws as Feed when it ends too early.
     void Finish();
@@ -49,6 +54,7 @@ private:
     static void OnStart(void* self, const char* name, const char** attributes);
     static void OnEnd(void* self, const char* name);
     static void OnText(void* self, const char* text, int length);
+    static void OnDoctype(void* self, const char* name, const char* systemId, const char* publicId, int internalSubset);
     template <typename Call>
     void Guarded(Call call);
     bool Parse(const char* data, int length, bool last);
@@ -57,6 +63,7 @@ private:
     std::string partName_;
     XML_ParserStruct* parser_;
     std::exception_ptr failure_;
+    int depth_ = 0;
 };
 
 /// Parses a whole part held in memory.

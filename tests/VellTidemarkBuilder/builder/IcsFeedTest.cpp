@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -153,6 +156,31 @@ TEST(IcsFeed, NamedZoneGivesZonedTimesAndTheZoneDefinition) {
     EXPECT_EQ(events[0].startZone, "Europe/Berlin");
     EXPECT_EQ(events[0].start, "20240301T000000");
     EXPECT_THAT(text, HasSubstr("BEGIN:VTIMEZONE\r\nTZID:" + events[0].startZone + "\r\n"));
+}
+
+// Items on both clock-change days of Europe/Berlin in 2024: a start the clock skips (02:30 on
+// 31 March) is written as the time after the gap, as RFC 5545 reads it, and the end keeps the
+// item's length, so calcurse, which reads the times on the zone's clock, takes every item.
+TEST(IcsFeed, ClockChangesGiveTimesThatExistAndEndsAfterStarts) {
+    ScratchDir dir;
+    const std::string schedule = dir / "changes.csv";
+    std::ofstream(schedule) << "3/31/2024,1:30,2:30,end in the gap\n3/31/2024,2:30,3:30,start in the gap\n"
+                               "10/27/2024,1:30,2:30,end twice\n10/27/2024,2:30,3:00,start twice\n";
+    WriteFeedFile(schedule, dir / "calendar.ics", "Europe/Berlin");
+    const std::string feed = ReadFile(dir / "calendar.ics");
+    std::vector<std::pair<std::string, std::string>> times;
+    for (const ParsedEvent& event : ParseFeed(feed)) times.emplace_back(event.start, event.end);
+    EXPECT_THAT(times, ElementsAre(std::pair{"20240331T013000", "20240331T033000"},
+                                   std::pair{"20240331T033000", "20240331T043000"},
+                                   std::pair{"20241027T013000", "20241027T023000"},
+                                   std::pair{"20241027T023000", "20241027T030000"}));
+
+    if (std::system("command -v calcurse >/dev/null") != 0) GTEST_SKIP() << "calcurse is not installed";
+    std::filesystem::create_directory(dir / "data");
+    const std::string command = "cd '" + dir.Path().string() + "' && HOME='" + dir.Path().string() +
+                                "' TZ=Europe/Berlin calcurse -D '" + (dir / "data") + "' -i calendar.ics >report.txt 2>&1";
+    std::system(command.c_str());
+    EXPECT_THAT(ReadFile(dir / "report.txt"), HasSubstr("4 apps / 0 events / 0 todos / 0 skipped"));
 }
 
 TEST(IcsFeed, UnknownZoneIsAnErrorAndWritesNothing) {

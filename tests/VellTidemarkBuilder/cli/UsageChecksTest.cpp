@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <fstream>
 
 #include "../builder/BuilderFakes.h"
 #include "TidemarkProcess.h"
@@ -84,6 +87,38 @@ TEST_F(UsageChecksTest, RangesThatAreNotBackwardsRun) {
     const ProcessResult unused = Generate({"--range", "spreadsheet", "--from", "3/20/1999", "--to", "3/10/1999"});
     EXPECT_EQ(unused.exitCode, 0) << unused.err;
     EXPECT_THAT(Written(), ElementsAre("out/19990303.htm", "out/19990307.htm", "out/19990320.htm", "out/default.htm"));
+}
+
+// Every file the command reads is a regular file within its kind's limit: a FIFO would block, a
+// device never ends, and a folder or a /proc file reads as anything at all.
+TEST_F(UsageChecksTest, FilesThatAreNotRegularOrTooLargeAreUsageErrors) {
+    const std::string fifo = parent / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = parent / "large.css";
+    std::ofstream(large) << std::string((1u << 20) + 1, 'x');
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--pre", "/dev/zero"}, "tidemark: --pre: cannot read /dev/zero\n"},
+        {{"--post", fifo}, "tidemark: --post: cannot read " + fifo + "\n"},
+        {{"--pre", "/proc/self/status"}, "tidemark: --pre: cannot read /proc/self/status\n"},
+        {{"--pre", large},
+         "tidemark: --pre: Path/File access error: the HTML fragment " + large + " is larger than the 1 MB allowed\n"},
+        {{"--format", "html5", "--stylesheet", "/dev/zero"}, "--stylesheet: the style sheet /dev/zero is not a regular file"},
+        {{"--format", "html5", "--stylesheet", large},
+         "--stylesheet: Path/File access error: the style sheet " + large + " is larger than the 1 MB allowed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[c.args.size() - 1]);
+        const ProcessResult result = Generate(c.args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err);
+    }
+    const ProcessResult check = RunTidemark({"check", fifo});
+    EXPECT_EQ(check.exitCode, 2);
+    EXPECT_EQ(check.err.rfind("SCHEDULE.csv: the schedule " + fifo + " is not a regular file", 0), 0u) << check.err;
+    EXPECT_THAT(Written(), ElementsAre("fifo", "large.css"));
 }
 
 }  // namespace

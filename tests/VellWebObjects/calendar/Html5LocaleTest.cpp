@@ -2,6 +2,9 @@
 // the catalogue's words, with English words for a language the catalogue does not know.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "CalendarTestSupport.h"
 #include "VellWebObjects/calendar/VellDaywheel.h"
 
@@ -101,6 +104,39 @@ INSTANTIATE_TEST_SUITE_P(WeekStarts, WeekStartTable,
                                            WeekStartCase{"de-DE set to Sunday", "de-DE", 1, "Sonntag", 1},
                                            WeekStartCase{"en-US set to Tuesday", "en-US", 3, "Tuesday", 6},
                                            WeekStartCase{"en-US set to Saturday", "en-US", 7, "Saturday", 2}));
+
+// The heading, the grid and the item's time name the same day, counted in the proleptic Gregorian
+// calendar as std::chrono counts it, before the calendar reform and after it.
+TEST(Html5LocaleTest, HeadingGridAndTimeNameTheSameDayInEveryCentury) {
+    using namespace std::chrono;
+    const year_month_day days[] = {1500y / March / 15, 1582y / October / 4, 1582y / October / 15,
+                                   1752y / September / 10, 1900y / February / 28, 9999y / December / 31};
+    const char* const weekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+    for (const year_month_day& ymd : days) {
+        const int y = static_cast<int>(ymd.year());
+        const unsigned m = static_cast<unsigned>(ymd.month());
+        const unsigned d = static_cast<unsigned>(ymd.day());
+        SCOPED_TRACE(y);
+        RecordingMessages messages;
+        VellDaywheel calendar(messages);
+        calendar.SetPageFormat(PageFormat::Html5);
+        calendar.SetLocale("en-US");
+        calendar.SetGenerationType(Serial(USER_RANGE));
+        calendar.SetGenerationStartDate(Day(y, m, d));
+        calendar.SetGenerationEndDate(Day(y, m, d));
+        calendar.ScheduleCollection()->Add(Day(y, m, d, 9), Day(y, m, d, 10), "x");
+        const std::string page = calendar.GetHTML(Day(y, m, d));
+        const std::string heading = std::string(weekdays[weekday(sys_days(ymd)).c_encoding()]) + ", " +
+                                    months[m - 1] + " " + std::to_string(d) + ", " + std::to_string(y);
+        EXPECT_TRUE(Contains(page, "<h1>" + heading + "</h1>")) << heading;
+        EXPECT_TRUE(Contains(page, "<td aria-current=\"date\">" + std::to_string(d) + "</td>"));
+        char datetime[32];
+        std::snprintf(datetime, sizeof datetime, "datetime=\"%04d-%02u-%02uT09:00\"", y, m, d);
+        EXPECT_TRUE(Contains(page, datetime)) << datetime;
+    }
+}
 
 }  // namespace
 }  // namespace vell::test

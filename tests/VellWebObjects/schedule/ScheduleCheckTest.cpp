@@ -1,6 +1,10 @@
 // ScheduleCheck: small schedules in, every finding out with its line, in line order.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -138,12 +142,41 @@ TEST(ScheduleCheckWordsTest, HintsNameTheChoicesInTheProgramsOwnWords) {
     }
 }
 
+// A run of an empty schedule writes only a fallback page and ends with problems; so does the check.
 TEST(ScheduleCheckSummaryTest, AnEmptyScheduleStillGetsTheFallbackPage) {
     const CheckReport report = CheckScheduleBytes("", {});
-    EXPECT_TRUE(report.findings.empty());
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_NE(report.findings[0].problem.find("the schedule has no items"), std::string::npos);
+    EXPECT_TRUE(report.HasProblems());
     EXPECT_EQ(report.summary.items, 0);
     EXPECT_FALSE(report.summary.firstDate);
     EXPECT_EQ(report.summary.pagesOfDefaultRun, 1);
+}
+
+// 40,000 records, the first 32,767 on one day and a bad one past the limit, checked from a file:
+// the limit is reported once, the items are those a run reads, the records after it are counted and
+// not checked, and the day's 32,767th item is where a classic page overflows.
+TEST(ScheduleCheckFileTest, RecordsPastTheLimitAreCountedNotKept) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tidemark_check_" + std::to_string(::getpid()) + ".csv");
+    {
+        std::ofstream out(path);
+        for (int n = 1; n <= 40000; ++n) out << (n == 35000 ? "not a date" : "3/15/1999") << ",9:00,10:00,item\n";
+    }
+    const CheckReport report = CheckScheduleFile(path.string(), {});
+    std::filesystem::remove(path);
+    EXPECT_EQ(report.summary.items, 32767);
+    ASSERT_EQ(report.findings.size(), 2u);
+    EXPECT_EQ(report.findings[0].line, 32767u);
+    EXPECT_NE(report.findings[0].problem.find("error 6: Overflow"), std::string::npos) << report.findings[0].problem;
+    EXPECT_EQ(report.findings[1].line, 32768u);
+    EXPECT_NE(report.findings[1].problem.find("at most 32,767 records"), std::string::npos);
+}
+
+TEST(ScheduleCheckFileTest, ADayBelowTheClassicLimitIsClean) {
+    std::string text;
+    for (int n = 1; n <= 32766; ++n) text += "3/15/1999,9:00,10:00,item\n";
+    EXPECT_FALSE(CheckScheduleBytes(text, {}).HasProblems());
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "VellTidemarkBuilder/cli/FileOptions.h"
+
+#include <filesystem>
+
+#include "files/RegularFile.h"
+
+namespace vell::cli {
+
+CLI::Validator ReadableFile(uint64_t limit, const std::string& kind, bool missingAllowed) {
+    return CLI::Validator(
+        [=](std::string& path) -> std::string {
+            std::error_code ignored;
+            if (missingAllowed && !std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) return {};
+            try {
+                const FileHandle file = OpenRegularFile(path);
+                if (limit > 0) ReadRegularFile(path, limit, kind);
+                return {};
+            } catch (const FileTooLargeError& error) {
+                return error.Description();
+            } catch (const AutomationError&) {
+                return kind + " " + path + " is not a regular file";
+            }
+        },
+        "");
+}
+
+}  // namespace vell::cli
