@@ -118,6 +118,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL tidemark desktop python)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR}/packages)  # the .deb files, apart from the build
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The platform library and the module are private to the packages: dpkg-shlibdeps finds them in
 # the tidemark package's staging folder and leaves them to its explicit dependency.
@@ -144,8 +145,9 @@ This package holds the command line program tidemark, the calendar module
 VellWebObjects with its component layer, registered for every user, and example
 schedules.")
 set(CPACK_DEBIAN_DESKTOP_DESCRIPTION "static HTML calendar pages from a schedule - desktop program
-VellTidemarkBuilder picks the schedule, output folder and range of days, shows a
-live preview of one day's page and generates every page of a Tidemark calendar.")
+VellTidemarkBuilder picks the schedule, output folder and range of days,
+shows a live preview of one day's page and generates every page of a Tidemark
+calendar.")
 set(CPACK_DEBIAN_PYTHON_DESCRIPTION "Tidemark's calendar objects from Python
 vellauto creates the calendar objects of Tidemark's component layer by name or
 class identity and drives them by name at run time: properties, methods,

@@ -10,21 +10,28 @@ build=$(cd "${1:-$root/build}" && pwd)
 packages=(tidemark tidemark-desktop python3-vellauto)
 work=$(mktemp -d /tmp/tidemark-packages-XXXXXX)
 chmod 755 "$work"
-cleanup() { rm -rf "$work"; }
+installed=0
+cleanup() {
+  # A failed check leaves the machine as it found it.
+  if ((installed)); then DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${packages[@]}" >/dev/null 2>&1 || true; fi
+  rm -rf "$work"
+}
 trap cleanup EXIT
 start=$SECONDS
 step() { echo "== packages: $* ($((SECONDS - start)) s)"; }
 
 step "building"
 rm -rf "$build/packages"
-(cd "$build" && cpack -G DEB -B "$build/packages" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
+(cd "$build" && cpack -G DEB >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
+shopt -s nullglob
 debs=("$build"/packages/*.deb)
+((${#debs[@]} == ${#packages[@]})) || { cat "$work/cpack.log"; echo "expected ${#packages[@]} packages" >&2; exit 1; }
 for deb in "${debs[@]}"; do
   echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
 done
 
 step "lintian"
-lintian --fail-on error,warning --display-info --no-tag-display-limit "${debs[@]}"
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "${debs[@]}"
 
 step "installing"
 for p in "${packages[@]}"; do
@@ -33,6 +40,7 @@ for p in "${packages[@]}"; do
     exit 1
   fi
 done
+installed=1
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${debs[@]}" >"$work/apt.log" || { cat "$work/apt.log"; exit 1; }
 for p in "${packages[@]}"; do dpkg -L "$p" >"$work/$p.files"; done
 
@@ -88,6 +96,7 @@ while read -r path; do
   echo "left behind: $path"
   left=1
 done < <(sort -u "$work"/*.files)
+installed=0
 ((left == 0)) || exit 1
 echo "no file of the packages is left"
 step "done"
