@@ -33,3 +33,23 @@ function(tidemark_add_test name)
       PROPERTIES ENVIRONMENT "${T_ENV}")
   endif()
 endfunction()
+
+# tidemark_add_pytest(NAME DIR): the pytest suite in DIR, run by the system's python3 (Debian's
+# python3-pytest) against the build: VELLAUTO_TEST_BIN names the folder of the programs and modules.
+# Not under the sanitizers: a Python process cannot load their instrumented libraries.
+function(tidemark_add_pytest name dir)
+  if(TIDEMARK_SANITIZE)
+    return()
+  endif()
+  find_program(TIDEMARK_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  find_program(TIDEMARK_SYSTEM_PYTHON python3 REQUIRED)
+  add_test(NAME ${name} COMMAND ${TIDEMARK_SYSTEM_PYTHON} -m pytest -q -p no:cacheprovider ${dir})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300
+    ENVIRONMENT "VELLAUTO_TEST_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};PYTHONDONTWRITEBYTECODE=1;LC_ALL=C;TZ=UTC")
+endfunction()
+
+# tidemark_add_script_test(NAME SCRIPT [ARGS...]): a bash script as one test; exit code 77 means skipped.
+function(tidemark_add_script_test name script)
+  add_test(NAME ${name} COMMAND bash ${script} ${ARGN})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8;TZ=UTC")
+endfunction()

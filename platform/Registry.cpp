@@ -4,6 +4,7 @@
 // client: such a value counts as absent.
 #include "platform/Registry.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -22,8 +23,8 @@ bool IsPlainPart(std::string_view part) {
            part.find('\0') == std::string_view::npos;
 }
 
-fs::path KeyPath(std::string_view key) {
-    fs::path path = RegistryRoot();
+fs::path KeyPath(const fs::path& root, std::string_view key) {
+    fs::path path = root;
     size_t start = 0;
     while (start <= key.size()) {
         size_t slash = key.find('/', start);
@@ -36,10 +37,10 @@ fs::path KeyPath(std::string_view key) {
     return path;
 }
 
-fs::path ValuePath(std::string_view key, std::string_view name) {
+fs::path ValuePath(const fs::path& root, std::string_view key, std::string_view name) {
     if (!name.empty() && (!IsPlainPart(name) || name == "@"))
         throw std::runtime_error("Invalid registration value name: " + std::string(name));
-    return KeyPath(key) / (name.empty() ? std::string("@") : std::string(name));
+    return KeyPath(root, key) / (name.empty() ? std::string("@") : std::string(name));
 }
 
 // The file's bytes when it is a regular file of at most kMaxValueBytes.
@@ -61,8 +62,21 @@ fs::path RegistryRoot() {
     return fs::path(home) / ".local" / "share" / "vell-registry";
 }
 
+std::vector<fs::path> SystemRegistryRoots() {
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    std::string_view list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+    std::vector<fs::path> roots;
+    for (size_t start = 0; start <= list.size();) {
+        size_t colon = std::min(list.find(':', start), list.size());
+        std::string_view dir = list.substr(start, colon - start);
+        if (!dir.empty() && dir.front() == '/') roots.push_back(fs::path(dir) / "vell-registry");
+        start = colon + 1;
+    }
+    return roots;
+}
+
 void SetRegistryValue(std::string_view key, std::string_view name, std::string_view value) {
-    fs::path file = ValuePath(key, name);
+    fs::path file = ValuePath(RegistryRoot(), key, name);
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(value.data(), static_cast<std::streamsize>(value.size()));
@@ -70,12 +84,20 @@ void SetRegistryValue(std::string_view key, std::string_view name, std::string_v
 }
 
 std::optional<std::string> GetRegistryValue(std::string_view key, std::string_view name) {
-    return ReadBoundedValue(ValuePath(key, name));
+    std::vector<fs::path> roots = SystemRegistryRoots();
+    try {
+        roots.insert(roots.begin(), RegistryRoot());
+    } catch (const std::runtime_error&) {
+        // No user store (neither XDG_DATA_HOME nor HOME set): the system-wide stores still answer.
+    }
+    for (const fs::path& root : roots)
+        if (std::optional<std::string> value = ReadBoundedValue(ValuePath(root, key, name))) return value;
+    return std::nullopt;
 }
 
 bool DeleteRegistryKey(std::string_view key) {
     const fs::path root = RegistryRoot();
-    fs::path path = KeyPath(key);
+    fs::path path = KeyPath(root, key);
     std::error_code ec;
     if (!fs::is_directory(path, ec)) return false;
     fs::remove_all(path, ec);

@@ -20,6 +20,10 @@ packages=(
   python3-openpyxl  # writes the workbook fixtures (scripts/make-spreadsheet-fixtures.py)
   strace  # shows that a run opens its schedule file once
   chromium openjdk-17-jre-headless  # html5 pages checked in a browser and by the Nu HTML Checker
+  python3 python3-pytest  # the Python module vellauto and its tests
+  dpkg-dev file lintian  # the Debian packages: cpack's dpkg-shlibdeps, and their check (scripts/check-packages.sh)
+  man-db groff-base desktop-file-utils  # the manual pages and the desktop entry, checked
+  python3-venv python3-pip-whl python3-setuptools-whl python3-wheel-whl  # pip install ./python, offline
 )
 # Node.js and npm for the browser checks' packages, unless the machine has its own.
 command -v npm >/dev/null || packages+=(nodejs npm)

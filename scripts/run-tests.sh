@@ -18,6 +18,9 @@ echo "== normal build"
 bash "$root/scripts/build.sh" "$root/build"
 run_ctest "$root/build"
 
+echo "== Debian packages: built, checked, installed, used and purged"
+bash "$root/scripts/check-packages.sh" "$root/build"
+
 echo "== sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 bash "$root/scripts/build.sh" "$root/build-asan" -DTIDEMARK_SANITIZE=ON -DTIDEMARK_BUILD_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest "$root/build-asan"

@@ -47,7 +47,8 @@ ProcessResult Run(const std::string& program, const std::vector<std::string>& ar
     ScratchDir capture;
     const std::string outPath = capture / "out";
     const std::string errPath = capture / "err";
-    Environment environment{{"XDG_DATA_HOME", capture / "data"}};
+    // Neither the tester's registration nor a package's system-wide one takes part.
+    Environment environment{{"XDG_DATA_HOME", capture / "data"}, {"XDG_DATA_DIRS", capture / "system"}};
     for (const auto& [name, value] : overrides) environment[name] = value;
     std::vector<std::string> envTexts = EnvironmentWith(environment);
     std::vector<std::string> argTexts{program};
