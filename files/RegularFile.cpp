@@ -11,9 +11,6 @@ namespace vell {
 
 namespace {
 
-constexpr int32_t kBadFileName = 52;
-constexpr int32_t kDeviceIoError = 57;
-constexpr int32_t kPathFileAccessError = 75;
 constexpr long kProcFileSystem = 0x9fa0;  // PROC_SUPER_MAGIC
 
 FileOpenError OpenFailure(int error) {
@@ -22,8 +19,8 @@ FileOpenError OpenFailure(int error) {
         case EACCES:
         case EPERM: return {errnum::PermissionDenied, "Permission denied"};
         case ENOTDIR: return {errnum::PathNotFound, "Path not found"};
-        case ENAMETOOLONG: return {kBadFileName, "Bad file name or number"};
-        default: return {kPathFileAccessError, "Path/File access error"};
+        case ENAMETOOLONG: return {errnum::BadFileName, "Bad file name or number"};
+        default: return {errnum::PathFileAccessError, "Path/File access error"};
     }
 }
 
@@ -50,8 +47,15 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     return *this;
 }
 
+bool IsRegularFileByName(const std::string& path) {
+    struct stat info {};
+    struct statfs system {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::statfs(path.c_str(), &system) == 0 &&
+           system.f_type != kProcFileSystem;
+}
+
 FileHandle OpenRegularFile(const std::string& path) {
-    if (path.find('\0') != std::string::npos) throw FileOpenError(kBadFileName, "Bad file name or number");
+    if (path.find('\0') != std::string::npos) throw FileOpenError(errnum::BadFileName, "Bad file name or number");
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) throw OpenFailure(errno);
     if (!S_ISREG(info.st_mode)) throw NotARegularFile();
@@ -65,7 +69,7 @@ size_t ReadSome(int fd, char* buffer, size_t capacity) {
     for (;;) {
         const ssize_t got = ::read(fd, buffer, capacity);
         if (got >= 0) return static_cast<size_t>(got);
-        if (errno != EINTR) throw AutomationError(kDeviceIoError, "Device I/O error");
+        if (errno != EINTR) throw AutomationError(errnum::DeviceIoError, "Device I/O error");
     }
 }
 
@@ -75,7 +79,7 @@ std::string ReadRegularFile(const std::string& path, uint64_t maxBytes, std::str
     char piece[64 * 1024];
     for (size_t got; (got = ReadSome(file.Get(), piece, sizeof piece)) > 0;) {
         if (got > maxBytes - bytes.size())
-            throw FileTooLargeError(kPathFileAccessError, "Path/File access error: " + std::string(kind) + " " + path +
+            throw FileTooLargeError(errnum::PathFileAccessError, "Path/File access error: " + std::string(kind) + " " + path +
                                                                " is larger than the " + SizeText(maxBytes) + " allowed");
         bytes.append(piece, got);
     }

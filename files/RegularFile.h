@@ -50,6 +50,10 @@ private:
 /// Throws FileOpenError.
 FileHandle OpenRegularFile(const std::string& path);
 
+/// Whether path names a regular file outside /proc, told without opening it (a FIFO is never
+/// opened); the reading itself still checks what it opened.
+bool IsRegularFileByName(const std::string& path);
+
 /// Reads up to capacity bytes; 0 only at the end. Throws AutomationError 57 "Device I/O error".
 size_t ReadSome(int fd, char* buffer, size_t capacity);
 

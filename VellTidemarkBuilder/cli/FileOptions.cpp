@@ -11,9 +11,10 @@ CLI::Validator ReadableFile(uint64_t limit, const std::string& kind, bool missin
         [=](std::string& path) -> std::string {
             std::error_code ignored;
             if (missingAllowed && !std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) return {};
+            // The schedule is only looked at here: the run itself opens it, once, by the same rule.
+            if (limit == 0) return IsRegularFileByName(path) ? std::string() : kind + " " + path + " is not a regular file";
             try {
-                const FileHandle file = OpenRegularFile(path);
-                if (limit > 0) ReadRegularFile(path, limit, kind);
+                ReadRegularFile(path, limit, kind);
                 return {};
             } catch (const FileTooLargeError& error) {
                 return error.Description();

@@ -122,7 +122,7 @@ void FrameReader::Take(char tag, std::string_view payload) {
         case kError: {
             PayloadReader reader(payload);
             const auto number = reader.Get<int32_t>();
-            if (number != sheeterr::kInvalidFileFormat && number != errnum::SubscriptOutOfRange &&
+            if (number != errnum::InvalidFileFormat && number != errnum::SubscriptOutOfRange &&
                 number != errnum::Overflow)
                 throw Refused("an error it cannot have");
             error_.emplace(number, std::string(payload.substr(sizeof number)));

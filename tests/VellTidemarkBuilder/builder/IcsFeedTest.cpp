@@ -166,7 +166,7 @@ TEST(IcsFeed, ClockChangesGiveTimesThatExistAndEndsAfterStarts) {
     const std::string schedule = dir / "changes.csv";
     std::ofstream(schedule) << "3/31/2024,1:30,2:30,end in the gap\n3/31/2024,2:30,3:30,start in the gap\n"
                                "10/27/2024,1:30,2:30,end twice\n10/27/2024,2:30,3:00,start twice\n";
-    WriteFeedFile(schedule, dir / "calendar.ics", "Europe/Berlin");
+    WriteFeedFile(ItemsOf(schedule), dir / "calendar.ics", "Europe/Berlin");
     const std::string feed = ReadFile(dir / "calendar.ics");
     std::vector<std::pair<std::string, std::string>> times;
     for (const ParsedEvent& event : ParseFeed(feed)) times.emplace_back(event.start, event.end);

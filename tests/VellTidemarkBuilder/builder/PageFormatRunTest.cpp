@@ -91,7 +91,7 @@ TEST_F(PageFormatRunTest, FailuresBeforeAnyPageCarryTheirNumberAndDescription) {
     };
     const std::string colour = "CalColor \"light blue\" is not a CSS colour";
     const Case cases[] = {
-        {"missing own sheet", dir / "gone.css", std::nullopt, 76, "Path not found: " + dir / "gone.css"},
+        {"missing own sheet", dir / "gone.css", std::nullopt, 53, "File not found: " + dir / "gone.css"},
         {"refused colour", "", AutomationError(5, colour), 5, colour},
     };
     for (const Case& c : cases) {
