@@ -4,6 +4,8 @@
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -155,6 +157,17 @@ std::vector<std::string> ScratchDir::FileNames() const {
         return name.starts_with(".tidemark") && name.ends_with(".manifest");
     });
     return names;
+}
+
+mode_t TypeOf(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+mode_t CreatedFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -2,6 +2,8 @@
 // records its history, and a scratch directory.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -81,6 +83,10 @@ private:
 };
 
 std::string ReadFile(const std::string& path);
+/// The type bits of what is at path, the link itself for a link (0 when nothing is there).
+mode_t TypeOf(const std::string& path);
+/// The permission bits a newly created file gets under the current umask.
+mode_t CreatedFileMode();
 
 /// The outcome of WithSmallDisk when mounting is not allowed here.
 inline constexpr int kSkipped = 77;

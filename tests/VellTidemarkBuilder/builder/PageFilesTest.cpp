@@ -52,17 +52,6 @@ int ErrorNumberAsUser(uid_t user, const std::string& path, const std::string& te
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-mode_t TypeOf(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
-}
-
-mode_t CreatedFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 bool HoldsTempFile(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (kPageTempFiles.Matches(entry.path().filename().string())) return true;

@@ -38,17 +38,6 @@ std::vector<std::string> ManifestNames(const std::string& folder) {
     return names;
 }
 
-mode_t TypeOf(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
-}
-
-mode_t CreatedFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 bool HoldsTempFile(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (kPageTempFiles.Matches(entry.path().filename().string())) return true;

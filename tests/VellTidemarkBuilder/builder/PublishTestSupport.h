@@ -40,9 +40,6 @@ int PublishErrorNumber(const ScratchDir& dir, const std::vector<TestFile>& files
 std::vector<std::string> ManifestNames(const std::string& folder);
 inline std::vector<std::string> ManifestNames(const ScratchDir& dir) { return ManifestNames(dir.Path().string()); }
 
-mode_t TypeOf(const std::string& path);
-/// The permission bits a newly created file gets under the current umask.
-mode_t CreatedFileMode();
 bool HoldsTempFile(const std::filesystem::path& folder);
 
 }  // namespace vell::test
