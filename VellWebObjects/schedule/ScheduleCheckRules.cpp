@@ -11,7 +11,7 @@ namespace vell {
 
 namespace {
 
-constexpr size_t kMostRecords = 32767;  // a load ends at the next one
+constexpr size_t kMostRecords = 32767;      // a load ends at the next one
 constexpr size_t kMostItemsOnADay = 32766;  // a classic day page counts its rows in 16 bits
 
 std::string Quoted(const std::string& field) { return "\"" + field + "\""; }
@@ -152,8 +152,8 @@ void RecordRules::CheckDayLimit() {
     if (beyond == items_.end()) return;
     const DATE to = std::min(last, AddDays(limit, kRunDayLimit - 1));
     findings_.push_back({beyond->line,
-                         "a run of the schedule's range stops after 5000 days, before " + Shown(limit) +
-                             ": this item and those after it get no page",
+                         "a run of the schedule's range stops after " + std::to_string(kRunDayLimit) +
+                             " days, before " + Shown(limit) + ": this item and those after it get no page",
                          FillChoiceWords(words_.userRange, {{"from", Shown(limit)}, {"to", Shown(to)}}), beyond->text,
                          false});
 }

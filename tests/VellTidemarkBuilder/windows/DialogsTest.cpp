@@ -146,7 +146,7 @@ private slots:
         QFETCH(QString, stored);
         frmOptions dialog(nullptr);
         Fill(dialog, 2, false);
-        // The prefix is not among them: a '/' or a tab in it is refused (AcceptanceFixesTest).
+        // The prefix is not among them: a '/' or a tab in it is refused (WindowUsabilityTest).
         for (QLineEdit* box : {dialog.txtSpreadsheetFile, dialog.txtOutputDir}) box->setText(typed);
         dialog.btnOk->click();
         QCOMPARE(QString::fromStdString(dialog.settings.msSpreadsheetFile), stored);

@@ -60,19 +60,10 @@ double Dpi(const QWidget& widget) { return widget.logicalDpiX(); }
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public test::WindowTestCase {
     Q_OBJECT
 
-    test::SettingsSandbox sandbox_;
-    QTemporaryDir temp_;
-
 private slots:
-    void init() {
-        gsPreviewFile = temp_.path() + "/Vellpreview.htm";
-        QFile::remove(gsPreviewFile);
-        OpenUserSettings()->clear();
-    }
-
     void loadSetsDefaultsAndShowsThePreview() {
         Harness h;
         const DATE before = vell::CurrentDateTime();

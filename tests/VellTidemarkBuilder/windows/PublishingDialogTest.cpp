@@ -40,20 +40,10 @@ struct Harness {
 
 }  // namespace
 
-class PublishingDialogTest : public QObject {
+class PublishingDialogTest : public test::WindowTestCase {
     Q_OBJECT
 
-    test::SettingsSandbox sandbox_;
-    QTemporaryDir temp_;
-
 private slots:
-    void init() {
-        gsPreviewFile = temp_.path() + "/Vellpreview.htm";
-        QFile::remove(gsPreviewFile);
-        QFile::remove(temp_.path() + "/tidemark.css");
-        OpenUserSettings()->clear();
-    }
-
     void refusedChoicesKeepTheDialogOpenAndSayWhy() {
         const struct {
             const char* locale;

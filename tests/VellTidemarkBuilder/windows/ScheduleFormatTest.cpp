@@ -53,19 +53,10 @@ QStringList Column(const QTableWidget& table, int column) {
 
 }  // namespace
 
-class ScheduleFormatTest : public QObject {
+class ScheduleFormatTest : public test::WindowTestCase {
     Q_OBJECT
 
-    test::SettingsSandbox sandbox_;
-    QTemporaryDir temp_;
-
 private slots:
-    void init() {
-        gsPreviewFile = temp_.path() + "/Vellpreview.htm";
-        QFile::remove(gsPreviewFile);
-        OpenUserSettings()->clear();
-    }
-
     void storedWordsAreRestored_data() {
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<ScheduleFormat>("restored");

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "VellTidemarkBuilder/windows/MainModule.h"
+#include "VellTidemarkBuilder/windows/WindowGeometry.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
 #include "platform/HostServices.h"
@@ -169,6 +171,13 @@ void WhenModal(std::function<void(QWidget* modal)> action) {
         });
     });
     timer->start();
+}
+
+void WindowTestCase::init() {
+    windows::gsPreviewFile = temp_.path() + "/Vellpreview.htm";
+    QFile::remove(windows::gsPreviewFile);
+    QFile::remove(temp_.path() + "/tidemark.css");
+    windows::OpenUserSettings()->clear();
 }
 
 }  // namespace vell::test

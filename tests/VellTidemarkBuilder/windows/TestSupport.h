@@ -57,6 +57,20 @@ private:
     QTemporaryDir dir_;
 };
 
+/// What the window tests share: user settings and registrations in a sandbox, a temporary folder
+/// for the preview file, and before each test no preview file, no style sheet beside it and no
+/// stored settings.
+class WindowTestCase : public QObject {
+    Q_OBJECT
+
+protected:
+    SettingsSandbox sandbox_;
+    QTemporaryDir temp_;
+
+private slots:
+    void init();
+};
+
 /// The named controls of a window (its Part names; Qt's own "qt_" parts left out) that do not lie
 /// wholly inside their parent, as "name (x,y w x h)".
 QStringList ControlsOutsideTheirParent(const QWidget& window);

@@ -1,5 +1,6 @@
-// Faults found by using the desktop program: Tab in the HTML boxes, an unfit page prefix in the
-// Properties dialog, the main window's outer size and a maximised window, narrow message boxes.
+// How the windows behave for a person: Tab through the HTML boxes, an unfit page prefix refused
+// in the Properties dialog, the main window's outer size and a maximised window, message boxes
+// wide enough for their caption.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -37,18 +38,10 @@ std::unique_ptr<frmMain> MainWindow(test::CalendarLog& log) {
 
 }  // namespace
 
-class AcceptanceFixesTest : public QObject {
+class WindowUsabilityTest : public test::WindowTestCase {
     Q_OBJECT
 
-    test::SettingsSandbox sandbox_;
-    QTemporaryDir temp_;
-
 private slots:
-    void init() {
-        gsPreviewFile = temp_.path() + "/Vellpreview.htm";
-        OpenUserSettings()->clear();
-    }
-
     void tabLeavesTheHtmlBoxesAndReachesOkAndCancel() {
         frmOptions dialog(nullptr);
         dialog.settings.msPreInclude = "<P>";
@@ -147,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AcceptanceFixesTest)
-#include "AcceptanceFixesTest.moc"
+QTEST_MAIN(WindowUsabilityTest)
+#include "WindowUsabilityTest.moc"
