@@ -72,6 +72,11 @@ std::vector<sock_filter> BuildFilter() {
     failed |= seccomp_rule_add(context.ctx, SCMP_ACT_ERRNO(EBADF), SCMP_SYS(write), 1,
                                SCMP_A0(SCMP_CMP_NE, kChildAnswerFd));
     failed |= seccomp_rule_add(context.ctx, SCMP_ACT_ERRNO(EBADF), SCMP_SYS(writev), 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer probes memory through a pipe of its own while an exception unwinds; the
+    // probe's writes still go nowhere but the answer.
+    failed |= allow(SCMP_SYS(pipe2));
+#endif
     if (failed) throw CannotStart("no system-call filter");
     // The program as the kernel takes it, exported once so the child only has to hand it over.
     const FileHandle memory(::memfd_create("tidemark-filter", MFD_CLOEXEC));

@@ -5,6 +5,8 @@ set -euo pipefail
 tidemark=$1
 schedule=$(realpath "$2")
 command -v strace >/dev/null || { echo "strace is not installed"; exit 77; }
+# LeakSanitizer cannot work under ptrace; the sanitizer build's leak checks run everywhere else.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$schedule" "$work/schedule.csv"
