@@ -67,16 +67,19 @@ std::vector<sock_filter> BuildFilter() {
     failed |= seccomp_rule_add(context.ctx, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1, SCMP_A2(SCMP_CMP_EQ, SIGABRT));
     failed |= seccomp_rule_add(context.ctx, SCMP_ACT_ALLOW, SCMP_SYS(openat), 1,
                                SCMP_A2(SCMP_CMP_MASKED_EQ, O_ACCMODE | O_CREAT | O_TRUNC | O_APPEND, O_RDONLY));
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer probes memory by writing it into a pipe of its own while an exception
+    // unwinds, and stops the child if that fails. Only the sanitizer build allows it: no file can
+    // be opened for writing, and no file may grow (RLIMIT_FSIZE), so the writes stay in the pipes.
+    failed |= allow(SCMP_SYS(pipe2));
+    failed |= allow(SCMP_SYS(write));
+#else
     failed |= seccomp_rule_add(context.ctx, SCMP_ACT_ALLOW, SCMP_SYS(write), 1,
                                SCMP_A0(SCMP_CMP_EQ, kChildAnswerFd));
     failed |= seccomp_rule_add(context.ctx, SCMP_ACT_ERRNO(EBADF), SCMP_SYS(write), 1,
                                SCMP_A0(SCMP_CMP_NE, kChildAnswerFd));
-    failed |= seccomp_rule_add(context.ctx, SCMP_ACT_ERRNO(EBADF), SCMP_SYS(writev), 0);
-#if defined(__SANITIZE_ADDRESS__)
-    // AddressSanitizer probes memory through a pipe of its own while an exception unwinds; the
-    // probe's writes still go nowhere but the answer.
-    failed |= allow(SCMP_SYS(pipe2));
 #endif
+    failed |= seccomp_rule_add(context.ctx, SCMP_ACT_ERRNO(EBADF), SCMP_SYS(writev), 0);
     if (failed) throw CannotStart("no system-call filter");
     // The program as the kernel takes it, exported once so the child only has to hand it over.
     const FileHandle memory(::memfd_create("tidemark-filter", MFD_CLOEXEC));
