@@ -15,7 +15,6 @@ public:
     ConsoleMessages& operator=(const ConsoleMessages&) = delete;
 
     bool LibraryMessageShown() const { return libraryMessages_ > 0; }
-    int LibraryMessages() const { return libraryMessages_; }
     /// The bar being drawn on standard error, if any.
     void SetProgressBar(TerminalProgressBar* bar) { bar_ = bar; }
 
