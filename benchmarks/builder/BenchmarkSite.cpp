@@ -45,6 +45,8 @@ double PlainWriter(const fs::path& folder, const std::vector<SiteFile>& files) {
 std::vector<SiteFile> ReadSite(const fs::path& folder) {
     std::vector<SiteFile> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
+        // The site's own files only: the publishing manifest is the publisher's business.
+        if (entry.path().filename().string().starts_with(".")) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         files.push_back({entry.path().filename().string(),
                          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
