@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "VellWebObjects/schedule/ScheduleReader.h"
 #include "platform/HostServices.h"
 
 namespace vell::cli {
@@ -11,7 +10,6 @@ ConsoleMessages::ConsoleMessages() {
     platform::InstallMessageBox([this](const std::string& text, const std::string& caption) {
         if (bar_) bar_->BreakLine();  // a message must not run on from the bar's line
         std::cerr << caption << ": " << text << '\n';
-        if (caption == kLibraryCaption) ++libraryMessages_;
     });
 }
 

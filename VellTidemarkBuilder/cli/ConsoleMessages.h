@@ -5,8 +5,7 @@
 
 namespace vell::cli {
 
-/// Prints every message box with its caption and counts the messages in which the calendar
-/// library reported a problem with the schedule file.
+/// Prints every message box with its caption, on a line of its own.
 class ConsoleMessages {
 public:
     ConsoleMessages();
@@ -14,12 +13,10 @@ public:
     ConsoleMessages(const ConsoleMessages&) = delete;
     ConsoleMessages& operator=(const ConsoleMessages&) = delete;
 
-    bool LibraryMessageShown() const { return libraryMessages_ > 0; }
     /// The bar being drawn on standard error, if any.
     void SetProgressBar(TerminalProgressBar* bar) { bar_ = bar; }
 
 private:
-    int libraryMessages_ = 0;
     TerminalProgressBar* bar_ = nullptr;
 };
 
