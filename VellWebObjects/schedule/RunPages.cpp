@@ -1,7 +1,7 @@
 #include "VellWebObjects/schedule/RunPages.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/ScheduleCheck.h"
@@ -28,12 +28,15 @@ RunPages PagesOfLoad(LoadInto load) {
     // A run visits the days from the load's first date to its last, at most kRunDayLimit of them,
     // and writes a page for each day with an item; with none, it writes one page.
     const DATE end = std::min(DateOnly(last), AddDays(DateOnly(first), kRunDayLimit - 1));
-    std::set<DATE> days;
+    std::map<DATE, int> itemsOnDay;
     for (const auto& item : items) {
         const DATE day = DateOnly(item->DateStart());
-        if (day >= DateOnly(first) && day <= end) days.insert(day);
+        if (day >= DateOnly(first) && day <= end) ++itemsOnDay[day];
     }
-    run.pages = days.empty() ? 1 : static_cast<int>(days.size());
+    // A day past the classic page's limit fails the run, which then publishes nothing.
+    const bool overflows = std::any_of(itemsOnDay.begin(), itemsOnDay.end(),
+                                       [](const auto& day) { return day.second > kMostItemsOnADay; });
+    run.pages = overflows ? 0 : itemsOnDay.empty() ? 1 : static_cast<int>(itemsOnDay.size());
     return run;
 }
 

@@ -16,6 +16,8 @@ namespace vell {
 
 /// A run visits at most this many days; items later than that get no page.
 inline constexpr int kRunDayLimit = 5000;
+/// A classic day page counts its rows in 16 bits: a day with more items stops the run with error 6.
+inline constexpr int kMostItemsOnADay = 32766;
 
 /// What a finding is about, so that a check can tell the findings that a different choice of how to
 /// read the file would remove.

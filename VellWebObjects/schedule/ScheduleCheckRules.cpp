@@ -13,7 +13,6 @@ namespace vell {
 namespace {
 
 constexpr size_t kMostRecords = 32767;      // a load ends at the next one
-constexpr size_t kMostItemsOnADay = 32766;  // a classic day page counts its rows in 16 bits
 
 std::string Quoted(const std::string& field) { return "\"" + field + "\""; }
 std::string Shown(DATE day) { return FormatDate(day, "m/d/yyyy"); }
@@ -183,7 +182,7 @@ void RecordRules::CheckDayLimit() {
 // Classic pages are the default and a run cannot tell which format a check is for, so a day past
 // their limit is a problem whatever the format.
 void RecordRules::CheckItemsPerDay() {
-    std::map<DATE, size_t> counts;
+    std::map<DATE, int> counts;
     for (const Item& item : items_) {
         if (++counts[DateOnly(item.start)] != kMostItemsOnADay + 1) continue;
         findings_.push_back({item.line,

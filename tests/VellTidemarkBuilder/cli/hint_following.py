@@ -178,6 +178,12 @@ CASES = [
     ("day limit", schedule("day_limit.csv", "1/1/2000,,,a\n6/1/2013,,,b\n1/1/2020,,,c\n2/1/2020,,,d\n"), [],
      "stops after 5000 days", "range", None),
     ("no items", schedule("empty.csv", ""), [], "has no items", "edit records", None),
+    ("UTF-16 without its mark", schedule("utf16.csv", "3/15/1999,9:00,,Caf\u00e9\n3/16/1999,,,b\n".encode("utf-16-le")),
+     [], "without its byte-order mark", "utf-8", None),
+    ("a field too long", schedule("long_field.csv", "3/15/1999,9:00,,\"" + "x" * 140000 + "\"\n3/16/1999,,,b\n"), [],
+     "longer than a page can show", "shorten", None),
+    ("too many items on a day", schedule("busy_day.csv", "3/15/1999,9:00,,item\n" * 32767), [], "item 32,767 of",
+     "spread", None),
     ("too many records",
      schedule("too_many.csv", "".join(f"3/{1 + n // 1100}/1999,9:00,10:00,item\n" for n in range(32768))), [],
      "at most 32,767", "truncate", None),
@@ -198,6 +204,11 @@ def follow(case, report):
         return path, with_options(options, named), finding
     if how == "edit":
         return edited(path, line, edit(finding)), options, finding
+    if how == "utf-8":
+        expect("save it as UTF-8" in hint, f"{name}: {hint!r}")
+        target = Path(tempfile.mkdtemp(dir=SCRATCH)) / Path(path).name
+        target.write_text(Path(path).read_bytes().decode("utf-16-le"))
+        return target, options, finding
     text = Path(path).read_text()
     target = Path(tempfile.mkdtemp(dir=SCRATCH)) / Path(path).name
     records = [r for r in text.splitlines() if r]
@@ -215,6 +226,13 @@ def follow(case, report):
     elif how == "edit records":
         expect("add records" in hint, f"{name}: {hint!r}")
         records = ["3/15/1999,9:00,10:00,First item"]
+    elif how == "shorten":
+        expect("shorten the field" in hint, f"{name}: {hint!r}")
+        records = [re.sub(r"x{100,}", "x" * 100, r) for r in records]
+    elif how == "spread":
+        expect("spread the items over more days" in hint, f"{name}: {hint!r}")
+        records = [r.replace("3/15/", "3/16/") if n % 2 else r for n, r in enumerate(records)]
+        records.sort(key=lambda r: r.split(",")[0])
     elif how == "truncate":
         expect("files of at most 32,767 records" in hint, f"{name}: {hint!r}")
         records = records[:32767]
