@@ -154,8 +154,9 @@ int ReportRunProblems(const RunOutcome& run, const RunSettings& settings) {
         // The range starts on an item's day, so that a run of it writes that item's page.
         const DATE from = run.firstItemBeyondCap;
         const DATE to = std::min(run.lastScheduleDay, AddDays(from, kRunDayLimit - 1));
-        std::cerr << "tidemark: schedule items from " << Shown(from) << " on have no page; run again with --range user --from "
-                  << Shown(from) << " --to " << Shown(to) << " to write them\n";
+        std::cerr << "tidemark: schedule items from " << Shown(from)
+                  << " on have no page; run again with --range user --from " << Shown(from) << " --to " << Shown(to)
+                  << " to write them\n";
         status = kScheduleProblems;
     }
     if (run.fallbackPage && run.itemsLoaded > 0 && settings.mnGenerateOption == USER_RANGE) {

@@ -24,6 +24,11 @@ size_t Score(const CheckReport& report) {
                                              [](const Finding& finding) { return !finding.note; }));
 }
 
+size_t OtherProblems(const CheckReport& report) {
+    return static_cast<size_t>(std::count_if(report.findings.begin(), report.findings.end(),
+                                             [](const Finding& f) { return !f.note && f.kind == FindingKind::Other; }));
+}
+
 int Changes(const ScheduleFormat& chosen, const ScheduleFormat& other) {
     return (chosen.separator != other.separator) + (chosen.dateOrder != other.dateOrder) +
            (chosen.headerLine != other.headerLine);
@@ -58,8 +63,8 @@ std::vector<ScheduleFormat> Candidates(const ScheduleFormat& chosen, bool workbo
 }
 
 std::string DateOrderPiece(DateOrder order, const ChoiceWords& words) {
-    const auto row = std::find_if(kDateOrderWords.begin(), kDateOrderWords.end(),
-                                  [&](const auto& r) { return r.value == order; });
+    const auto row =
+        std::find_if(kDateOrderWords.begin(), kDateOrderWords.end(), [&](const auto& r) { return r.value == order; });
     const std::string pattern = order == DateOrder::DayFirst ? words.dayFirstOption : words.dateOrderOption;
     return FillChoiceWords(pattern, {{"name", std::string(row->word)}, {"caption", std::string(row->help)}});
 }
@@ -83,19 +88,14 @@ std::string FormatChangeHint(const ScheduleFormat& chosen, const ScheduleFormat&
     return FillChoiceWords(words.combination, {{"options", options}});
 }
 
-ScheduleFormat AdviseFormat(CheckReport& report, const ScheduleFormat& chosen, bool workbook,
-                            const ChoiceWords& words, const CheckWithFormat& check) {
+ScheduleFormat AdviseFormat(CheckReport& report, const ScheduleFormat& chosen, bool workbook, const ChoiceWords& words,
+                            const CheckWithFormat& check) {
     const auto first = std::find_if(report.findings.begin(), report.findings.end(), MayChangeWithFormat);
     if (first == report.findings.end()) return chosen;
     // A format must not bring problems of its own: at most as many as the chosen one has besides
     // those of its format (unknown when its fields are split at the wrong character).
     size_t bestScore = std::numeric_limits<size_t>::max();
-    if (!HasKind(report, FindingKind::Separator)) {
-        const CheckReport sample = check(chosen, kFormatSampleRecords);
-        bestScore = 1 + static_cast<size_t>(std::count_if(sample.findings.begin(), sample.findings.end(), [](const Finding& f) {
-                            return !f.note && f.kind == FindingKind::Other;
-                        }));
-    }
+    if (!HasKind(report, FindingKind::Separator)) bestScore = 1 + OtherProblems(check(chosen, kFormatSampleRecords));
     std::optional<ScheduleFormat> best;
     for (const ScheduleFormat& candidate : Candidates(chosen, workbook, report)) {
         if (candidate == chosen) continue;

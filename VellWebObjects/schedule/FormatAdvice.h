@@ -19,8 +19,8 @@ inline constexpr size_t kFormatSampleRecords = 2000;
 /// When the report has findings that a format choice may remove, and another format reads the file
 /// with fewer problems, the report becomes that format's check, led by the first such finding with a
 /// hint naming every choice to change. Returns the format the report now reads the file with.
-ScheduleFormat AdviseFormat(CheckReport& report, const ScheduleFormat& chosen, bool workbook,
-                            const ChoiceWords& words, const CheckWithFormat& check);
+ScheduleFormat AdviseFormat(CheckReport& report, const ScheduleFormat& chosen, bool workbook, const ChoiceWords& words,
+                            const CheckWithFormat& check);
 
 /// The hint that changes chosen into wanted, in words' terms; a single change keeps its own hint.
 std::string FormatChangeHint(const ScheduleFormat& chosen, const ScheduleFormat& wanted, const ChoiceWords& words);

@@ -38,13 +38,14 @@ FirstRecord CheckFirstRecord(const CheckedRecord& record, char separator, const 
     if (record.fields.size() < kFieldsPerRecord && used != separator) {
         findings.push_back({record.line,
                             "the fields are separated by " + SeparatorName(used) + ", not " + SeparatorName(separator),
-                            FillChoiceWords(words.separator, {{"name", SeparatorName(used)}}), record.text, false, {},
-                            FindingKind::Separator});
+                            FillChoiceWords(words.separator, {{"name", SeparatorName(used)}}), record.text, false});
+        findings.back().kind = FindingKind::Separator;
         return FirstRecord::WrongSeparator;
     }
     if (!ParseDateTime(record.fields[0], format.dateOrder) && LooksLikeWords(record.fields[0])) {
         findings.push_back({record.line, "this looks like a header line (column names), not a record", words.headerLine,
-                            record.text, false, {}, FindingKind::HeaderLine});
+                            record.text, false});
+        findings.back().kind = FindingKind::HeaderLine;
         return FirstRecord::Header;
     }
     return FirstRecord::Ordinary;
@@ -102,8 +103,8 @@ private:
     size_t visited_ = 0;
 };
 
-void CheckRecords(const ReadRecords& read, const ScheduleFormat& format, const ChoiceWords& words,
-                  CheckReport& report, size_t budget = 0) {
+void CheckRecords(const ReadRecords& read, const ScheduleFormat& format, const ChoiceWords& words, CheckReport& report,
+                  size_t budget = 0) {
     RecordChecker checker(format, words, report, budget);
     for (const CheckedRecord& record : read.records)
         if (!checker.Visit(record, read.separator)) break;

@@ -12,7 +12,7 @@ namespace vell {
 
 namespace {
 
-constexpr size_t kMostRecords = 32767;      // a load ends at the next one
+constexpr size_t kMostRecords = 32767;  // a load ends at the next one
 
 std::string Quoted(const std::string& field) { return "\"" + field + "\""; }
 std::string Shown(DATE day) { return FormatDate(day, "m/d/yyyy"); }
@@ -156,7 +156,8 @@ void RecordRules::CheckDayFirstOrder() {
     findings_.push_back({items_.front().line,
                          "read month first the dates are out of order, read day first they are in order: "
                          "the file is probably written day first",
-                         words_.dayFirst, items_.front().text, false, {}, FindingKind::DateOrder});
+                         words_.dayFirst, items_.front().text, false});
+    findings_.back().kind = FindingKind::DateOrder;
 }
 
 void RecordRules::CheckDayLimit() {

@@ -58,7 +58,8 @@ TEST(GenerateReportTest, ItemsPastTheDayLimitNameTheRunThatReachesThem) {
 TEST(GenerateReportTest, TheDayLimitAdviceNamesARangeThatHoldsLoadedItems) {
     ScratchDir out;
     WriteFile(out / "century.csv", "1/1/28,,,a\n1/2/28,,,b\n1/1/30,,,c\n");  // 2028, 2028, 1930
-    const ProcessResult result = RunTidemark({"generate", out / "century.csv", "--output", out / "site", "--keep-going"});
+    const ProcessResult result =
+        RunTidemark({"generate", out / "century.csv", "--output", out / "site", "--keep-going"});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_THAT(result.err, HasSubstr("tidemark: schedule items from 1/1/2028 on have no page; run again with "
                                       "--range user --from 1/1/2028 --to 1/2/2028 to write them\n"));
@@ -66,9 +67,9 @@ TEST(GenerateReportTest, TheDayLimitAdviceNamesARangeThatHoldsLoadedItems) {
 
 TEST(GenerateReportTest, AUserRangeWithoutItemsSaysSoAndExits3) {
     ScratchDir out;
-    const ProcessResult result = RunTidemark({"generate", Fixture("schedule/format/day_first.csv"), "--day-first",
-                                              "--output", out / "site", "--range", "user", "--from", "1/1/2001",
-                                              "--to", "1/31/2001"});
+    const ProcessResult result =
+        RunTidemark({"generate", Fixture("schedule/format/day_first.csv"), "--day-first", "--output", out / "site",
+                     "--range", "user", "--from", "1/1/2001", "--to", "1/31/2001"});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_THAT(result.err, HasSubstr("tidemark: no item of the schedule lies between 1/1/2001 and 31/1/2001\n"));
 }

@@ -184,10 +184,9 @@ private slots:
         QCOMPARE(table.item(2, frmCheckSchedule::colProblem)->toolTip(),
                  QStringLiteral("3/14/1999,8:00,9:00,Out of order"));
         QCOMPARE(window.lblResult->text(), QStringLiteral("4 problems found"));
-        QCOMPARE(
-            window.lblSummary->text(),
-            QStringLiteral("Summary: 3 items, 3/14/1999 to 3/18/1999, 3 days with items, 1 page now; 3 once the "
-                           "problems above are fixed"));
+        QCOMPARE(window.lblSummary->text(),
+                 QStringLiteral("Summary: 3 items, 3/14/1999 to 3/18/1999, 3 days with items, 1 page now; 3 once the "
+                                "problems above are fixed"));
     }
 
     // A dotted date's first number is not above 12: the window says what is so, and one hint names
