@@ -122,6 +122,7 @@ void HTMLBuilder::PublishRun(CalendarPort& calendar, const std::vector<ScheduleI
         outcome_.styleSheetFile = directory_ + file.name;
     }
     WritePages(calendar, session);
+    if (outcome_.stoppedAtCap) NoteItemsBeyondCap(items);
     PublishFeed(items, partial, session);
     outcome_.filesRemoved = session.Commit(runDays_).removed;
     outcome_.notes = session.Notes();
@@ -200,8 +201,19 @@ void HTMLBuilder::VisitRange(CalendarPort& calendar, DayRange range, PublishSess
     outcome_.stoppedAtCap = true;
     if (settings_.mnGenerateOption == USER_RANGE) runDays_.last = AddDays(day, -1);
     outcome_.firstDayNotVisited = day;
-    outcome_.lastScheduleDay = calendar.GetLastDateOnSpreadsheet();
-    outcome_.itemsBeyondCap = outcome_.lastScheduleDay >= day;
+    rangeLast_ = DateOnly(range.last);
+}
+
+// From the items the run loaded, not the schedule's dates: a load that stops at an unsorted record
+// has moved those dates to a day that no loaded item lies on.
+void HTMLBuilder::NoteItemsBeyondCap(const std::vector<ScheduleItem>& items) {
+    for (const ScheduleItem& item : items) {
+        const DATE day = DateOnly(item.start);
+        if (day < outcome_.firstDayNotVisited || day > rangeLast_) continue;
+        if (!outcome_.itemsBeyondCap || day < outcome_.firstItemBeyondCap) outcome_.firstItemBeyondCap = day;
+        if (!outcome_.itemsBeyondCap || day > outcome_.lastScheduleDay) outcome_.lastScheduleDay = day;
+        outcome_.itemsBeyondCap = true;
+    }
 }
 
 void HTMLBuilder::WritePageFile(CalendarPort& calendar, DATE day, PublishSession& session) {

@@ -58,8 +58,9 @@ struct RunOutcome {
     std::vector<std::string> notes;  // about the output folder's manifest, as "PATH:LINE: problem"
     bool stoppedAtCap = false;    // the range went on past the last day a run visits
     DATE firstDayNotVisited;      // with stoppedAtCap: the first day that got no page
-    bool itemsBeyondCap = false;  // with stoppedAtCap: the schedule has items from firstDayNotVisited on
-    DATE lastScheduleDay;         // with itemsBeyondCap: the schedule's last day
+    bool itemsBeyondCap = false;  // with stoppedAtCap: items the run loaded lie in the range from firstDayNotVisited on
+    DATE firstItemBeyondCap;      // with itemsBeyondCap: the first day of such an item
+    DATE lastScheduleDay;         // with itemsBeyondCap: the last day of such an item
     bool fallbackPage = false;    // no day of the range had a page: the one page is the preview day's
     std::string defaultPage;      // the path of default.htm, empty when none was written
     std::string feedFile;         // the path of the calendar feed, empty when none was written
@@ -100,6 +101,7 @@ private:
     void WritePages(CalendarPort& calendar, PublishSession& session);
     DayRange RunRange(CalendarPort& calendar) const;
     void VisitRange(CalendarPort& calendar, DayRange range, PublishSession& session);
+    void NoteItemsBeyondCap(const std::vector<ScheduleItem>& items);
     void WritePageFile(CalendarPort& calendar, DATE day, PublishSession& session);
     void PublishFeed(const std::vector<ScheduleItem>& items, bool partial, PublishSession& session);
     void StepProgress();
@@ -111,6 +113,7 @@ private:
     const RunSettings& settings_;
     std::string directory_;  // the output directory with a trailing '/'
     RunDays runDays_;        // the days an earlier run's pages may be pruned from
+    DATE rangeLast_;         // the last day of the range the run visits
     int16_t mnDayCount = 0;
     bool mbDefaultWritten = false;
     RunOutcome outcome_;

@@ -35,7 +35,8 @@ void PrintJson(const std::string& file, const CheckReport& report) {
     const auto day = [](const std::optional<DATE>& d) { return d ? JsonString(FormatDate(*d, "yyyy-mm-dd")) : "null"; };
     std::cout << "],\n \"summary\": {\"items\": " << s.items << ", \"firstDate\": " << day(s.firstDate)
               << ", \"lastDate\": " << day(s.lastDate) << ", \"daysWithItems\": " << s.daysWithItems
-              << ", \"pagesOfDefaultRun\": " << s.pagesOfDefaultRun << "}}\n";
+              << ", \"pagesOfDefaultRun\": " << s.pagesOfDefaultRun << ", \"pagesNow\": " << s.pagesNow
+              << ", \"loadStops\": " << (s.loadStops ? "true" : "false") << "}}\n";
 }
 
 }  // namespace

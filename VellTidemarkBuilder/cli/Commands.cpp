@@ -151,10 +151,18 @@ int ReportRunProblems(const RunOutcome& run, const RunSettings& settings) {
                   << Shown(run.firstDayNotVisited) << " on got no page, although the month lists may link to them\n";
     }
     if (run.stoppedAtCap && run.itemsBeyondCap) {
-        const DATE to = std::min(run.lastScheduleDay, AddDays(run.firstDayNotVisited, kRunDayLimit - 1));
-        std::cerr << "tidemark: schedule items from " << Shown(run.firstDayNotVisited)
-                  << " on have no page; run again with --range user --from " << Shown(run.firstDayNotVisited)
-                  << " --to " << Shown(to) << " to write them\n";
+        // The range starts on an item's day, so that a run of it writes that item's page.
+        const DATE from = run.firstItemBeyondCap;
+        const DATE to = std::min(run.lastScheduleDay, AddDays(from, kRunDayLimit - 1));
+        std::cerr << "tidemark: schedule items from " << Shown(from)
+                  << " on have no page; run again with --range user --from " << Shown(from) << " --to " << Shown(to)
+                  << " to write them\n";
+        status = kScheduleProblems;
+    }
+    if (run.fallbackPage && run.itemsLoaded > 0 && settings.mnGenerateOption == USER_RANGE) {
+        const DateOrder order = settings.scheduleFormat.dateOrder;
+        std::cerr << "tidemark: no item of the schedule lies between " << DayInDateOrder(settings.mdtStartDate, order)
+                  << " and " << DayInDateOrder(settings.mdtEndDate, order) << '\n';
         status = kScheduleProblems;
     }
     if (run.fallbackPage && run.itemsLoaded == 0) {

@@ -49,6 +49,12 @@ ChoiceWords DesktopChoiceWords() {
     words.separator =
         "choose the {name} as the field separator under Options > Schedule Format (or detect it from the first line)";
     words.userRange = "generate again with a user range from {from} to {to} (File > Properties)";
+    words.combination = "under Options > Schedule Format, {options}";
+    words.separatorOption = "choose the {name} as the field separator";
+    words.dateOrderOption = "choose \"{caption}\" as the date order";
+    words.dayFirstOption = words.dateOrderOption;
+    words.headerOption = "tick \"The first line is a header\"";
+    words.optionJoiner = ", ";
     return words;
 }
 
@@ -105,7 +111,7 @@ void frmCheckSchedule::ShowReport(const CheckReport& report) {
     tblFindings->setRowCount(static_cast<int>(report.findings.size()));
     int row = 0;
     for (const Finding& finding : report.findings)
-        SetRow(row++, QString::number(finding.line),
+        SetRow(row++, finding.cell.empty() ? QString::number(finding.line) : QString::fromStdString(finding.cell),
                (finding.note ? QStringLiteral("Note: ") : QString()) + QString::fromStdString(finding.problem),
                QString::fromStdString(finding.hint), QString::fromStdString(finding.text));
     tblFindings->setVisible(!report.findings.empty());

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "VellWebObjects/dates/DateOperations.h"
+#include "VellWebObjects/schedule/FormatAdvice.h"
 #include "VellWebObjects/schedule/RecordSource.h"
+#include "VellWebObjects/schedule/RunPages.h"
 #include "VellWebObjects/schedule/ScheduleCheckRules.h"
 #include "VellWebObjects/schedule/ScheduleFile.h"
 #include "VellWebObjects/schedule/ScheduleRecords.h"
@@ -37,11 +39,13 @@ FirstRecord CheckFirstRecord(const CheckedRecord& record, char separator, const 
         findings.push_back({record.line,
                             "the fields are separated by " + SeparatorName(used) + ", not " + SeparatorName(separator),
                             FillChoiceWords(words.separator, {{"name", SeparatorName(used)}}), record.text, false});
+        findings.back().kind = FindingKind::Separator;
         return FirstRecord::WrongSeparator;
     }
     if (!ParseDateTime(record.fields[0], format.dateOrder) && LooksLikeWords(record.fields[0])) {
         findings.push_back({record.line, "this looks like a header line (column names), not a record", words.headerLine,
                             record.text, false});
+        findings.back().kind = FindingKind::HeaderLine;
         return FirstRecord::Header;
     }
     return FirstRecord::Ordinary;
@@ -63,11 +67,13 @@ void CheckFieldCount(const CheckedRecord& record, char separator, std::vector<Fi
 // check holds no more of a file than a run does.
 class RecordChecker {
 public:
-    RecordChecker(const ScheduleFormat& format, const ChoiceWords& words, CheckReport& report)
-        : format_(format), words_(words), report_(report), rules_(format, words, report.findings) {}
+    // budget: the records read at most; 0 for all of them.
+    RecordChecker(const ScheduleFormat& format, const ChoiceWords& words, CheckReport& report, size_t budget = 0)
+        : format_(format), words_(words), report_(report), rules_(format, words, report.findings), budget_(budget) {}
 
-    // False once the rest need not be read: every record would fail alike.
+    // False once the rest need not be read: every record would fail alike, or the budget is spent.
     bool Visit(const CheckedRecord& record, char separator) {
+        if (budget_ != 0 && visited_++ == budget_) return false;
         if (first_) {
             first_ = false;
             const FirstRecord first = CheckFirstRecord(record, separator, format_, words_, report_.findings);
@@ -82,6 +88,7 @@ public:
     void Finish(const std::vector<Finding>& readFindings) {
         report_.findings.insert(report_.findings.end(), readFindings.begin(), readFindings.end());
         report_.summary = rules_.Finish();
+        report_.summary.dateOrder = format_.dateOrder;
         std::stable_sort(report_.findings.begin(), report_.findings.end(),
                          [](const Finding& a, const Finding& b) { return a.line < b.line; });
     }
@@ -92,11 +99,13 @@ private:
     CheckReport& report_;
     RecordRules rules_;
     bool first_ = true;
+    size_t budget_;
+    size_t visited_ = 0;
 };
 
-void CheckRecords(const ReadRecords& read, const ScheduleFormat& format, const ChoiceWords& words,
-                  CheckReport& report) {
-    RecordChecker checker(format, words, report);
+void CheckRecords(const ReadRecords& read, const ScheduleFormat& format, const ChoiceWords& words, CheckReport& report,
+                  size_t budget = 0) {
+    RecordChecker checker(format, words, report, budget);
     for (const CheckedRecord& record : read.records)
         if (!checker.Visit(record, read.separator)) break;
     checker.Finish(read.findings);
@@ -109,6 +118,25 @@ std::string ReadHead(ByteSource& source, size_t size) {
     for (size_t piece; got < size && (piece = source.Read(head.data() + got, size - got)) > 0;) got += piece;
     head.resize(got);
     return head;
+}
+
+// A text file read on from its first bytes, one record at a time.
+CheckReport CheckTextFile(ByteSource& file, std::string head, const ScheduleFormat& format, const ChoiceWords& words,
+                          size_t budget) {
+    CheckReport report;
+    AddEncodingFindings(head, report.findings);
+    PrefixedByteSource source(std::move(head), file);
+    RecordChecker checker(format, words, report, budget);
+    const ReadRecords read = StreamRecords(
+        source, format, [&](const CheckedRecord& record, char separator) { return checker.Visit(record, separator); });
+    checker.Finish(read.findings);
+    return report;
+}
+
+// What a run publishes now is what its own load gives, with the format as chosen.
+void ApplyRunPages(CheckSummary& summary, const RunPages& run) {
+    summary.pagesNow = run.pages;
+    summary.loadStops = run.stopped;
 }
 
 }  // namespace
@@ -126,11 +154,25 @@ std::string FillChoiceWords(std::string pattern,
     return pattern;
 }
 
+std::string DayInDateOrder(DATE day, DateOrder order) {
+    switch (order) {
+        case DateOrder::DayFirst: return FormatDate(day, "d/m/yyyy");
+        case DateOrder::YearFirst: return FormatDate(day, "yyyy/m/d");
+        default: return FormatDate(day, "m/d/yyyy");
+    }
+}
+
 std::string SummaryText(const CheckSummary& summary) {
-    const auto day = [](const std::optional<DATE>& d) { return d ? FormatDate(*d, "m/d/yyyy") : std::string("-"); };
-    return Counted(summary.items, "item", "items") + ", " + day(summary.firstDate) + " to " + day(summary.lastDate) +
-           ", " + Counted(summary.daysWithItems, "day with items", "days with items") + ", " +
-           Counted(summary.pagesOfDefaultRun, "page", "pages") + " in a default run";
+    const auto day = [&](const std::optional<DATE>& d) {
+        return d ? DayInDateOrder(*d, summary.dateOrder) : std::string("-");
+    };
+    std::string text = Counted(summary.items, "item", "items") + ", " + day(summary.firstDate) + " to " +
+                       day(summary.lastDate) + ", " +
+                       Counted(summary.daysWithItems, "day with items", "days with items") + ", " +
+                       Counted(summary.pagesNow, "page", "pages") + " now";
+    if (summary.loadStops)
+        text += "; " + std::to_string(summary.pagesOfDefaultRun) + " once the problems above are fixed";
+    return text;
 }
 
 bool CheckReport::HasProblems() const {
@@ -138,9 +180,15 @@ bool CheckReport::HasProblems() const {
 }
 
 CheckReport CheckScheduleBytes(std::string_view bytes, const ScheduleFormat& format, const ChoiceWords& words) {
-    CheckReport report;
-    AddEncodingFindings(bytes, report.findings);
-    CheckRecords(SplitRecords(bytes, format), format, words, report);
+    const auto check = [&](const ScheduleFormat& tried, size_t budget) {
+        CheckReport report;
+        AddEncodingFindings(bytes, report.findings);
+        CheckRecords(SplitRecords(bytes, tried), tried, words, report, budget);
+        return report;
+    };
+    CheckReport report = check(format, 0);
+    AdviseFormat(report, format, false, words, check);
+    ApplyRunPages(report.summary, RunPagesOfBytes(bytes, format));
     return report;
 }
 
@@ -150,17 +198,24 @@ CheckReport CheckScheduleFile(const std::string& fileName, const ScheduleFormat&
     const FileKind kind = KindOfSignature(std::string_view(head).substr(0, kSignatureBytes));
     CheckReport report;
     if (kind == FileKind::Text) {
-        AddEncodingFindings(head, report.findings);
-        PrefixedByteSource source(std::move(head), file);
-        RecordChecker checker(format, words, report);
-        const ReadRecords read = StreamRecords(
-            source, format, [&](const CheckedRecord& record, char separator) { return checker.Visit(record, separator); });
-        checker.Finish(read.findings);
-        return report;
+        const auto check = [&](const ScheduleFormat& tried, size_t budget) {
+            FileByteSource again(fileName);
+            return CheckTextFile(again, ReadHead(again, kEncodingSampleBytes), tried, words, budget);
+        };
+        report = CheckTextFile(file, std::move(head), format, words, 0);
+        AdviseFormat(report, format, false, words, check);
+    } else {
+        const SheetTable table = ReadSheetFile(fileName, kind, {format.sheet, ScheduleSheetLimits()});
+        const auto check = [&](const ScheduleFormat& tried, size_t budget) {
+            CheckReport sheetReport;
+            CheckRecords(SheetRowRecords(table, tried), tried, words, sheetReport, budget);
+            return sheetReport;
+        };
+        report = check(format, 0);
+        AdviseFormat(report, format, true, words, check);
+        for (Finding& finding : report.findings) finding.cell = CellAddress(table.name, finding.line);
     }
-    const SheetTable table = ReadSheetFile(fileName, kind, {format.sheet, ScheduleSheetLimits()});
-    CheckRecords(SheetRowRecords(table, format), format, words, report);
-    for (Finding& finding : report.findings) finding.cell = CellAddress(table.name, finding.line);
+    ApplyRunPages(report.summary, RunPagesOfFile(fileName, format));
     return report;
 }
 

@@ -16,6 +16,12 @@ namespace vell {
 
 /// A run visits at most this many days; items later than that get no page.
 inline constexpr int kRunDayLimit = 5000;
+/// A classic day page counts its rows in 16 bits: a day with more items stops the run with error 6.
+inline constexpr int kMostItemsOnADay = 32766;
+
+/// What a finding is about, so that a check can tell the findings that a different choice of how to
+/// read the file would remove.
+enum class FindingKind { Other, Separator, HeaderLine, DateOrder };
 
 struct Finding {
     size_t line = 0;      // the physical line of the file, from 1 (line breaks in quotes counted)
@@ -24,6 +30,7 @@ struct Finding {
     std::string text;     // the record as read, its fields joined by the separator
     bool note = false;    // worth knowing, but not a problem (the check is still clean)
     std::string cell{};   // in a workbook: the row's first cell ("Plan!A17"), named in place of the line
+    FindingKind kind = FindingKind::Other;
 };
 
 struct CheckSummary {
@@ -32,10 +39,17 @@ struct CheckSummary {
     std::optional<DATE> lastDate;
     int daysWithItems = 0;
     int pagesOfDefaultRun = 0;  // day pages a run with the default range would write, once readable
+    int pagesNow = 0;           // day pages such a run publishes now with --keep-going (its load as it is)
+    bool loadStops = false;     // a run's load stops at a problem, before the end of the file
+    DateOrder dateOrder = DateOrder::MonthFirst;  // the file's: the summary's dates follow it
 };
 
-/// The summary as one line: "2 items, 3/15/1999 to 3/16/1999, 2 days with items, 2 pages in a default run"
-/// ("1 item", "1 day with items", "1 page" for one).
+/// A day in the form of a date order: 3/15/1999, 15/3/1999 or 1999/3/15.
+std::string DayInDateOrder(DATE day, DateOrder order);
+
+/// The summary as one line: "2 items, 3/15/1999 to 3/16/1999, 2 days with items, 2 pages now", and when
+/// a run's load stops at a problem "...; 77 once the problems above are fixed" ("1 item", "1 day with
+/// items", "1 page" for one). The dates follow the file's date order.
 std::string SummaryText(const CheckSummary& summary);
 
 struct CheckReport {
@@ -54,6 +68,14 @@ struct ChoiceWords {
     std::string headerLine = "use --header to skip the first line, or delete it";
     std::string separator = "use --separator {name} (or --separator " + std::string(WordOf(FieldSeparator::Detect)) + ")";
     std::string userRange = "run again with --range user --from {from} --to {to}";
+    // When a file reads only with several choices changed, one hint names them all: "{options}" is
+    // the pieces below, joined by optionJoiner. "{caption}" is the date order's caption.
+    std::string combination = "use {options}";
+    std::string separatorOption = "--separator {name}";
+    std::string dateOrderOption = "--date-order {name}";
+    std::string dayFirstOption = "--day-first";
+    std::string headerOption = "--header";
+    std::string optionJoiner = " ";
 };
 
 /// The pattern with every "{key}" of the pairs replaced by its value.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "VellWebObjects/dates/DateOperations.h"
@@ -11,8 +12,7 @@ namespace vell {
 
 namespace {
 
-constexpr size_t kMostRecords = 32767;      // a load ends at the next one
-constexpr size_t kMostItemsOnADay = 32766;  // a classic day page counts its rows in 16 bits
+constexpr size_t kMostRecords = 32767;  // a load ends at the next one
 
 std::string Quoted(const std::string& field) { return "\"" + field + "\""; }
 std::string Shown(DATE day) { return FormatDate(day, "m/d/yyyy"); }
@@ -61,6 +61,12 @@ void RecordRules::Add(const CheckedRecord& record, std::string problem, std::str
     findings_.push_back({record.line, std::move(problem), std::move(hint), record.text, note});
 }
 
+bool RecordRules::AddKind(const CheckedRecord& record, FindingKind kind, std::string problem, std::string hint) {
+    Add(record, std::move(problem), std::move(hint));
+    findings_.back().kind = kind;
+    return false;
+}
+
 void RecordRules::Check(const CheckedRecord& record) {
     if (++records_ > kMostRecords) {  // counted, not kept: a run never reads them
         if (records_ == kMostRecords + 1)
@@ -70,14 +76,16 @@ void RecordRules::Check(const CheckedRecord& record) {
     }
     if (!CheckDay(record)) return;
     const std::string& date = record.fields[0];
+    // Both times are named: mending the start alone must not reveal a bad end.
     const auto start = ParseDateTime(date + " " + record.fields[1], format_.dateOrder);
     if (!start)
-        return Add(record, "the start time field " + Quoted(record.fields[1]) + " is not a time",
-                   "write the time as 9:30, 09:30:00 or 9:30 PM, or leave it empty");
+        Add(record, "the start time field " + Quoted(record.fields[1]) + " is not a time",
+            "write the time as 9:30, 09:30:00 or 9:30 PM, or leave it empty");
     const auto end = ParseDateTime(date + " " + record.fields[2], format_.dateOrder);
     if (!end)
-        return Add(record, "the end time field " + Quoted(record.fields[2]) + " is not a time",
-                   "write the time as 9:30, 09:30:00 or 9:30 PM, or leave it empty");
+        Add(record, "the end time field " + Quoted(record.fields[2]) + " is not a time",
+            "write the time as 9:30, 09:30:00 or 9:30 PM, or leave it empty");
+    if (!start || !end) return;
     if (record.fields.size() < 4 || record.fields[3].empty())
         Add(record, "the description field is empty", "write what the item is; its row on the day page is empty");
     if (!record.fields[2].empty() && *end < *start)
@@ -92,14 +100,23 @@ void RecordRules::Check(const CheckedRecord& record) {
 bool RecordRules::CheckDay(const CheckedRecord& record) {
     const std::string& date = record.fields[0];
     if (ParseDateTime(date, format_.dateOrder)) return true;
-    const bool dayFirst = format_.dateOrder == DateOrder::MonthFirst && ParseDateTime(date, DateOrder::DayFirst);
-    if (!dayFirst) {
-        Add(record, "the date field " + Quoted(date) + " is not a date", DateHint(format_.dateOrder, words_));
-    } else if (!dayFirstReported_) {
-        dayFirstReported_ = true;
-        Add(record, "the date field " + Quoted(date) + " has a first number above 12: the file is written day first",
-            words_.dayFirst);
+    const auto dayFirst =
+        format_.dateOrder == DateOrder::MonthFirst ? ParseDateTime(date, DateOrder::DayFirst) : std::nullopt;
+    if (dayFirst) {
+        // Named line by line: a few such lines among month-first ones are typing slips, not the file's order.
+        dayFirstLines_ = true;
+        const bool dotted = date.find('.') != std::string::npos;
+        return AddKind(record, FindingKind::DateOrder,
+                       "the date field " + Quoted(date) +
+                           (dotted ? " is a dotted date, which reads only day first"
+                                   : " has a first number above 12, so it is not month first"),
+                       "write it month first: " + Shown(DateOnly(*dayFirst)));
     }
+    const bool otherOrder = std::any_of(kDateOrderWords.begin(), kDateOrderWords.end(), [&](const auto& row) {
+        return row.value != format_.dateOrder && ParseDateTime(date, row.value);
+    });
+    AddKind(record, otherOrder ? FindingKind::DateOrder : FindingKind::Other,
+            "the date field " + Quoted(date) + " is not a date", DateHint(format_.dateOrder, words_));
     return false;
 }
 
@@ -126,7 +143,7 @@ void RecordRules::CheckCentury(const Item& item) {
 
 // Only ambiguous dates (both numbers up to 12): day first is likely when only that reading is in order.
 void RecordRules::CheckDayFirstOrder() {
-    if (format_.dateOrder != DateOrder::MonthFirst || dayFirstReported_ || items_.size() < 2) return;
+    if (format_.dateOrder != DateOrder::MonthFirst || dayFirstLines_ || items_.size() < 2) return;
     std::vector<DATE> monthFirst, dayFirst;
     for (const Item& item : items_) {
         const auto other = ParseDateTime(item.dateField, DateOrder::DayFirst);
@@ -140,6 +157,7 @@ void RecordRules::CheckDayFirstOrder() {
                          "read month first the dates are out of order, read day first they are in order: "
                          "the file is probably written day first",
                          words_.dayFirst, items_.front().text, false});
+    findings_.back().kind = FindingKind::DateOrder;
 }
 
 void RecordRules::CheckDayLimit() {
@@ -150,18 +168,22 @@ void RecordRules::CheckDayLimit() {
     const auto beyond =
         std::find_if(items_.begin(), items_.end(), [&](const Item& item) { return DateOnly(item.start) >= limit; });
     if (beyond == items_.end()) return;
-    const DATE to = std::min(last, AddDays(limit, kRunDayLimit - 1));
+    // The range the hint names starts on an item's day, so that a run of it writes that item's page.
+    DATE from = last;
+    for (const Item& item : items_)
+        if (DateOnly(item.start) >= limit) from = std::min(from, DateOnly(item.start));
+    const DATE to = std::min(last, AddDays(from, kRunDayLimit - 1));
     findings_.push_back({beyond->line,
                          "a run of the schedule's range stops after " + std::to_string(kRunDayLimit) +
                              " days, before " + Shown(limit) + ": this item and those after it get no page",
-                         FillChoiceWords(words_.userRange, {{"from", Shown(limit)}, {"to", Shown(to)}}), beyond->text,
+                         FillChoiceWords(words_.userRange, {{"from", Shown(from)}, {"to", Shown(to)}}), beyond->text,
                          false});
 }
 
 // Classic pages are the default and a run cannot tell which format a check is for, so a day past
 // their limit is a problem whatever the format.
 void RecordRules::CheckItemsPerDay() {
-    std::map<DATE, size_t> counts;
+    std::map<DATE, int> counts;
     for (const Item& item : items_) {
         if (++counts[DateOnly(item.start)] != kMostItemsOnADay + 1) continue;
         findings_.push_back({item.line,

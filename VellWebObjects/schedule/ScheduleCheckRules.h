@@ -43,12 +43,14 @@ private:
     void CheckDayLimit();
     void CheckItemsPerDay();
     void Add(const CheckedRecord& record, std::string problem, std::string hint, bool note = false);
+    /// A problem of the kind; false, for a check that ends the record there.
+    bool AddKind(const CheckedRecord& record, FindingKind kind, std::string problem, std::string hint);
 
     ScheduleFormat format_;
     const ChoiceWords& words_;
     std::vector<Finding>& findings_;
     std::vector<Item> items_;
-    bool dayFirstReported_ = false;
+    bool dayFirstLines_ = false;  // a date read only day first was named
     size_t records_ = 0;
 };
 

@@ -40,8 +40,10 @@ TEST(CheckCommandTest, ProblemsNameFileAndLineWithTextAndHint) {
                                0),
               0u)
         << result.out;
-    EXPECT_NE(result.out.find(file + ": 2 items, 3/15/1999 to 3/16/1999, 2 days with items, 2 pages in a default run"),
-              std::string::npos);
+    EXPECT_NE(result.out.find(file + ": 2 items, 3/15/1999 to 3/16/1999, 2 days with items, 1 page now; 2 once the "
+                                     "problems above are fixed"),
+              std::string::npos)
+        << result.out;
 }
 
 TEST(CheckCommandTest, SummaryCountsOneInTheSingular) {
@@ -49,7 +51,7 @@ TEST(CheckCommandTest, SummaryCountsOneInTheSingular) {
     const ProcessResult result = RunTidemark({"check", file});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_NE(result.out.find(file + ": 1 item, "), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find(", 1 day with items, 1 page in a default run\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(", 1 day with items, 1 page now\n"), std::string::npos) << result.out;
 }
 
 TEST(CheckCommandTest, JsonEscapesTheRecordText) {
@@ -58,7 +60,10 @@ TEST(CheckCommandTest, JsonEscapesTheRecordText) {
     EXPECT_NE(result.out.find("\"problem\": \"the date field \\\"15/03/1999\\\" has a first number above 12"),
               std::string::npos)
         << result.out;
-    EXPECT_NE(result.out.find("\"summary\": {\"items\": 0, \"firstDate\": null"), std::string::npos);
+    EXPECT_NE(result.out.find("\"hint\": \"use --day-first (--date-order day)\""), std::string::npos) << result.out;
+    // Read day first, the file has its two items; read as asked, a run publishes only its fallback page.
+    EXPECT_NE(result.out.find("\"summary\": {\"items\": 2, \"firstDate\": \"1999-03-15\""), std::string::npos);
+    EXPECT_NE(result.out.find("\"pagesOfDefaultRun\": 2, \"pagesNow\": 1, \"loadStops\": true}"), std::string::npos);
 }
 
 TEST(CheckCommandTest, VersionIsPrinted) {

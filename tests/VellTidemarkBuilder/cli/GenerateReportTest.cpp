@@ -49,8 +49,29 @@ TEST(GenerateReportTest, ItemsPastTheDayLimitNameTheRunThatReachesThem) {
     WriteFile(out / "long.csv", "1/1/2000,,,first\n1/1/2020,,,later\n");
     const ProcessResult result = RunTidemark({"generate", out / "long.csv", "--output", out / "site"});
     EXPECT_EQ(result.exitCode, 3);
-    EXPECT_THAT(result.err, HasSubstr("tidemark: schedule items from 9/9/2013 on have no page; run again with "
-                                      "--range user --from 9/9/2013 --to 1/1/2020 to write them\n"));
+    EXPECT_THAT(result.err, HasSubstr("tidemark: schedule items from 1/1/2020 on have no page; run again with "
+                                      "--range user --from 1/1/2020 --to 1/1/2020 to write them\n"));
+}
+
+// A load that stops at an unsorted record has moved the schedule's first day back to that record's:
+// the advice names the days of the items the run loaded.
+TEST(GenerateReportTest, TheDayLimitAdviceNamesARangeThatHoldsLoadedItems) {
+    ScratchDir out;
+    WriteFile(out / "century.csv", "1/1/28,,,a\n1/2/28,,,b\n1/1/30,,,c\n");  // 2028, 2028, 1930
+    const ProcessResult result =
+        RunTidemark({"generate", out / "century.csv", "--output", out / "site", "--keep-going"});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_THAT(result.err, HasSubstr("tidemark: schedule items from 1/1/2028 on have no page; run again with "
+                                      "--range user --from 1/1/2028 --to 1/2/2028 to write them\n"));
+}
+
+TEST(GenerateReportTest, AUserRangeWithoutItemsSaysSoAndExits3) {
+    ScratchDir out;
+    const ProcessResult result =
+        RunTidemark({"generate", Fixture("schedule/format/day_first.csv"), "--day-first", "--output", out / "site",
+                     "--range", "user", "--from", "1/1/2001", "--to", "1/31/2001"});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_THAT(result.err, HasSubstr("tidemark: no item of the schedule lies between 1/1/2001 and 31/1/2001\n"));
 }
 
 // The schedule format reaches the core calendar object directly and the component one (the default

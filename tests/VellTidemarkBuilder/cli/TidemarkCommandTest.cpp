@@ -90,6 +90,7 @@ TEST_F(TidemarkCommandTest, RangeDateAndPrefixOptionsChooseThePages) {
     struct Case {
         std::vector<std::string> args;
         std::vector<std::string> files;
+        int exitCode = 0;
     };
     const Case cases[] = {
         {{"--range", "single", "--date", "3/15/99 14:30"}, {"19990315.htm", "default.htm"}},
@@ -98,15 +99,17 @@ TEST_F(TidemarkCommandTest, RangeDateAndPrefixOptionsChooseThePages) {
          {"19990307.htm", "19990320.htm", "default.htm"}},
         {{"--range", "user", "--from", "3/19/1999", "--to", "3/21/1999", "--all-days"},
          {"19990319.htm", "19990320.htm", "19990321.htm", "default.htm"}},
+        // A range without items still leaves the page of the day, and says so.
         {{"--range", "user", "--from", "5/1/1999", "--to", "5/9/1999", "--date", "4/1/1999"},
-         {"19990401.htm", "default.htm"}},
+         {"19990401.htm", "default.htm"},
+         3},
     };
     for (const Case& c : cases) {
         ScratchDir dir;
         std::vector<std::string> args{"generate", Fixture("march-1999.csv"), "--output", dir.Path().string() + "/"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const ProcessResult result = RunTidemark(args);
-        EXPECT_EQ(result.exitCode, 0) << ::testing::PrintToString(c.args) << result.err;
+        EXPECT_EQ(result.exitCode, c.exitCode) << ::testing::PrintToString(c.args) << result.err;
         EXPECT_EQ(dir.FileNames(), c.files) << ::testing::PrintToString(c.args);
     }
 }

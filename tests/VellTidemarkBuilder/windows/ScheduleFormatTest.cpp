@@ -184,9 +184,27 @@ private slots:
         QCOMPARE(table.item(2, frmCheckSchedule::colProblem)->toolTip(),
                  QStringLiteral("3/14/1999,8:00,9:00,Out of order"));
         QCOMPARE(window.lblResult->text(), QStringLiteral("4 problems found"));
-        QCOMPARE(
-            window.lblSummary->text(),
-            QStringLiteral("Summary: 3 items, 3/14/1999 to 3/18/1999, 3 days with items, 3 pages in a default run"));
+        QCOMPARE(window.lblSummary->text(),
+                 QStringLiteral("Summary: 3 items, 3/14/1999 to 3/18/1999, 3 days with items, 1 page now; 3 once the "
+                                "problems above are fixed"));
+    }
+
+    // A dotted date's first number is not above 12: the window says what is so, and one hint names
+    // every choice a German export needs.
+    void checkWindowSaysWhatIsSoOfDottedDates() {
+        const QString file = temp_.path() + "/dotted.csv";
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("02.04.2024,9:00,,Meeting\n");
+        }
+        vell::RunSettings settings = vell::RunSettings::Defaults();
+        settings.msSpreadsheetFile = file.toStdString();
+        frmCheckSchedule window(nullptr, settings);
+        const QStringList problems = Column(*window.tblFindings, frmCheckSchedule::colProblem);
+        QCOMPARE(problems, QStringList{"the date field \"02.04.2024\" is a dotted date, which reads only day first"});
+        QCOMPARE(Column(*window.tblFindings, frmCheckSchedule::colHint),
+                 QStringList{"choose \"Day first\" as the date order under Options > Schedule Format"});
     }
 
     void checkWindowHintsNameTheFormatChoices() {
@@ -194,8 +212,9 @@ private slots:
         settings.msSpreadsheetFile = Fixture("schedule/format/semicolon_day_first_header.csv");
         frmCheckSchedule window(nullptr, settings);
         QCOMPARE(Column(*window.tblFindings, frmCheckSchedule::colHint),
-                 QStringList{"choose the semicolon as the field separator under Options > Schedule Format "
-                             "(or detect it from the first line)"});
+                 QStringList{"under Options > Schedule Format, choose the semicolon as the field separator, choose "
+                             "\"Day first (15/03/1999 or 15.03.1999)\" as the date order, tick \"The first line is a "
+                             "header\""});
     }
 
     // Only the rows in view are fitted to their wrapped text, also after scrolling.
@@ -230,7 +249,7 @@ private slots:
         QTest::newRow("comma, month first")
             << "calendar/march_1999.csv" << ScheduleFormat{} << "Summary: 4 items, 3/10/1999 to 3/20/1999";
         QTest::newRow("the format chosen") << "schedule/format/semicolon_day_first_header.csv"
-                                           << kSemicolonDayFirstHeader << "Summary: 2 items, 3/15/1999 to 3/16/1999";
+                                           << kSemicolonDayFirstHeader << "Summary: 2 items, 15/3/1999 to 16/3/1999";
     }
     void checkWindowSaysSoWhenClean() {
         QFETCH(QString, fixture);

@@ -61,7 +61,7 @@ const CheckCase kCases[] = {
     {"DayFirstOnlyInOrderDayFirst",
      "05/03/2024,,,a\n06/03/2024,,,b\n01/04/2024,,,c\n",
      {},
-     {{1, "probably written day first"}, {3, "not sorted: this record starts before the one on line 2"}}},
+     {{1, "probably written day first"}}},  // read day first, they are in order: no "not sorted"
     {"DayFirstChosen", "05/03/2024,,,a\n06/03/2024,,,b\n01/04/2024,,,c\n", DayFirst(), {}},
     {"CenturyJump",
      "12/31/2029,,,a\n1/1/30,,,b\n",
@@ -80,6 +80,25 @@ const CheckCase kCases[] = {
      {{2, "quoted field begins here and is never closed"}}},
     {"LineBreakInQuotesCounts", "3/15/1999,,,\"a\nb\"\n3/14/1999,,,c\n", {}, {{3, "before the one on line 1"}}},
     {"DayLimit", "1/1/2000,,,a\n6/1/2013,,,b\n1/1/2020,,,c\n", {}, {{3, "stops after 5000 days, before 9/9/2013"}}},
+    {"DottedDayFirstFile",
+     "02.04.2024,9:00,,a\n",
+     {},
+     {{1, "\"02.04.2024\" is a dotted date, which reads only day first"}}},
+    {"DayFirstSlips",
+     "3/1/1999,,,a\n15/03/1999,,,b\n3/16/1999,,,c\n20/03/1999,,,d\n3/21/1999,,,e\n",
+     {},
+     {{2, "\"15/03/1999\" has a first number above 12, so it is not month first"},
+      {4, "\"20/03/1999\" has a first number above 12"}}},
+    {"DottedSlip", "9/1/2023,,,a\n05.09.23,,,b\n9/6/2023,,,c\n", {}, {{2, "\"05.09.23\" is a dotted date"}}},
+    {"GermanExport",
+     "Datum;Beginn;Ende;Beschreibung\n15/03/1999;9:00;;a\n16/03/1999;;;b\n",
+     {},
+     {{1, "separated by semicolon, not comma"}}},
+    {"GermanExportWithABadTime",
+     "Datum;Beginn;Ende;Beschreibung\n15/03/1999;25:00;;a\n16/03/1999;;;b\n",
+     {},
+     {{1, "separated by semicolon, not comma"}, {2, "the start time field \"25:00\" is not a time"}}},
+    {"YearFirstFile", "1999/03/15,,,a\n1999/3/16,,,b\n", {}, {{1, "\"1999/03/15\" is not a date"}}},
     {"EndBeforeStart", "3/15/1999,22:00,1:00,a\n", {}, {{1, "runs past midnight", true}}},
     {"EmptyDescription", "3/15/1999,,,\n", {}, {{1, "description field is empty"}}},
     {"FieldTooMany", "3/15/1999,,,a,b\n", {}, {{1, "has 5 fields"}}},
@@ -115,7 +134,10 @@ TEST(ScheduleCheckSummaryTest, CountsItemsDaysAndPagesOfADefaultRun) {
     EXPECT_EQ(report.summary.daysWithItems, 3);
     EXPECT_EQ(report.summary.pagesOfDefaultRun, 2);  // 1/1/2020 lies past the 5000 days
     ASSERT_EQ(report.findings.size(), 1u);
-    EXPECT_EQ(report.findings[0].hint, "run again with --range user --from 9/9/2013 --to 1/1/2020");
+    // The range starts on the first item's day past the limit, so that its run writes that page.
+    EXPECT_EQ(report.findings[0].hint, "run again with --range user --from 1/1/2020 --to 1/1/2020");
+    EXPECT_EQ(report.summary.pagesNow, 2);
+    EXPECT_FALSE(report.summary.loadStops);
     EXPECT_EQ(report.findings[0].text, "1/1/2020,,,d");
 }
 
@@ -126,6 +148,11 @@ TEST(ScheduleCheckWordsTest, HintsNameTheChoicesInTheProgramsOwnWords) {
     words.headerLine = "H";
     words.separator = "S {name} {name}";
     words.userRange = "R {from} {to}";
+    words.combination = "C {options}";
+    words.separatorOption = "<S {name}>";
+    words.dateOrderOption = "<O {name} {caption}>";
+    words.dayFirstOption = "<D {name} {caption}>";
+    words.optionJoiner = "+";
     const std::pair<std::string, std::string> cases[] = {
         {"3/15/1999;9:00;;A\n", "S semicolon semicolon"},
         {"3/15/1999\t9:00\t\tA\n", "S tab tab"},
@@ -133,7 +160,9 @@ TEST(ScheduleCheckWordsTest, HintsNameTheChoicesInTheProgramsOwnWords) {
         {"05/03/2024,,,a\n15/04/2024,,,b\n", "D"},
         {"05/03/2024,,,a\n06/03/2024,,,b\n01/04/2024,,,c\n", "D"},
         {"3/32/1999,,,b\n", "write the date as 3/15/1999 (month first) or 1999-03-15; A"},
-        {"1/1/2000,,,a\n1/1/2020,,,c\n", "R 9/9/2013 1/1/2020"},
+        {"1/1/2000,,,a\n1/1/2020,,,c\n", "R 1/1/2020 1/1/2020"},
+        {"05/03/2024;;;a\n15/04/2024;;;b\n", "C <S semicolon>+<D day Day first (15/03/1999 or 15.03.1999)>"},
+        {"1999/03/15,,,a\n", "C <O year Year first (1999/03/15)>"},
     };
     for (const auto& [text, hint] : cases) {
         const CheckReport report = CheckScheduleBytes(text, {}, words);
@@ -151,6 +180,32 @@ TEST(ScheduleCheckSummaryTest, AnEmptyScheduleStillGetsTheFallbackPage) {
     EXPECT_EQ(report.summary.items, 0);
     EXPECT_FALSE(report.summary.firstDate);
     EXPECT_EQ(report.summary.pagesOfDefaultRun, 1);
+    EXPECT_EQ(report.summary.pagesNow, 1);
+}
+
+// What a run publishes now is what its load gives: it stops at the first problem. The summary's
+// dates follow the file's date order.
+TEST(ScheduleCheckSummaryTest, PagesNowAreThoseOfTheLoadAsItStops) {
+    const CheckReport report = CheckScheduleBytes("3/15/1999,,,a\n3/16/1999,25:00,,b\n3/17/1999,,,c\n", {});
+    EXPECT_EQ(report.summary.pagesNow, 1);
+    EXPECT_TRUE(report.summary.loadStops);
+    EXPECT_EQ(report.summary.pagesOfDefaultRun, 2);
+    EXPECT_EQ(SummaryText(report.summary),
+              "2 items, 3/15/1999 to 3/17/1999, 2 days with items, 1 page now; 2 once the problems above are fixed");
+
+    const CheckReport dayFirst = CheckScheduleBytes("15/03/1999,,,a\n16/03/1999,,,b\n", DayFirst());
+    EXPECT_EQ(SummaryText(dayFirst.summary), "2 items, 15/3/1999 to 16/3/1999, 2 days with items, 2 pages now");
+}
+
+// A file that reads only with other choices: what a run publishes now is its fallback page; once
+// the options are given, the pages of the file.
+TEST(ScheduleCheckSummaryTest, AFileReadWithTheWrongChoicesPublishesOnlyTheFallbackPageNow) {
+    const CheckReport report = CheckScheduleBytes("Datum;Beginn;Ende;Text\n15/03/1999;;;a\n16/03/1999;;;b\n", {});
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_EQ(report.findings[0].hint, "use --separator semicolon --day-first --header");
+    EXPECT_EQ(report.summary.pagesNow, 1);
+    EXPECT_EQ(report.summary.pagesOfDefaultRun, 2);
+    EXPECT_EQ(report.summary.dateOrder, DateOrder::DayFirst);
 }
 
 // 40,000 records, the first 32,767 on one day and a bad one past the limit, checked from a file:
