@@ -133,6 +133,10 @@ std::string SummaryText(const CheckSummary& summary) {
            Counted(summary.pagesOfDefaultRun, "page", "pages") + " in a default run";
 }
 
+std::string FindingPlace(const Finding& finding) {
+    return finding.cell.empty() ? std::to_string(finding.line) : finding.cell;
+}
+
 bool CheckReport::HasProblems() const {
     return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.note; });
 }

@@ -26,6 +26,9 @@ struct Finding {
     std::string cell{};   // in a workbook: the row's first cell ("Plan!A17"), named in place of the line
 };
 
+/// Where a finding is, as reports name it: its cell in a workbook ("Plan!A17"), else its line ("17").
+std::string FindingPlace(const Finding& finding);
+
 struct CheckSummary {
     int items = 0;  // records that read as items
     std::optional<DATE> firstDate;
