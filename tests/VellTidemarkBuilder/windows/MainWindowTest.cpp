@@ -128,7 +128,7 @@ private slots:
         dialog.txtTimeZone->setText("Atlantis/Capital");
         dialog.accept();  // an unknown zone: the dialog stays, and says why
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(dialog.lblProblem->text().contains("Atlantis/Capital"));
+        QVERIFY(dialog.ProblemLabel(vell::PublishingField::TimeZone)->text().contains("Atlantis/Capital"));
         QCOMPARE(dialog.settings.mbWriteFeed, false);
         dialog.txtTimeZone->setText(" Europe/Berlin ");
         dialog.accept();

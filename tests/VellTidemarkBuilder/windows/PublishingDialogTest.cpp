@@ -49,9 +49,10 @@ private slots:
             const char* locale;
             QString styleSheet;
             const char* shown;
+            vell::PublishingField field;
         } cases[] = {
-            {"!!", "", "Not a language tag (try en-US or de-DE): !!"},
-            {"de-DE", temp_.path() + "/missing.css", "No such style sheet file: "},
+            {"!!", "", "Not a language tag (try en-US or de-DE): !!", vell::PublishingField::Locale},
+            {"de-DE", temp_.path() + "/missing.css", "No such style sheet file: ", vell::PublishingField::StyleSheet},
         };
         for (const auto& c : cases) {
             frmPublishing dialog(nullptr, vell::RunSettings::Defaults(), CoreCalendars());
@@ -60,7 +61,8 @@ private slots:
             dialog.txtStyleSheet->setText(c.styleSheet);
             dialog.accept();
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
-            QVERIFY2(dialog.lblProblem->text().startsWith(c.shown), qPrintable(dialog.lblProblem->text()));
+            const QLabel& problem = *dialog.ProblemLabel(c.field);
+            QVERIFY2(problem.text().startsWith(c.shown), qPrintable(problem.text()));
             QCOMPARE(dialog.settings.pageFormat, PageFormatSettings{});
         }
     }
