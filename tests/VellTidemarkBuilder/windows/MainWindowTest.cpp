@@ -356,7 +356,8 @@ private slots:
         const double dpi = Dpi(*h.main);
         QCOMPARE(LoadMainGeometry(*settings),
                  (MainGeometry{float(PixelsToTwips(120, dpi)), float(PixelsToTwips(90, dpi)),
-                               float(PixelsToTwips(outer.width(), dpi)), float(PixelsToTwips(outer.height(), dpi))}));
+                               float(PixelsToTwips(outer.width(), dpi)), float(PixelsToTwips(outer.height(), dpi)),
+                               QSizeF(PixelsToTwips(640, dpi), PixelsToTwips(480, dpi))}));
         h.main->Form_Load();
         h.main->show();
         QCOMPARE(h.main->pos(), QPoint(120, 90));
