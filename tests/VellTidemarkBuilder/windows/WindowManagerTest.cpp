@@ -1,6 +1,10 @@
 // The main window's place and size under a real window manager (run by with-window-manager.sh):
 // a size and place chosen once come back the same over three restarts, frame and all.
+#include <QScreen>
+#include <QStatusBar>
 #include <QtTest>
+
+#include "VellTidemarkBuilder/windows/Twips.h"
 
 #include "TestSupport.h"
 #include "VellTidemarkBuilder/windows/MainModule.h"
@@ -61,6 +65,22 @@ private slots:
             QCOMPARE(again.inside, chosen.inside);
             QCOMPARE(again.stored, chosen.stored);
         }
+    }
+
+    // Stored larger than the screen (as on a larger one): frame and status bar come back inside it.
+    void aWindowLargerThanTheScreenComesBackWhollyInside() {
+        StartAndClose([](frmMain&) {});  // the frame of this window manager, stored
+        MainGeometry stored = LoadMainGeometry(*OpenUserSettings());
+        const QSizeF frame(stored.width - stored.inside->width(), stored.height - stored.inside->height());
+        stored.width = float(PixelsToTwips(2000, 96));
+        stored.height = float(PixelsToTwips(1500, 96));
+        stored.inside = QSizeF(stored.width, stored.height) - frame;
+        SaveMainGeometry(*OpenUserSettings(), stored);
+        StartAndClose([](frmMain& main) {
+            const QRect available = main.screen()->availableGeometry();
+            QVERIFY2(available.contains(main.frameGeometry()), qPrintable(Text(main.frameGeometry())));
+            QVERIFY(available.contains(QRect(main.sbStatusBar->mapToGlobal(QPoint()), main.sbStatusBar->size())));
+        });
     }
 };
 
