@@ -23,8 +23,10 @@
 namespace vell::windows {
 namespace {
 
-// The size the window opens at with findings to show; a smaller screen makes it smaller.
+// The size the window opens at with findings to show, and the width of a clean result's window; a
+// smaller screen makes them smaller.
 constexpr QSize kFindingsSize(760, 440);
+constexpr int kCleanWidth = 520;
 
 QLabel* MakeLabel(QWidget* owner, const char* name) {
     auto* label = new QLabel(owner);
@@ -189,9 +191,13 @@ void frmCheckSchedule::ShowFindings(std::vector<FindingRow> rows, const QString&
         tblFindings->setFocus();
     }
     // A clean file needs no room for a table; findings get it back.
-    if (clean)
-        adjustSize();
-    else if (wasClean || !isVisible())
+    if (clean) {
+        layout()->invalidate();
+        layout()->activate();  // the window's minimum size leaves the table out now
+        const int cleanWidth = SizeWithinScreen(*this, {kCleanWidth, 1}).width();
+        resize(cleanWidth, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(cleanWidth)
+                                                        : layout()->totalSizeHint().height());
+    } else if (wasClean || !isVisible())
         resize(SizeWithinScreen(*this, kFindingsSize));
 }
 

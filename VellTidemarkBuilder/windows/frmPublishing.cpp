@@ -34,8 +34,9 @@ QLabel* MakeProblemLabel(QWidget* owner, const QString& name) {
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setStyleSheet(QStringLiteral("color: #b00020"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The message wraps in the width the fields give it and never widens the dialog.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    label->setMinimumWidth(1);
     label->hide();
     return label;
 }
@@ -164,6 +165,10 @@ void frmPublishing::ShowProblem(const std::optional<PublishingProblem>& problem)
     const int valueWidth = label->fontMetrics().averageCharWidth() * kShownValueCharacters;
     label->setText(text + QStringLiteral(": ") +
                    label->fontMetrics().elidedText(QString::fromStdString(problem->value), Qt::ElideMiddle, valueWidth));
+    // A window's layout does not grow it for wrapped text; the wrapped lines ask for their height here.
+    label->setMinimumHeight(0);
+    layout()->activate();
+    label->setMinimumHeight(label->heightForWidth(label->width()));
     QLineEdit* field = checkedFields_.at(problem->field);
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();

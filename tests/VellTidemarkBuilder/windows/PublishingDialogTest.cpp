@@ -130,6 +130,7 @@ private slots:
         const QRect field = dialog.txtStyleSheet->geometry();
         QCOMPARE(problem.geometry().left(), field.left());
         QVERIFY(problem.geometry().top() >= field.bottom() && problem.geometry().top() - field.bottom() < 20);
+        QVERIFY(problem.height() >= problem.heightForWidth(problem.width()));  // every wrapped line in view
     }
 
     void choicesAreStoredAndRestoredAtLoad() {
