@@ -1,16 +1,19 @@
-# tidemark_add_test(NAME SOURCES src... [LIBS lib...] [ENV var=value] [QT [PLATFORM qpa]])
+# tidemark_add_test(NAME SOURCES src... [LIBS lib...] [ENV var=value]
+#                   [QT [PLATFORM qpa] [LAUNCHER script] [SCALE_FACTORS factor...]])
 #
 # One test program registered with CTest; every test program links the shared test support
 # (tests/support: day helper, message recorder, golden files).
 # - GoogleTest (the default): tests/support/TestMain.cpp pins LC_ALL=C and TZ=UTC, and each test
 #   case is registered on its own. ENV takes one variable: gtest_discover_tests splits list values.
 # - QT: a Qt Test program with its own main, registered as one test and run with LC_ALL=C, TZ=UTC,
-#   on the Qt platform PLATFORM (offscreen by default); exit code 77 means skipped.
+#   on the Qt platform PLATFORM (offscreen by default); exit code 77 means skipped. LAUNCHER: a bash
+#   script that runs the program (its path the script's first argument). SCALE_FACTORS: the program
+#   runs once per factor with QT_SCALE_FACTOR set, as NAME_x<factor>.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(tidemark_add_test name)
-  cmake_parse_arguments(T "QT" "PLATFORM" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "QT" "PLATFORM;LAUNCHER" "SOURCES;LIBS;ENV;SCALE_FACTORS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} tidemark_test_support)
   target_compile_definitions(${name} PRIVATE
@@ -22,10 +25,21 @@ function(tidemark_add_test name)
     endif()
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Test)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "LC_ALL=C;TZ=UTC;QT_QPA_PLATFORM=${T_PLATFORM};QTWEBENGINE_DISABLE_SANDBOX=1"
-      SKIP_RETURN_CODE 77 TIMEOUT 120)
+    set(command ${name})
+    if(T_LAUNCHER)
+      set(command bash ${T_LAUNCHER} $<TARGET_FILE:${name}>)
+    endif()
+    set(environment "LC_ALL=C;TZ=UTC;QT_QPA_PLATFORM=${T_PLATFORM};QTWEBENGINE_DISABLE_SANDBOX=1")
+    if(T_SCALE_FACTORS)
+      foreach(factor IN LISTS T_SCALE_FACTORS)
+        add_test(NAME ${name}_x${factor} COMMAND ${command})
+        set_tests_properties(${name}_x${factor} PROPERTIES ENVIRONMENT "${environment};QT_SCALE_FACTOR=${factor}"
+          SKIP_RETURN_CODE 77 TIMEOUT 120)
+      endforeach()
+    else()
+      add_test(NAME ${name} COMMAND ${command})
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" SKIP_RETURN_CODE 77 TIMEOUT 120)
+    endif()
   else()
     target_link_libraries(${name} PRIVATE tidemark_test_main)
     gtest_discover_tests(${name}

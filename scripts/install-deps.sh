@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   qt6-base-dev qt6-webengine-dev libgl1-mesa-dev
   xvfb xauth
+  openbox  # a real window manager for the window tests that need frames (geometry over restarts)
   linkchecker  # checks the links of the generated sample site
   clang libclang-rt-14-dev  # the libFuzzer programs (scripts/run-fuzzers.sh)
   locales  # tests of number conversions run under a German numeric locale

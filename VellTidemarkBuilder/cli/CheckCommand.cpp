@@ -11,9 +11,6 @@
 namespace vell::cli {
 namespace {
 
-// A finding in a workbook names its cell where one in a text names its line.
-std::string Place(const Finding& finding) { return finding.cell.empty() ? std::to_string(finding.line) : finding.cell; }
-
 std::string JsonPlace(const Finding& finding) {
     return finding.cell.empty() ? "\"line\": " + std::to_string(finding.line) : "\"cell\": " + JsonString(finding.cell);
 }
@@ -43,7 +40,7 @@ void PrintJson(const std::string& file, const CheckReport& report) {
 
 void PrintFindings(std::ostream& out, const std::string& file, const CheckReport& report) {
     for (const Finding& finding : report.findings) {
-        out << file << ':' << Place(finding) << ": " << (finding.note ? "note: " : "") << finding.problem << '\n';
+        out << file << ':' << FindingPlace(finding) << ": " << (finding.note ? "note: " : "") << finding.problem << '\n';
         if (!finding.text.empty()) out << "    " << finding.text << '\n';
         out << "    hint: " << finding.hint << '\n';
     }

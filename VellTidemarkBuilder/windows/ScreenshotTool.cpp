@@ -1,9 +1,14 @@
-// VellTidemarkBuilderScreens OUTDIR [SCHEDULE.csv]: starts the program's windows on the current
-// display and saves a PNG of each into OUTDIR, for review by eye (scripts/screenshots.sh).
+// VellTidemarkBuilderScreens OUTDIR [SCHEDULE.csv [SCHEDULE_WITH_PROBLEMS.csv]]: starts the program's
+// windows on the current display and saves a PNG of each into OUTDIR, for review by eye
+// (scripts/screenshots.sh); the check of the second schedule shows its findings.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QTableView>
 #include <QScreen>
 #include <QTimer>
 #include <QWebEngineView>
@@ -18,6 +23,7 @@
 #include "VellTidemarkBuilder/windows/frmDateDlg.h"
 #include "VellTidemarkBuilder/windows/frmDir.h"
 #include "VellTidemarkBuilder/windows/frmOptions.h"
+#include "VellTidemarkBuilder/windows/frmPublishing.h"
 #include "VellTidemarkBuilder/windows/frmScheduleFormat.h"
 #include "VellTidemarkBuilder/windows/frmSplash.h"
 #include "VellTidemarkBuilder/windows/frmStatus.h"
@@ -42,6 +48,29 @@ void Save(QWidget& window, const QString& directory, const QString& name) {
     if (QScreen* screen = window.screen()) picture = screen->grabWindow(window.winId());
     if (picture.isNull()) picture = window.grab();
     picture.save(directory + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Publishing with html5 pages and a style sheet that does not exist: the refusal under its field.
+void SavePublishing(frmMain& main, const QString& out) {
+    frmPublishing publishing(&main, main.settings, vell::DefaultBuilderServices().createCalendar);
+    publishing.chkWriteFeed->setChecked(true);
+    publishing.txtTimeZone->setText(QStringLiteral("Europe/Berlin"));
+    publishing.cboPageFormat->setCurrentIndex(publishing.cboPageFormat->findData(int(vell::PageFormat::Html5)));
+    publishing.txtLocale->setText(QStringLiteral("de-DE"));
+    publishing.txtSiteTitle->setText(QStringLiteral("Club calendar"));
+    publishing.txtStyleSheet->setText(QDir::tempPath() + QStringLiteral("/site/styles/club-calendar.css"));
+    publishing.show();
+    publishing.accept();
+    Save(publishing, out, QStringLiteral("frmPublishing"));
+}
+
+// The check of a schedule with problems, the third one selected.
+void SaveCheckWithFindings(frmMain& main, const QString& out, const std::string& schedule) {
+    vell::RunSettings settings = main.settings;
+    settings.msSpreadsheetFile = schedule;
+    frmCheckSchedule check(&main, settings);
+    check.tblFindings->selectRow(2);
+    Save(check, out, QStringLiteral("frmCheckSchedule-findings"));
 }
 
 void SaveDialogs(frmMain& main, const QString& out) {
@@ -93,6 +122,8 @@ int main(int argc, char** argv) {
     Wait(3000);  // the web engine's first page
     Save(*main, out, QStringLiteral("frmMain"));
     SaveDialogs(*main, out);
+    SavePublishing(*main, out);
+    if (argc > 3) SaveCheckWithFindings(*main, out, argv[3]);
     main->close();
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "VellTidemarkBuilder/windows/WindowGeometry.h"
 
+#include <QScreen>
 #include <QSettings>
+#include <QWidget>
 #include <algorithm>
 
 #include "VellTidemarkBuilder/windows/AppInfo.h"
@@ -10,14 +12,24 @@ namespace {
 
 const QString kSection = QStringLiteral("Settings");
 
-float ReadNumber(const QSettings& settings, const QString& key, float fallback) {
+// Room for a window manager's title bar and borders while the real frame is not known.
+constexpr QMargins kFrameAllowance(4, 32, 4, 4);
+
+std::optional<float> ReadNumber(const QSettings& settings, const QString& key) {
     bool ok = false;
     const float value = settings.value(kSection + QLatin1Char('/') + key).toString().trimmed().toFloat(&ok);
-    return ok ? value : fallback;
+    return ok ? std::optional(value) : std::nullopt;
 }
 
-void WriteNumber(QSettings& settings, const QString& key, float value) {
+void WriteNumber(QSettings& settings, const QString& key, double value) {
     settings.setValue(kSection + QLatin1Char('/') + key, QString::number(value));
+}
+
+QMargins FrameMargins(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - outer.left(), inside.top() - outer.top(), outer.right() - inside.right(),
+            outer.bottom() - inside.bottom()};
 }
 
 }  // namespace
@@ -29,11 +41,15 @@ std::unique_ptr<QSettings> OpenUserSettings() {
 }
 
 MainGeometry LoadMainGeometry(QSettings& settings) {
-    const MainGeometry defaults;
-    return {ReadNumber(settings, QStringLiteral("MainLeft"), defaults.left),
-            ReadNumber(settings, QStringLiteral("MainTop"), defaults.top),
-            ReadNumber(settings, QStringLiteral("MainWidth"), defaults.width),
-            ReadNumber(settings, QStringLiteral("MainHeight"), defaults.height)};
+    MainGeometry geometry;
+    geometry.left = ReadNumber(settings, QStringLiteral("MainLeft")).value_or(geometry.left);
+    geometry.top = ReadNumber(settings, QStringLiteral("MainTop")).value_or(geometry.top);
+    geometry.width = ReadNumber(settings, QStringLiteral("MainWidth")).value_or(geometry.width);
+    geometry.height = ReadNumber(settings, QStringLiteral("MainHeight")).value_or(geometry.height);
+    const auto insideWidth = ReadNumber(settings, QStringLiteral("MainInsideWidth"));
+    const auto insideHeight = ReadNumber(settings, QStringLiteral("MainInsideHeight"));
+    if (insideWidth && insideHeight) geometry.inside = QSizeF(*insideWidth, *insideHeight);
+    return geometry;
 }
 
 void SaveMainGeometry(QSettings& settings, const MainGeometry& geometry) {
@@ -41,6 +57,10 @@ void SaveMainGeometry(QSettings& settings, const MainGeometry& geometry) {
     WriteNumber(settings, QStringLiteral("MainTop"), geometry.top);
     WriteNumber(settings, QStringLiteral("MainWidth"), geometry.width);
     WriteNumber(settings, QStringLiteral("MainHeight"), geometry.height);
+    if (geometry.inside) {
+        WriteNumber(settings, QStringLiteral("MainInsideWidth"), geometry.inside->width());
+        WriteNumber(settings, QStringLiteral("MainInsideHeight"), geometry.inside->height());
+    }
     settings.sync();
 }
 
@@ -51,6 +71,14 @@ QRect FitOnScreen(const QRect& outer, const QRect& available) {
     const int left = std::clamp(outer.left(), available.left(), available.left() + available.width() - fitted.width());
     const int top = std::clamp(outer.top(), available.top(), available.top() + available.height() - fitted.height());
     return {QPoint(left, top), fitted};
+}
+
+QSize SizeWithinScreen(const QWidget& window, QSize wanted) {
+    const QScreen* screen = window.screen();
+    if (!screen) return wanted;
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    const QMargins frame = owner && owner->isVisible() ? FrameMargins(*owner) : kFrameAllowance;
+    return wanted.boundedTo(screen->availableGeometry().marginsRemoved(frame).size());
 }
 
 }  // namespace vell::windows

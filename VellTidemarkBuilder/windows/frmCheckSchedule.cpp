@@ -1,20 +1,32 @@
 #include "VellTidemarkBuilder/windows/frmCheckSchedule.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
-#include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTableWidget>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "VellTidemarkBuilder/windows/Messages.h"
+#include "VellTidemarkBuilder/windows/WindowGeometry.h"
 #include "errors/AutomationError.h"
 
 namespace vell::windows {
 namespace {
+
+// The size the window opens at with findings to show, and the width of a clean result's window; a
+// smaller screen makes them smaller.
+constexpr QSize kFindingsSize(760, 440);
+constexpr int kCleanWidth = 520;
 
 QLabel* MakeLabel(QWidget* owner, const char* name) {
     auto* label = new QLabel(owner);
@@ -23,21 +35,6 @@ QLabel* MakeLabel(QWidget* owner, const char* name) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return label;
-}
-
-QTableWidget* MakeTable(QWidget* owner) {
-    auto* table = new QTableWidget(0, 3, owner);
-    table->setObjectName(QStringLiteral("tblFindings"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Line"), QStringLiteral("Problem"), QStringLiteral("Hint")});
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setWordWrap(true);
-    QHeaderView* header = table->horizontalHeader();
-    header->setSectionResizeMode(frmCheckSchedule::colLine, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(frmCheckSchedule::colProblem, QHeaderView::Stretch);
-    header->setSectionResizeMode(frmCheckSchedule::colHint, QHeaderView::Stretch);
-    return table;
 }
 
 // The hints name this program's controls, not the command line's options.
@@ -58,88 +55,169 @@ ChoiceWords DesktopChoiceWords() {
     return words;
 }
 
+QString ResultText(const CheckReport& report) {
+    const auto problems = std::count_if(report.findings.begin(), report.findings.end(),
+                                        [](const Finding& finding) { return !finding.note; });
+    return problems == 0   ? QStringLiteral("No problems found")
+           : problems == 1 ? QStringLiteral("1 problem found")
+                           : QString::number(problems) + QStringLiteral(" problems found");
+}
+
 }  // namespace
 
-frmCheckSchedule::frmCheckSchedule(QWidget* owner, const RunSettings& settings) : QDialog(owner) {
+frmCheckSchedule::frmCheckSchedule(QWidget* owner, const RunSettings& settings)
+    : QDialog(owner), settings_(settings), findings_(new FindingsModel(this)), shown_(new QSortFilterProxyModel(this)) {
     setObjectName(QStringLiteral("frmCheckSchedule"));
     setWindowTitle(QStringLiteral("Check Schedule"));
-    const QString file = QString::fromStdString(settings.msSpreadsheetFile);
     lblFile = MakeLabel(this, "lblFile");
-    lblFile->setText(QStringLiteral("Schedule file: ") + file);
-    tblFindings = MakeTable(this);
+    lblFile->setText(QStringLiteral("Schedule file: ") + QString::fromStdString(settings.msSpreadsheetFile));
+    filterRow_ = MakeFilterRow();
+    tblFindings = MakeTable();
+    txtDetail = new QPlainTextEdit(this);
+    txtDetail->setObjectName(QStringLiteral("txtDetail"));
+    txtDetail->setReadOnly(true);
+    txtDetail->setTabChangesFocus(true);
+    txtDetail->setFixedHeight(txtDetail->fontMetrics().lineSpacing() * 4 + 2 * txtDetail->frameWidth() + 8);
     lblResult = MakeLabel(this, "lblResult");
     lblSummary = MakeLabel(this, "lblSummary");
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    btnCheckAgain = buttons->addButton(QStringLiteral("Check &Again"), QDialogButtonBox::ActionRole);
+    btnCheckAgain->setObjectName(QStringLiteral("btnCheckAgain"));
     btnClose = buttons->button(QDialogButtonBox::Close);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(buttons, &QDialogButtonBox::rejected, this, &frmCheckSchedule::reject);
-    // The table takes the room; without it the lines stay together at the top.
+    connect(btnCheckAgain, &QPushButton::clicked, this, &frmCheckSchedule::CheckAgain);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblFile);
+    layout->addWidget(filterRow_);
     layout->addWidget(tblFindings, 1);
+    layout->addWidget(txtDetail);
     layout->addWidget(lblResult);
     layout->addWidget(lblSummary);
-    layout->addStretch();
     layout->addWidget(buttons);
-    resize(760, 420);
-    try {
-        ShowReport(CheckScheduleFile(settings.msSpreadsheetFile, settings.scheduleFormat, DesktopChoiceWords()));
-    } catch (const AutomationError& error) {
-        ShowUnreadable(error.Number(), QString::fromStdString(error.Description()));
-    }
-    // Rows are fitted to their wrapped text only while in view: fitting every row of a large file
-    // would hold the window for seconds.
-    connect(tblFindings->verticalScrollBar(), &QScrollBar::valueChanged, this, &frmCheckSchedule::FitRowsInView);
-    connect(tblFindings->horizontalHeader(), &QHeaderView::sectionResized, this, &frmCheckSchedule::FitRowsInView);
-    tblFindings->viewport()->installEventFilter(this);  // a taller view shows more rows
+    CheckAgain();
 }
 
-void frmCheckSchedule::FitRowsInView() {
-    const int first = tblFindings->rowAt(0);
-    if (first < 0) return;
-    const int below = tblFindings->rowAt(tblFindings->viewport()->height() - 1);
-    const int last = below < 0 ? tblFindings->rowCount() - 1 : below;
-    for (int row = first; row <= last; ++row) tblFindings->resizeRowToContents(row);
+QWidget* frmCheckSchedule::MakeFilterRow() {
+    auto* row = new QWidget(this);
+    txtFilter = new QLineEdit(row);
+    txtFilter->setObjectName(QStringLiteral("txtFilter"));
+    txtFilter->setPlaceholderText(QStringLiteral("a line number, a word of the record, problem or hint"));
+    txtFilter->setClearButtonEnabled(true);
+    auto* label = new QLabel(QStringLiteral("&Find:"), row);
+    label->setObjectName(QStringLiteral("lblFilter"));
+    label->setBuddy(txtFilter);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(txtFilter, 1);
+    shown_->setSourceModel(findings_);
+    shown_->setFilterRole(FindingsModel::kSearchRole);
+    shown_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    connect(txtFilter, &QLineEdit::textChanged, shown_, &QSortFilterProxyModel::setFilterFixedString);
+    return row;
+}
+
+// Rows are one line high, the full text is in the detail pane: every row's height is known without
+// laying out its text, so any scroll position, Ctrl+End and PageDown land on whole rows, and a file
+// with thousands of findings opens at once.
+QTableView* frmCheckSchedule::MakeTable() {
+    auto* table = new QTableView(this);
+    table->setObjectName(QStringLiteral("tblFindings"));
+    table->setModel(shown_);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideRight);
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(colLine, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(colProblem, QHeaderView::Stretch);
+    header->setSectionResizeMode(colHint, QHeaderView::Stretch);
+    auto* copy = new QAction(QStringLiteral("&Copy"), table);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &frmCheckSchedule::CopySelectedRows);
+    table->addAction(copy);
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    table->installEventFilter(this);  // the view's own Ctrl+C copies one cell
+    connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmCheckSchedule::ShowCurrentDetail);
+    connect(shown_, &QAbstractItemModel::modelReset, this, &frmCheckSchedule::ShowCurrentDetail);
+    connect(shown_, &QAbstractItemModel::rowsRemoved, this, &frmCheckSchedule::ShowCurrentDetail);
+    return table;
 }
 
 bool frmCheckSchedule::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == tblFindings->viewport() && event->type() == QEvent::Resize) FitRowsInView();
+    const bool copyKey = (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+                         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
+    if (watched == tblFindings && copyKey) {
+        if (event->type() == QEvent::KeyPress) CopySelectedRows();
+        event->accept();
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
-void frmCheckSchedule::ShowReport(const CheckReport& report) {
-    tblFindings->setRowCount(static_cast<int>(report.findings.size()));
-    int row = 0;
-    for (const Finding& finding : report.findings)
-        SetRow(row++, finding.cell.empty() ? QString::number(finding.line) : QString::fromStdString(finding.cell),
-               (finding.note ? QStringLiteral("Note: ") : QString()) + QString::fromStdString(finding.problem),
-               QString::fromStdString(finding.hint), QString::fromStdString(finding.text));
-    tblFindings->setVisible(!report.findings.empty());
-    const auto problems = std::count_if(report.findings.begin(), report.findings.end(),
-                                        [](const Finding& finding) { return !finding.note; });
-    lblResult->setText(problems == 0   ? QStringLiteral("No problems found")
-                       : problems == 1 ? QStringLiteral("1 problem found")
-                                       : QString::number(problems) + QStringLiteral(" problems found"));
-    lblSummary->setText(QStringLiteral("Summary: ") + QString::fromStdString(SummaryText(report.summary)));
-}
-
-void frmCheckSchedule::ShowUnreadable(int number, const QString& description) {
-    tblFindings->setRowCount(1);
-    SetRow(0, QString(), QStringLiteral("the file cannot be read: ") + ErrorText(number, description),
-           QStringLiteral("choose the schedule file under File > Properties, and check that it may be read"),
-           QString());
-    lblResult->setText(QStringLiteral("The schedule file cannot be checked"));
-    lblSummary->hide();
-}
-
-void frmCheckSchedule::SetRow(int row, const QString& line, const QString& problem, const QString& hint,
-                              const QString& text) {
-    const QString cells[] = {line, problem, hint};
-    for (int column = colLine; column <= colHint; ++column) {
-        auto* item = new QTableWidgetItem(cells[column]);
-        if (!text.isEmpty()) item->setToolTip(text);
-        tblFindings->setItem(row, column, item);
+void frmCheckSchedule::CheckAgain() {
+    try {
+        const CheckReport report =
+            CheckScheduleFile(settings_.msSpreadsheetFile, settings_.scheduleFormat, DesktopChoiceWords());
+        std::vector<FindingRow> rows;
+        rows.reserve(report.findings.size());
+        for (const Finding& finding : report.findings) rows.push_back(RowOf(finding));
+        ShowFindings(std::move(rows), ResultText(report),
+                     QStringLiteral("Summary: ") + QString::fromStdString(SummaryText(report.summary)));
+    } catch (const AutomationError& error) {
+        FindingRow unreadable{
+            {},
+            QStringLiteral("the file cannot be read: ") +
+                ErrorText(error.Number(), QString::fromStdString(error.Description())),
+            QStringLiteral("choose the schedule file under File > Properties, and check that it may be read"),
+            {}};
+        ShowFindings({std::move(unreadable)}, QStringLiteral("The schedule file cannot be checked"), QString());
     }
+}
+
+void frmCheckSchedule::ShowFindings(std::vector<FindingRow> rows, const QString& result, const QString& summary) {
+    const bool clean = rows.empty();
+    findings_->SetRows(std::move(rows));
+    lblResult->setText(result);
+    lblSummary->setText(summary);
+    lblSummary->setVisible(!summary.isEmpty());
+    const bool wasClean = tblFindings->isHidden();
+    for (QWidget* part : {filterRow_, static_cast<QWidget*>(tblFindings), static_cast<QWidget*>(txtDetail)})
+        part->setVisible(!clean);
+    if (!clean) {
+        const QAbstractItemView& view = *tblFindings;  // the view's size hint of a row is public here
+        const int oneLine = view.sizeHintForRow(0);
+        tblFindings->verticalHeader()->setMinimumSectionSize(oneLine);
+        tblFindings->verticalHeader()->setDefaultSectionSize(oneLine);
+        tblFindings->setCurrentIndex(shown_->index(0, 0));
+        tblFindings->setFocus();
+    }
+    // A clean file needs no room for a table; findings get it back.
+    if (clean) {
+        layout()->invalidate();
+        layout()->activate();  // the window's minimum size leaves the table out now
+        const int cleanWidth = SizeWithinScreen(*this, {kCleanWidth, 1}).width();
+        resize(cleanWidth, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(cleanWidth)
+                                                        : layout()->totalSizeHint().height());
+    } else if (wasClean || !isVisible())
+        resize(SizeWithinScreen(*this, kFindingsSize));
+}
+
+void frmCheckSchedule::ShowCurrentDetail() {
+    const QModelIndex current = shown_->mapToSource(tblFindings->currentIndex());
+    txtDetail->setPlainText(current.isValid() ? DetailText(findings_->Row(current.row())) : QString());
+}
+
+QString frmCheckSchedule::SelectedRowsText() const {
+    return RowsAsText(tblFindings->selectionModel()->selectedRows());
+}
+
+void frmCheckSchedule::CopySelectedRows() {
+    if (const QString text = SelectedRowsText(); !text.isEmpty()) QApplication::clipboard()->setText(text);
 }
 
 }  // namespace vell::windows

@@ -107,20 +107,26 @@ void frmMain::RestoreGeometry() {
                       TwipsToPixels(stored.height, dpi));
     const QScreen* place = QGuiApplication::screenAt(outer.topLeft());
     restoredOuter_ = FitOnScreen(outer, (place ? place : screen())->availableGeometry());
+    // A window manager draws the frame only after the first show; the stored inside size tells its size now.
+    storedFrame_.reset();
+    if (stored.inside)
+        storedFrame_ = outer.size() - QSize(TwipsToPixels(stored.inside->width(), dpi),
+                                            TwipsToPixels(stored.inside->height(), dpi));
     ApplyRestoredGeometry();
 }
 
 void frmMain::ApplyRestoredGeometry() {
     // The position is the frame's corner already; the size set is the inside, so the frame comes off.
-    const QSize frame = frameGeometry().size() - size();
+    const QSize frame = storedFrame_.value_or(frameGeometry().size() - size());
     move(restoredOuter_->topLeft());
     resize(restoredOuter_->size() - frame);
 }
 
 void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // Before the first show the frame is not known yet; now the outer size is made right.
-    if (restoredOuter_ && frameGeometry().size() != restoredOuter_->size()) ApplyRestoredGeometry();
+    // Without a stored inside size, the frame is known at the first show on some platforms; the
+    // outer size is made right then.
+    if (restoredOuter_ && !storedFrame_ && frameGeometry().size() != restoredOuter_->size()) ApplyRestoredGeometry();
     restoredOuter_.reset();
 }
 
@@ -238,10 +244,10 @@ void frmMain::Form_Unload() {
     }
     if (isMinimized()) return;  // a minimised window keeps the stored place
     const double dpi = logicalDpiX();
-    SaveMainGeometry(*OpenUserSettings(),
-                     {static_cast<float>(PixelsToTwips(x(), dpi)), static_cast<float>(PixelsToTwips(y(), dpi)),
-                      static_cast<float>(PixelsToTwips(frameGeometry().width(), dpi)),
-                      static_cast<float>(PixelsToTwips(frameGeometry().height(), dpi))});
+    const auto twips = [dpi](int pixels) { return static_cast<float>(PixelsToTwips(pixels, dpi)); };
+    const QRect outer = frameGeometry();
+    SaveMainGeometry(*OpenUserSettings(), {twips(x()), twips(y()), twips(outer.width()), twips(outer.height()),
+                                           QSizeF(twips(width()), twips(height()))});
 }
 
 }  // namespace vell::windows

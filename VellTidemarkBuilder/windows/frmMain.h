@@ -81,7 +81,8 @@ private:
     void CheckSchedule();
 
     MainServices services_;
-    std::optional<QRect> restoredOuter_;  // from the load until the first show, when the frame is known
+    std::optional<QRect> restoredOuter_;  // from the load until the first show
+    std::optional<QSize> storedFrame_;    // the frame's size when the window was last closed
     ScheduleFileWatch* scheduleWatch_;    // the preview follows saves of the schedule file
 };
 

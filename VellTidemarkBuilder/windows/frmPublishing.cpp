@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "VellTidemarkBuilder/builder/PublishingChecks.h"
 #include "VellTidemarkBuilder/windows/ChoiceBox.h"
 
 namespace vell::windows {
@@ -24,21 +23,64 @@ W* Named(W* widget, const char* name) {
 
 QString Trimmed(const QLineEdit& edit) { return edit.text().trimmed(); }
 
+// Wide enough to read a path.
+constexpr int kStyleSheetCharacters = 48;
+// A refused value longer than this many characters loses its middle in the message (the field holds it whole).
+constexpr int kShownValueCharacters = 60;
+
+QLabel* MakeProblemLabel(QWidget* owner, const QString& name) {
+    auto* label = new QLabel(owner);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setStyleSheet(QStringLiteral("color: #b00020"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The message wraps in the width the fields give it and never widens the dialog.
+    label->setMinimumWidth(1);
+    label->hide();
+    return label;
+}
+
 }  // namespace
 
 frmPublishing::frmPublishing(QWidget* owner, const RunSettings& current, CalendarFactory createCalendar)
     : QDialog(owner), settings(current), createCalendar_(std::move(createCalendar)) {
     setObjectName(QStringLiteral("frmPublishing"));
     setWindowTitle(QStringLiteral("Publishing"));
-    lblProblem = Named(new QLabel(this), "lblProblem");
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &frmPublishing::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &frmPublishing::reject);
     auto* layout = new QFormLayout(this);
     AddFeedRows(*layout);
     AddPageRows(*layout);
-    layout->addRow(lblProblem);
+    // Made after the fields, so that Tab goes through the fields first and then to the buttons.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOk"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &frmPublishing::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &frmPublishing::reject);
     layout->addRow(buttons);
+    connect(chkWriteFeed, &QCheckBox::toggled, this, &frmPublishing::EnableWhatApplies);
+    connect(cboPageFormat, &QComboBox::currentIndexChanged, this, &frmPublishing::EnableWhatApplies);
+    EnableWhatApplies();
+    chkWriteFeed->setFocus();
+}
+
+QLabel* frmPublishing::AddRow(QFormLayout& layout, const char* name, const QString& caption, QWidget* buddy,
+                              QLayout* field) {
+    auto* label = Named(new QLabel(caption, this), name);
+    label->setBuddy(buddy);
+    if (field)
+        layout.addRow(label, field);
+    else
+        layout.addRow(label, buddy);
+    return label;
+}
+
+void frmPublishing::AddCheckedRow(QFormLayout& layout, const char* name, const QString& caption,
+                                  PublishingField checked, QLineEdit* edit, QLayout* field) {
+    AddRow(layout, name, caption, edit, field);
+    QLabel* problem = MakeProblemLabel(this, edit->objectName() + QStringLiteral("Problem"));
+    layout.addRow(QString(), problem);
+    problemLabels_[checked] = problem;
+    checkedFields_[checked] = edit;
 }
 
 void frmPublishing::AddFeedRows(QFormLayout& layout) {
@@ -48,7 +90,7 @@ void frmPublishing::AddFeedRows(QFormLayout& layout) {
     txtTimeZone = Named(new QLineEdit(QString::fromStdString(settings.msTimeZone), this), "txtTimeZone");
     txtTimeZone->setPlaceholderText(QStringLiteral("local times, e.g. Europe/Berlin"));
     layout.addRow(chkWriteFeed);
-    layout.addRow(QStringLiteral("Feed time &zone:"), txtTimeZone);
+    AddCheckedRow(layout, "lblTimeZone", QStringLiteral("Feed time &zone:"), PublishingField::TimeZone, txtTimeZone);
 }
 
 void frmPublishing::AddPageRows(QFormLayout& layout) {
@@ -61,20 +103,39 @@ void frmPublishing::AddPageRows(QFormLayout& layout) {
     txtSiteTitle->setPlaceholderText(QStringLiteral("Calendar"));
     txtStyleSheet = Named(new QLineEdit(QString::fromStdString(pages.styleSheetFile), this), "txtStyleSheet");
     txtStyleSheet->setPlaceholderText(QStringLiteral("generated"));
+    txtStyleSheet->setMinimumWidth(txtStyleSheet->fontMetrics().averageCharWidth() * kStyleSheetCharacters);
     cmdBrowseStyleSheet = Named(new QPushButton(QStringLiteral("&Browse..."), this), "cmdBrowseStyleSheet");
     connect(cmdBrowseStyleSheet, &QPushButton::clicked, this, &frmPublishing::BrowseStyleSheet);
     auto* styleSheetRow = new QHBoxLayout;
-    styleSheetRow->addWidget(txtStyleSheet);
+    styleSheetRow->addWidget(txtStyleSheet, 1);
     styleSheetRow->addWidget(cmdBrowseStyleSheet);
-    layout.addRow(QStringLiteral("Page f&ormat:"), cboPageFormat);
-    layout.addRow(QStringLiteral("&Language (HTML5):"), txtLocale);
-    layout.addRow(QStringLiteral("First &day of the week:"), cboFirstDay);
-    layout.addRow(QStringLiteral("Site &title:"), txtSiteTitle);
-    layout.addRow(QStringLiteral("&Style sheet:"), styleSheetRow);
+    AddRow(layout, "lblPageFormat", QStringLiteral("Page f&ormat:"), cboPageFormat);
+    AddCheckedRow(layout, "lblLocale", QStringLiteral("&Language (HTML5):"), PublishingField::Locale, txtLocale);
+    AddRow(layout, "lblFirstDay", QStringLiteral("First &day of the week:"), cboFirstDay);
+    AddRow(layout, "lblSiteTitle", QStringLiteral("Site &title:"), txtSiteTitle);
+    AddCheckedRow(layout, "lblStyleSheet", QStringLiteral("&Style sheet:"), PublishingField::StyleSheet, txtStyleSheet,
+                  styleSheetRow);
     chkPrune = Named(new QCheckBox(QStringLiteral("&Remove pages of earlier runs that this run no longer writes"), this),
                      "chkPrune");
     chkPrune->setChecked(settings.publishing.PrunesFor(pages.format));
     layout.addRow(chkPrune);
+}
+
+void frmPublishing::EnableWhatApplies() {
+    const bool feed = chkWriteFeed->isChecked();
+    const bool html5 = ChosenValue<PageFormat>(*cboPageFormat) == PageFormat::Html5;
+    const auto enable = [this](QWidget* field, bool on) {
+        field->setEnabled(on);
+        for (QLabel* caption : findChildren<QLabel*>())
+            if (caption->buddy() == field) caption->setEnabled(on);
+    };
+    enable(txtTimeZone, feed);
+    for (QWidget* field : std::initializer_list<QWidget*>{txtLocale, cboFirstDay, txtSiteTitle, txtStyleSheet,
+                                                          cmdBrowseStyleSheet})
+        enable(field, html5);
+    // A refusal of a field that no longer applies goes with it.
+    for (const auto& [field, edit] : checkedFields_)
+        if (!edit->isEnabled()) problemLabels_.at(field)->hide();
 }
 
 void frmPublishing::BrowseStyleSheet() {
@@ -83,25 +144,40 @@ void frmPublishing::BrowseStyleSheet() {
     if (!file.isEmpty()) txtStyleSheet->setText(file);
 }
 
-QString frmPublishing::Problem() const {
+std::optional<PublishingProblem> frmPublishing::Problem() const {
+    // Empty values are the defaults and pass; a field that does not apply is not asked.
+    const auto applying = [](const QLineEdit& edit) { return edit.isEnabled() ? Trimmed(edit).toStdString() : std::string(); };
     PageFormatSettings typed;
-    typed.locale = Trimmed(*txtLocale).toStdString();
-    typed.styleSheetFile = Trimmed(*txtStyleSheet).toStdString();
-    const std::vector<PublishingProblem> problems =
-        PublishingProblems(typed, Trimmed(*txtTimeZone).toStdString(), createCalendar_);
-    if (problems.empty()) return {};
-    const PublishingProblem& first = problems.front();
-    QString text = QString::fromStdString(first.what);
+    typed.locale = applying(*txtLocale);
+    typed.styleSheetFile = applying(*txtStyleSheet);
+    const std::vector<PublishingProblem> problems = PublishingProblems(typed, applying(*txtTimeZone), createCalendar_);
+    if (problems.empty()) return std::nullopt;
+    return problems.front();
+}
+
+void frmPublishing::ShowProblem(const std::optional<PublishingProblem>& problem) {
+    for (const auto& [field, label] : problemLabels_) label->setVisible(problem && problem->field == field);
+    if (!problem) return;
+    QString text = QString::fromStdString(problem->what);
     text[0] = text[0].toUpper();
-    if (!first.hint.empty()) text += QStringLiteral(" (") + QString::fromStdString(first.hint) + QLatin1Char(')');
-    return text + QStringLiteral(": ") + QString::fromStdString(first.value);
+    if (!problem->hint.empty()) text += QStringLiteral(" (") + QString::fromStdString(problem->hint) + QLatin1Char(')');
+    QLabel* label = problemLabels_.at(problem->field);
+    const int valueWidth = label->fontMetrics().averageCharWidth() * kShownValueCharacters;
+    label->setText(text + QStringLiteral(": ") +
+                   label->fontMetrics().elidedText(QString::fromStdString(problem->value), Qt::ElideMiddle, valueWidth));
+    // A window's layout does not grow it for wrapped text; the wrapped lines ask for their height here.
+    label->setMinimumHeight(0);
+    layout()->activate();
+    label->setMinimumHeight(label->heightForWidth(label->width()));
+    QLineEdit* field = checkedFields_.at(problem->field);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
 }
 
 void frmPublishing::accept() {
-    if (const QString problem = Problem(); !problem.isEmpty()) {
-        lblProblem->setText(problem);
-        return;
-    }
+    const std::optional<PublishingProblem> problem = Problem();
+    ShowProblem(problem);
+    if (problem) return;
     settings.mbWriteFeed = chkWriteFeed->isChecked();
     settings.msTimeZone = Trimmed(*txtTimeZone).toStdString();
     PageFormatSettings& pages = settings.pageFormat;

@@ -3,14 +3,17 @@
 #pragma once
 
 #include <QDialog>
+#include <map>
 
 #include "VellTidemarkBuilder/builder/CalendarPort.h"
+#include "VellTidemarkBuilder/builder/PublishingChecks.h"
 #include "VellTidemarkBuilder/builder/RunSettings.h"
 
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -25,28 +28,41 @@ public:
     /// The settings with the choices made; the others as given.
     RunSettings settings;
 
-    QCheckBox* chkPrune = nullptr;
     QCheckBox* chkWriteFeed;
-    QLineEdit* txtTimeZone;
+    QLineEdit* txtTimeZone;  // only with the feed on
     QComboBox* cboPageFormat;  // item data: PageFormat
-    QLineEdit* txtLocale;
-    QComboBox* cboFirstDay;  // item data: FirstDayOfWeek
+    QLineEdit* txtLocale;      // this and the rest of the page rows only for html5 pages
+    QComboBox* cboFirstDay;    // item data: FirstDayOfWeek
     QLineEdit* txtSiteTitle;
     QLineEdit* txtStyleSheet;
     QPushButton* cmdBrowseStyleSheet;
-    QLabel* lblProblem;
+    QCheckBox* chkPrune;
 
-    /// Takes the choices and closes, unless one is refused (then says why and stays open): an
-    /// unknown zone, a locale that is no language tag, a style sheet file that does not exist.
+    /// The label under a checked field that says why its value is refused; hidden while it is not.
+    QLabel* ProblemLabel(PublishingField field) const { return problemLabels_.at(field); }
+
+    /// Takes the choices and closes, unless one is refused: then says why under the field at fault,
+    /// moves the focus there and stays open. Refused are an unknown zone, a locale that is no
+    /// language tag and a style sheet file that does not exist, each only where it applies.
     void accept() override;
 
 private:
     CalendarFactory createCalendar_;
+    std::map<PublishingField, QLabel*> problemLabels_;
+    std::map<PublishingField, QLineEdit*> checkedFields_;
+
     void AddFeedRows(QFormLayout& layout);
     void AddPageRows(QFormLayout& layout);
+    /// A row "caption: field" whose caption's accelerator moves to buddy; returns the caption.
+    QLabel* AddRow(QFormLayout& layout, const char* name, const QString& caption, QWidget* buddy, QLayout* field = nullptr);
+    /// A row as AddRow, with a row under it for the field's refusal.
+    void AddCheckedRow(QFormLayout& layout, const char* name, const QString& caption, PublishingField checked,
+                       QLineEdit* edit, QLayout* field = nullptr);
+    void EnableWhatApplies();
     void BrowseStyleSheet();
-    /// Why the choices cannot be taken; empty when they can.
-    QString Problem() const;
+    /// The first refused choice among those that apply.
+    std::optional<PublishingProblem> Problem() const;
+    void ShowProblem(const std::optional<PublishingProblem>& problem);
 };
 
 }  // namespace vell::windows

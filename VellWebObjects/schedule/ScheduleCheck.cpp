@@ -175,6 +175,10 @@ std::string SummaryText(const CheckSummary& summary) {
     return text;
 }
 
+std::string FindingPlace(const Finding& finding) {
+    return finding.cell.empty() ? std::to_string(finding.line) : finding.cell;
+}
+
 bool CheckReport::HasProblems() const {
     return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.note; });
 }

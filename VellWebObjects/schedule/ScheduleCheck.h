@@ -33,6 +33,9 @@ struct Finding {
     FindingKind kind = FindingKind::Other;
 };
 
+/// Where a finding is, as reports name it: its cell in a workbook ("Plan!A17"), else its line ("17").
+std::string FindingPlace(const Finding& finding);
+
 struct CheckSummary {
     int items = 0;  // records that read as items
     std::optional<DATE> firstDate;

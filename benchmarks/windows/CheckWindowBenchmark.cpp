@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "VellTidemarkBuilder/windows/frmCheckSchedule.h"
 #include "benchmarks/schedule/GeneratedSchedule.h"
@@ -20,7 +20,7 @@ void BM_CheckWindow32767Records(benchmark::State& state) {
     int rows = 0;
     for (auto _ : state) {
         vell::windows::frmCheckSchedule window(nullptr, settings);
-        rows = window.tblFindings->rowCount();
+        rows = window.tblFindings->model()->rowCount();
     }
     state.counters["rows"] = rows;
 }

@@ -128,7 +128,7 @@ private slots:
         dialog.txtTimeZone->setText("Atlantis/Capital");
         dialog.accept();  // an unknown zone: the dialog stays, and says why
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(dialog.lblProblem->text().contains("Atlantis/Capital"));
+        QVERIFY(dialog.ProblemLabel(vell::PublishingField::TimeZone)->text().contains("Atlantis/Capital"));
         QCOMPARE(dialog.settings.mbWriteFeed, false);
         dialog.txtTimeZone->setText(" Europe/Berlin ");
         dialog.accept();
@@ -356,7 +356,8 @@ private slots:
         const double dpi = Dpi(*h.main);
         QCOMPARE(LoadMainGeometry(*settings),
                  (MainGeometry{float(PixelsToTwips(120, dpi)), float(PixelsToTwips(90, dpi)),
-                               float(PixelsToTwips(outer.width(), dpi)), float(PixelsToTwips(outer.height(), dpi))}));
+                               float(PixelsToTwips(outer.width(), dpi)), float(PixelsToTwips(outer.height(), dpi)),
+                               QSizeF(PixelsToTwips(640, dpi), PixelsToTwips(480, dpi))}));
         h.main->Form_Load();
         h.main->show();
         QCOMPARE(h.main->pos(), QPoint(120, 90));

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QtTest>
 
@@ -49,9 +51,10 @@ private slots:
             const char* locale;
             QString styleSheet;
             const char* shown;
+            vell::PublishingField field;
         } cases[] = {
-            {"!!", "", "Not a language tag (try en-US or de-DE): !!"},
-            {"de-DE", temp_.path() + "/missing.css", "No such style sheet file: "},
+            {"!!", "", "Not a language tag (try en-US or de-DE): !!", vell::PublishingField::Locale},
+            {"de-DE", temp_.path() + "/missing.css", "No such style sheet file: ", vell::PublishingField::StyleSheet},
         };
         for (const auto& c : cases) {
             frmPublishing dialog(nullptr, vell::RunSettings::Defaults(), CoreCalendars());
@@ -60,9 +63,74 @@ private slots:
             dialog.txtStyleSheet->setText(c.styleSheet);
             dialog.accept();
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
-            QVERIFY2(dialog.lblProblem->text().startsWith(c.shown), qPrintable(dialog.lblProblem->text()));
+            const QLabel& problem = *dialog.ProblemLabel(c.field);
+            QVERIFY2(problem.text().startsWith(c.shown), qPrintable(problem.text()));
             QCOMPARE(dialog.settings.pageFormat, PageFormatSettings{});
         }
+    }
+
+    // Alt + a caption's letter moves to its field; no caption shows its ampersand.
+    void everyCaptionHasAWorkingAccelerator() {
+        frmPublishing dialog(nullptr, vell::RunSettings::Defaults(), CoreCalendars());
+        dialog.chkWriteFeed->setChecked(true);
+        dialog.cboPageFormat->setCurrentIndex(1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog.chkWriteFeed);  // the first field, not OK
+        const std::pair<char, QWidget*> keys[] = {{'z', dialog.txtTimeZone},   {'o', dialog.cboPageFormat},
+                                                  {'l', dialog.txtLocale},     {'d', dialog.cboFirstDay},
+                                                  {'t', dialog.txtSiteTitle},  {'s', dialog.txtStyleSheet}};
+        for (const auto& [key, field] : keys) {
+            QTest::keyClick(&dialog, key, Qt::AltModifier);
+            QVERIFY2(field->hasFocus(), qPrintable(field->objectName()));
+        }
+        for (const QLabel* caption : dialog.findChildren<QLabel*>())
+            if (caption->text().contains('&')) QVERIFY2(caption->buddy(), qPrintable(caption->text()));
+        QVERIFY(dialog.txtStyleSheet->width() >= dialog.fontMetrics().horizontalAdvance(QString(40, 'x')));
+    }
+
+    // The time zone only with the feed; the language, week, title and style sheet only for html5 pages.
+    void fieldsAreEnabledOnlyWhereTheyApplyAndCheckedOnlyThen() {
+        frmPublishing dialog(nullptr, vell::RunSettings::Defaults(), CoreCalendars());
+        QVERIFY(!dialog.txtTimeZone->isEnabled());
+        for (QWidget* page : std::initializer_list<QWidget*>{dialog.txtLocale, dialog.cboFirstDay, dialog.txtSiteTitle,
+                                                             dialog.txtStyleSheet, dialog.cmdBrowseStyleSheet})
+            QVERIFY2(!page->isEnabled(), qPrintable(page->objectName()));
+        dialog.txtTimeZone->setText("Atlantis/Capital");
+        dialog.txtLocale->setText("!!");
+        dialog.accept();  // neither applies: both pass
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.chkWriteFeed->setChecked(true);
+        dialog.cboPageFormat->setCurrentIndex(1);
+        QVERIFY(dialog.txtTimeZone->isEnabled() && dialog.txtLocale->isEnabled() && dialog.txtStyleSheet->isEnabled());
+        dialog.setResult(QDialog::Rejected);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.ProblemLabel(vell::PublishingField::TimeZone)->isHidden());
+        dialog.chkWriteFeed->setChecked(false);  // its refusal goes with the field
+        QVERIFY(dialog.ProblemLabel(vell::PublishingField::TimeZone)->isHidden());
+    }
+
+    // A refusal with a long value wraps under its field, inside a dialog that stays on the screen.
+    void aLongRefusalWrapsBesideItsFieldAndTakesTheFocusThere() {
+        frmPublishing dialog(nullptr, vell::RunSettings::Defaults(), CoreCalendars());
+        dialog.cboPageFormat->setCurrentIndex(1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const int width = dialog.width();
+        dialog.txtStyleSheet->setText(temp_.path() + "/" + QString(300, 'n') + "/missing.css");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+        const QLabel& problem = *dialog.ProblemLabel(vell::PublishingField::StyleSheet);
+        QTRY_VERIFY(problem.isVisible());
+        QVERIFY(problem.text().startsWith("No such style sheet file: "));
+        QVERIFY(dialog.txtStyleSheet->hasFocus());
+        QCOMPARE(dialog.width(), width);
+        QVERIFY(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+        // Beside the field at fault: right under it, in the fields' column.
+        const QRect field = dialog.txtStyleSheet->geometry();
+        QCOMPARE(problem.geometry().left(), field.left());
+        QVERIFY(problem.geometry().top() >= field.bottom() && problem.geometry().top() - field.bottom() < 20);
+        QVERIFY(problem.height() >= problem.heightForWidth(problem.width()));  // every wrapped line in view
     }
 
     void choicesAreStoredAndRestoredAtLoad() {

@@ -7,7 +7,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
-#include <QTableWidget>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableView>
 #include <QtTest>
 
 #include "TestSupport.h"
@@ -45,10 +49,33 @@ QString FileText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-QStringList Column(const QTableWidget& table, int column) {
+QStringList Column(const QTableView& table, int column) {
     QStringList cells;
-    for (int row = 0; row < table.rowCount(); ++row) cells << table.item(row, column)->text();
+    const QAbstractItemModel& model = *table.model();
+    for (int row = 0; row < model.rowCount(); ++row) cells << model.index(row, column).data().toString();
     return cells;
+}
+
+// A schedule whose rows all have a problem (no description) with a long hint.
+QString WriteManyProblems(const QString& folder) {
+    const QString file = folder + "/no_descriptions.csv";
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) return {};
+    for (int day = 1; day <= 28; ++day)
+        for (int hour = 10; hour < 20; ++hour) out.write(QStringLiteral("2/%1/1999,%2:00,,\n").arg(day).arg(hour).toLatin1());
+    return file;
+}
+
+// Every row in view is as high as its one line of text; the current row, when asked, is wholly in view.
+void ExpectWholeOneLineRows(const QTableView& table, bool currentInView = true) {
+    const QAbstractItemView& view = table;
+    const int first = table.rowAt(0);
+    const int below = table.rowAt(table.viewport()->height() - 1);
+    const int last = below < 0 ? table.model()->rowCount() - 1 : below;
+    QVERIFY(first >= 0);
+    for (int row = first; row <= last; ++row) QCOMPARE(table.rowHeight(row), view.sizeHintForRow(row));
+    QVERIFY(table.rowHeight(first) < 2 * table.fontMetrics().lineSpacing());
+    if (currentInView) QVERIFY(table.viewport()->rect().contains(table.visualRect(table.currentIndex())));
 }
 
 }  // namespace
@@ -172,7 +199,7 @@ private slots:
         vell::RunSettings settings = vell::RunSettings::Defaults();
         settings.msSpreadsheetFile = Fixture("schedule/several_problems.csv");
         frmCheckSchedule window(nullptr, settings);
-        const QTableWidget& table = *window.tblFindings;
+        const QTableView& table = *window.tblFindings;
         QVERIFY(!table.isHidden());
         QCOMPARE(Column(table, frmCheckSchedule::colLine), (QStringList{"2", "3", "4", "5"}));
         const QStringList problems = Column(table, frmCheckSchedule::colProblem);
@@ -181,8 +208,9 @@ private slots:
         QVERIFY(problems[2].startsWith("not sorted"));
         QVERIFY(problems[3].contains("description field is empty"));
         QVERIFY(Column(table, frmCheckSchedule::colHint)[1].contains("four fields"));
-        QCOMPARE(table.item(2, frmCheckSchedule::colProblem)->toolTip(),
+        QCOMPARE(table.model()->index(2, frmCheckSchedule::colProblem).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("3/14/1999,8:00,9:00,Out of order"));
+        QCOMPARE(table.model()->headerData(frmCheckSchedule::colLine, Qt::Horizontal).toString(), QStringLiteral("Line"));
         QCOMPARE(window.lblResult->text(), QStringLiteral("4 problems found"));
         QCOMPARE(window.lblSummary->text(),
                  QStringLiteral("Summary: 3 items, 3/14/1999 to 3/18/1999, 3 days with items, 1 page now; 3 once the "
@@ -217,29 +245,77 @@ private slots:
                              "header\""});
     }
 
-    // Only the rows in view are fitted to their wrapped text, also after scrolling.
-    void checkWindowWrapsTheRowsInView() {
-        const QString file = temp_.path() + "/no_descriptions.csv";
-        {
-            QFile out(file);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            for (int day = 1; day <= 28; ++day)
-                for (int hour = 10; hour < 20; ++hour)
-                    out.write(QStringLiteral("2/%1/1999,%2:00,,\n").arg(day).arg(hour).toLatin1());
-        }
+    // Rows are one line high wherever the view is scrolled to; the detail pane holds the whole finding.
+    void checkWindowRowsAreOneLineAtEveryScrollPosition() {
         vell::RunSettings settings = vell::RunSettings::Defaults();
-        settings.msSpreadsheetFile = file.toStdString();
+        settings.msSpreadsheetFile = WriteManyProblems(temp_.path()).toStdString();
         frmCheckSchedule window(nullptr, settings);
         window.resize(420, 300);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTableWidget& table = *window.tblFindings;
-        QCOMPARE(table.rowCount(), 280);
-        const int unfitted = table.verticalHeader()->defaultSectionSize();  // the hints wrap to three lines
-        QTRY_VERIFY(table.rowHeight(0) > unfitted);
-        table.scrollToBottom();
-        QTRY_VERIFY2(table.rowHeight(279) > unfitted, qPrintable(QString::number(table.rowHeight(279))));
-        QCOMPARE(table.rowHeight(140), unfitted);  // never in view
+        QTableView& table = *window.tblFindings;
+        QCOMPARE(table.model()->rowCount(), 280);
+        QVERIFY(table.hasFocus());
+        ExpectWholeOneLineRows(table);
+        QTest::keyClick(&table, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(table.currentIndex().row(), 279);
+        ExpectWholeOneLineRows(table);
+        QTest::keyClick(&table, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&table, Qt::Key_PageDown);
+        QVERIFY(table.currentIndex().row() > 0);
+        ExpectWholeOneLineRows(table);
+        table.verticalScrollBar()->setValue(table.verticalScrollBar()->maximum() / 2);
+        ExpectWholeOneLineRows(table, false);
+        window.resize(900, 300);  // wider: still one line each
+        QVERIFY(QTest::qWaitFor([&] { return table.viewport()->width() > 700; }));
+        ExpectWholeOneLineRows(table, false);
+        const QString detail = window.txtDetail->toPlainText();
+        QVERIFY2(detail.startsWith(QStringLiteral("Line %1: ").arg(table.currentIndex().row() + 1)), qPrintable(detail));
+        QVERIFY(detail.contains("\nRecord: 2/"));
+        QVERIFY(detail.contains("\nHint: "));
+    }
+
+    void checkWindowCopiesFiltersAndChecksAgain() {
+        vell::RunSettings settings = vell::RunSettings::Defaults();
+        const QString file = WriteManyProblems(temp_.path());
+        settings.msSpreadsheetFile = file.toStdString();
+        frmCheckSchedule window(nullptr, settings);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTableView& table = *window.tblFindings;
+        table.selectRow(1);
+        QTest::keyClick(&table, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QApplication::clipboard()->text().split('\n');
+        QCOMPARE(lines.size(), 3);  // two rows and the end of the last
+        QVERIFY2(lines[0].startsWith("2\t"), qPrintable(lines[0]));
+        QCOMPARE(lines[0].count('\t'), 2);
+        QVERIFY(lines[1].startsWith("3\t"));
+        QCOMPARE(lines[2], QString());
+
+        window.txtFilter->setText("2/7/1999,13");  // the record of one line
+        QCOMPARE(Column(table, frmCheckSchedule::colLine), QStringList{"64"});
+        window.txtFilter->setText("QQQ");
+        QCOMPARE(table.model()->rowCount(), 0);
+        window.txtFilter->clear();
+        QCOMPARE(table.model()->rowCount(), 280);
+
+        QFile::remove(file);
+        QFile::copy(QString::fromStdString(Fixture("calendar/march_1999.csv")), file);
+        QTest::mouseClick(window.btnCheckAgain, Qt::LeftButton);
+        QCOMPARE(window.lblResult->text(), QStringLiteral("No problems found"));
+        QVERIFY(!table.isVisible() && !window.txtFilter->isVisible() && !window.txtDetail->isVisible());
+        QVERIFY2(window.height() < 200, qPrintable(QString::number(window.height())));  // compact when clean
+    }
+
+    void checkWindowNamesWorkbookCellsAsTheCommandLineDoes() {
+        vell::RunSettings settings = vell::RunSettings::Defaults();
+        settings.msSpreadsheetFile = Fixture("schedule/sheets/plain_number_date.xlsx");
+        frmCheckSchedule window(nullptr, settings);
+        QCOMPARE(Column(*window.tblFindings, frmCheckSchedule::colLine).value(0), QStringLiteral("Plan!A1"));
+        QVERIFY(window.txtDetail->toPlainText().startsWith("Cell Plan!A1: "));
+        QCOMPARE(window.tblFindings->model()->headerData(frmCheckSchedule::colLine, Qt::Horizontal).toString(),
+                 QStringLiteral("Cell"));
     }
 
     void checkWindowSaysSoWhenClean_data() {
@@ -268,8 +344,8 @@ private slots:
         vell::RunSettings settings = vell::RunSettings::Defaults();
         settings.msSpreadsheetFile = temp_.path().toStdString() + "/missing.csv";
         frmCheckSchedule window(nullptr, settings);
-        QCOMPARE(window.tblFindings->rowCount(), 1);
-        const QString problem = window.tblFindings->item(0, frmCheckSchedule::colProblem)->text();
+        QCOMPARE(window.tblFindings->model()->rowCount(), 1);
+        const QString problem = Column(*window.tblFindings, frmCheckSchedule::colProblem)[0];
         QVERIFY2(problem.startsWith("the file cannot be read: Error 53: "), qPrintable(problem));
         QVERIFY(window.lblSummary->isHidden());
     }
