@@ -51,6 +51,7 @@ private slots:
             const char* shown;
         } cases[] = {
             {"!!", "", "Not a language tag (try en-US or de-DE): !!"},
+            {"english", "", "Unknown language (try en-US or de-DE): english"},
             {"de-DE", temp_.path() + "/missing.css", "No such style sheet file: "},
         };
         for (const auto& c : cases) {
