@@ -32,8 +32,18 @@ test('a faulty page fails, with each fault named', () => {
         /index\.htm: link: <a href="20240402\.htm"> names no written file/,
         /index\.htm: markup: line 14, column \d+: Element “div” not allowed as child of element “ul”/,
         /broken\.css: markup: line 1, column \d+: CSS: “color”: “#12” is not a valid color/,
+        /mirror\.htm: layout: the times column is not on the right of a right-to-left page .* in desktop 1280 px/,
+        /mirror\.htm: layout: the weekday head "יום ראשון" takes 2 lines in phone 320 px/,
     ];
     for (const line of expected) assert.match(output, line);
+    assert.doesNotMatch(output, /mirror\.htm: layout: the weekday head "ב׳"/);
+});
+
+test('sites checked together share one run and report each', () => {
+    const run = spawnSync(process.execPath, [here('check-site.mjs'), here('fixtures/good-site'), here('fixtures/good-site')],
+                          { encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stdout + run.stderr);
+    assert.equal(run.stdout.match(/3 of 3 page\(s\) .* no faults/g).length, 2);
 });
 
 test('a big site is sampled evenly, first and last page included', () => {
