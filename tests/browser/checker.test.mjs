@@ -8,15 +8,17 @@ import { samplePages } from './lib/site-pages.mjs';
 
 const here = (path) => fileURLToPath(new URL(path, import.meta.url));
 
-function checkSite(fixture) {
-    const run = spawnSync(process.execPath, [here('check-site.mjs'), here(`fixtures/${fixture}`)], { encoding: 'utf8' });
+function checkSite(...fixtures) {
+    const sites = fixtures.map((fixture) => here(`fixtures/${fixture}`));
+    const run = spawnSync(process.execPath, [here('check-site.mjs'), ...sites], { encoding: 'utf8' });
     return { status: run.status, output: run.stdout + run.stderr };
 }
 
+// Given twice, as sites checked together in one browser start are each reported.
 test('a clean html5 site passes', () => {
-    const { status, output } = checkSite('good-site');
+    const { status, output } = checkSite('good-site', 'good-site');
     assert.equal(status, 0, output);
-    assert.match(output, /3 of 3 page\(s\) .* no faults/);
+    assert.equal(output.match(/3 of 3 page\(s\) .* no faults/g)?.length, 2, output);
 });
 
 test('a faulty page fails, with each fault named', () => {
@@ -37,13 +39,6 @@ test('a faulty page fails, with each fault named', () => {
     ];
     for (const line of expected) assert.match(output, line);
     assert.doesNotMatch(output, /mirror\.htm: layout: the weekday head "ב׳"/);
-});
-
-test('sites checked together share one run and report each', () => {
-    const run = spawnSync(process.execPath, [here('check-site.mjs'), here('fixtures/good-site'), here('fixtures/good-site')],
-                          { encoding: 'utf8' });
-    assert.equal(run.status, 0, run.stdout + run.stderr);
-    assert.equal(run.stdout.match(/3 of 3 page\(s\) .* no faults/g).length, 2);
 });
 
 test('a big site is sampled evenly, first and last page included', () => {
