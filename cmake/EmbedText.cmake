@@ -1,11 +1,15 @@
 # Writes OUTPUT, a header holding INPUT's bytes as `inline constexpr std::string_view NAME`, so that a
 # text kept as its own file in the source tree (a style sheet) is compiled into the program unchanged.
-# Run as a script: cmake -DINPUT=... -DOUTPUT=... -DNAME=... -P EmbedText.cmake
+# Run as a script: cmake -DINPUT=... -DOUTPUT=... -DNAME=... [-DALIGN=16] -P EmbedText.cmake
+# ALIGN aligns the bytes for readers that need it (ICU reads a data package in place).
 file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" hexLength)
 math(EXPR size "${hexLength} / 2")
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
 get_filename_component(source "${INPUT}" NAME)
+if(ALIGN)
+  set(alignment "alignas(${ALIGN}) ")
+endif()
 file(WRITE "${OUTPUT}.new" "// Made from ${source} at build time; edit that file, not this one.
 #pragma once
 
@@ -13,7 +17,7 @@ file(WRITE "${OUTPUT}.new" "// Made from ${source} at build time; edit that file
 
 namespace vell {
 namespace embedded {
-inline constexpr char ${NAME}Bytes[] = {
+${alignment}inline constexpr char ${NAME}Bytes[] = {
     ${bytes}'\\0'};
 }  // namespace embedded
 

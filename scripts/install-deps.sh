@@ -14,6 +14,7 @@ packages=(
   fonts-liberation2  # the windows are laid out in Arial widths; Liberation Sans has the same
   libical-dev tzdata  # the calendar feed (--ics) and its time zones
   libicu-dev  # month and weekday names, dates and times of the html5 pages in the chosen locale
+  icu-devtools  # genrb and icupkg: the html5 words catalogs are compiled into the library at build time
   python3-icalendar  # an independent reader of the feed in the tests
   calcurse  # a calendar program importing the feed in the tests (clock-change days)
   libzip-dev libexpat1-dev libfreexl-dev  # schedules read from .xlsx/.ods (zip + XML) and .xls workbooks

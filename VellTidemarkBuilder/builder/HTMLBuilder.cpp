@@ -126,6 +126,7 @@ void HTMLBuilder::PublishRun(CalendarPort& calendar, const std::vector<ScheduleI
     PublishFeed(items, partial, session);
     outcome_.filesRemoved = session.Commit(runDays_).removed;
     outcome_.notes = session.Notes();
+    if (const std::optional<std::string> note = settings_.pageFormat.WordsNote()) outcome_.notes.push_back(*note);
 }
 
 void HTMLBuilder::PublishFeed(const std::vector<ScheduleItem>& items, bool partial, PublishSession& session) {

@@ -55,7 +55,8 @@ struct RunOutcome {
     int16_t pagesUnchanged = 0;   // of those, pages whose file already held their bytes
     int filesRemoved = 0;         // files of an earlier run that this run no longer publishes
     bool feedKept = false;        // the schedule had problems: the earlier feed stayed in place
-    std::vector<std::string> notes;  // about the output folder's manifest, as "PATH:LINE: problem"
+    std::vector<std::string> notes;  // about the output folder's manifest, as "PATH:LINE: problem",
+                                     // and html5 pages in a language without the format's words
     bool stoppedAtCap = false;    // the range went on past the last day a run visits
     DATE firstDayNotVisited;      // with stoppedAtCap: the first day that got no page
     bool itemsBeyondCap = false;  // with stoppedAtCap: items the run loaded lie in the range from firstDayNotVisited on

@@ -19,8 +19,12 @@ std::optional<PublishingProblem> LanguageTagProblem(const std::string& tag, cons
     try {
         calendar->SetLocale(tag);
         return std::nullopt;
-    } catch (const AutomationError&) {
-        return PublishingProblem{PublishingField::Locale, "not a language tag", "try en-US or de-DE", tag};
+    } catch (const AutomationError& error) {
+        // The calendar's reason ("unknown language", "unknown region"); a calendar that gives
+        // none only refuses the tag.
+        const bool reasoned = error.Description() != AutomationError::InvalidProcedureCall().Description();
+        return PublishingProblem{PublishingField::Locale, reasoned ? error.Description() : "not a language tag",
+                                 "try en-US or de-DE", tag};
     }
 }
 

@@ -27,7 +27,8 @@ struct PublishingProblem {
 
 /// A zone the zone database does not know ("Europe/Berlin" is known).
 std::optional<PublishingProblem> TimeZoneProblem(const std::string& zone);
-/// A tag that a calendar from createCalendar refuses as its Locale; the empty tag is refused too.
+/// A tag that a calendar from createCalendar refuses as its Locale, with the calendar's reason
+/// ("unknown language" for "english"); the empty tag is refused too.
 std::optional<PublishingProblem> LanguageTagProblem(const std::string& tag, const CalendarFactory& createCalendar);
 /// A path that is not a regular file (or a link to one).
 std::optional<PublishingProblem> StyleSheetProblem(const std::string& path);

@@ -3,7 +3,7 @@
 
 #include "VellWebObjects/calendar/DayPageFormat.h"
 #include "VellWebObjects/calendar/DaywheelCore.h"
-#include "VellWebObjects/calendar/html5/PageLocale.h"
+#include "VellWebObjects/calendar/html5/LanguageTags.h"
 #include "VellWebObjects/calendar/html5/StyleSheet.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
@@ -99,7 +99,8 @@ void VellDaywheel::SetPageFormat(vell::PageFormat value) {
 }
 PageFormat VellDaywheel::PageFormat() const { return state_->core.settings.pageFormat; }
 void VellDaywheel::SetLocale(std::string value) {
-    if (!IsLanguageTag(value)) throw AutomationError::InvalidProcedureCall();
+    if (const std::optional<std::string> fault = LanguageTagFault(value))
+        throw AutomationError(errnum::InvalidProcedureCall, *fault);
     state_->SetDirty(state_->core.settings.locale, std::move(value));
 }
 const std::string& VellDaywheel::Locale() const { return state_->core.settings.locale; }

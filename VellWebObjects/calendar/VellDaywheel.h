@@ -57,6 +57,7 @@ public:
     void SetPageFormat(vell::PageFormat value);  // dirty
     vell::PageFormat PageFormat() const;
     /// A BCP 47 tag ("en-US", "de-DE"); one that cannot be read as a tag throws error 5.
+    /// A tag LanguageTagFault refuses throws error 5 with the reason as its description.
     void SetLocale(std::string value);  // dirty
     const std::string& Locale() const;
     /// 0 takes the locale's first day of the week; 1..7 are Sunday..Saturday; others throw error 5.

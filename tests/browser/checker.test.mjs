@@ -8,15 +8,17 @@ import { samplePages } from './lib/site-pages.mjs';
 
 const here = (path) => fileURLToPath(new URL(path, import.meta.url));
 
-function checkSite(fixture) {
-    const run = spawnSync(process.execPath, [here('check-site.mjs'), here(`fixtures/${fixture}`)], { encoding: 'utf8' });
+function checkSite(...fixtures) {
+    const sites = fixtures.map((fixture) => here(`fixtures/${fixture}`));
+    const run = spawnSync(process.execPath, [here('check-site.mjs'), ...sites], { encoding: 'utf8' });
     return { status: run.status, output: run.stdout + run.stderr };
 }
 
+// Given twice, as sites checked together in one browser start are each reported.
 test('a clean html5 site passes', () => {
-    const { status, output } = checkSite('good-site');
+    const { status, output } = checkSite('good-site', 'good-site');
     assert.equal(status, 0, output);
-    assert.match(output, /3 of 3 page\(s\) .* no faults/);
+    assert.equal(output.match(/3 of 3 page\(s\) .* no faults/g)?.length, 2, output);
 });
 
 test('a faulty page fails, with each fault named', () => {
@@ -32,8 +34,11 @@ test('a faulty page fails, with each fault named', () => {
         /index\.htm: link: <a href="20240402\.htm"> names no written file/,
         /index\.htm: markup: line 14, column \d+: Element “div” not allowed as child of element “ul”/,
         /broken\.css: markup: line 1, column \d+: CSS: “color”: “#12” is not a valid color/,
+        /mirror\.htm: layout: the times column is not on the right of a right-to-left page .* in desktop 1280 px/,
+        /mirror\.htm: layout: the weekday head "יום ראשון" takes 2 lines in phone 320 px/,
     ];
     for (const line of expected) assert.match(output, line);
+    assert.doesNotMatch(output, /mirror\.htm: layout: the weekday head "ב׳"/);
 });
 
 test('a big site is sampled evenly, first and last page included', () => {

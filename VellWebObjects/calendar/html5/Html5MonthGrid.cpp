@@ -51,7 +51,7 @@ void Html5Pages::AppendWeekdayHeads(std::string& out) const {
 
 void Html5Pages::AppendDayCell(std::string& out, DaywheelCore& core, std::chrono::year_month_day cell,
                                int32_t cellNumber, int32_t pageNumber) {
-    const auto dayOfMonth = static_cast<unsigned>(cell.day());
+    const std::string& dayOfMonth = locale_->DayOfMonth(static_cast<unsigned>(cell.day()));
     if (cellNumber == pageNumber) {
         Append(out, "<td aria-current=\"date\">", dayOfMonth, "</td>");
     } else if (!core.IsThereRefPage(DATE::FromDayNumber(cellNumber))) {

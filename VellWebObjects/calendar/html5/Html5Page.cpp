@@ -60,11 +60,11 @@ void Html5Pages::UseLocale(const CalendarSettings& settings) {
     locale_ = std::make_unique<PageLocale>(settings.locale, settings.firstDayOfWeek);
     localeTag_ = settings.locale;
     firstDayOfWeek_ = settings.firstDayOfWeek;
-    words_ = &WordsFor(locale_->Language());
+    words_ = &WordsFor(locale_->LanguageTag());
 }
 
 void Html5Pages::AppendHead(std::string& out, const CalendarSettings& settings, DATE day) {
-    Append(out, "<!DOCTYPE html>\n<html lang=\"", locale_->LanguageTag(),
+    Append(out, "<!DOCTYPE html>\n<html lang=\"", locale_->LanguageTag(), locale_->RightToLeft() ? "\" dir=\"rtl" : "",
            "\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>",
            locale_->FullDate(day.DayNumber()), " \u2013 ");
@@ -117,12 +117,12 @@ void Html5Pages::AppendDayNavigation(std::string& out, DaywheelCore& core, DATE 
     if (previous) {
         Append(out, "<li><a rel=\"prev\" href=\"");
         AppendPageLink(out, previous->Split().day);
-        Append(out, "\">", words_->previous, ": ", locale_->FullDate(previous->DayNumber()), "</a></li>\n");
+        Append(out, "\">", words_->previous, ": <bdi>", locale_->FullDate(previous->DayNumber()), "</bdi></a></li>\n");
     }
     if (next) {
         Append(out, "<li><a rel=\"next\" href=\"");
         AppendPageLink(out, next->Split().day);
-        Append(out, "\">", words_->next, ": ", locale_->FullDate(next->DayNumber()), "</a></li>\n");
+        Append(out, "\">", words_->next, ": <bdi>", locale_->FullDate(next->DayNumber()), "</bdi></a></li>\n");
     }
     Append(out, "</ul>\n</nav>\n");
 }

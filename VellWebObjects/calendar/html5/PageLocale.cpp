@@ -5,6 +5,7 @@
 #include <unicode/dtfmtsym.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 #include "VellWebObjects/calendar/PageText.h"
@@ -71,20 +72,13 @@ UDate ToUDate(DATE date) {
 
 }  // namespace
 
-bool IsLanguageTag(std::string_view tag) {
-    if (tag.empty()) return false;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale =
-        icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), static_cast<int32_t>(tag.size())), status);
-    return U_SUCCESS(status) && !locale.isBogus() && locale.getLanguage()[0] != '\0';
-}
-
 PageLocale::PageLocale(const std::string& tag, int32_t firstDayOfWeek) {
     const icu::Locale locale = GregorianLocale(tag);
     UErrorCode status = U_ZERO_ERROR;
     languageTag_ = icu::Locale::forLanguageTag(tag, status).toLanguageTag<std::string>(status);
     Check(status, "a language tag");
     language_ = locale.getLanguage();
+    rightToLeft_ = locale.isRightToLeft();
 
     const std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(locale, status));
     Check(status, "a calendar");
@@ -97,7 +91,7 @@ PageLocale::PageLocale(const std::string& tag, int32_t firstDayOfWeek) {
     const icu::UnicodeString* wide =
         symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::WIDE);
     const icu::UnicodeString* shortNames =
-        symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::ABBREVIATED);
+        symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::SHORT);
     for (int day = UCAL_SUNDAY; day <= UCAL_SATURDAY && day < count; ++day) {
         weekdayNames_[static_cast<size_t>(day - 1)] = Utf8(wide[day]);
         weekdayShortNames_[static_cast<size_t>(day - 1)] = Utf8(shortNames[day]);
@@ -107,6 +101,9 @@ PageLocale::PageLocale(const std::string& tag, int32_t firstDayOfWeek) {
     monthAndYear_ = SkeletonFormatter("yMMMM", locale);
     year_ = SkeletonFormatter("y", locale);
     timeOfDay_ = SkeletonFormatter("jmm", locale);
+    // A pattern, not a skeleton: the skeleton d is "15日" in Japanese, and the grid wants the number.
+    dayOfMonth_ = Formatter(new icu::SimpleDateFormat(icu::UnicodeString(u"d"), locale, status), "a day format");
+    Check(status, "a day format");
 }
 
 PageLocale::~PageLocale() = default;
@@ -134,6 +131,12 @@ const std::string& PageLocale::MonthAndYear(DATE day) {
 
 const std::string& PageLocale::Year(DATE day) {
     return Remembered(years_, static_cast<int32_t>(day.Split().day.year()), *year_, day);
+}
+
+const std::string& PageLocale::DayOfMonth(unsigned day) {
+    std::string& text = daysOfMonth_.at(day - 1);
+    if (text.empty()) text = Format(*dayOfMonth_, DATE::FromCivil(std::chrono::year{2000} / 1 / std::chrono::day{day}));
+    return text;
 }
 
 const std::string& PageLocale::TimeOfDay(int32_t secondsOfDay) {

@@ -11,6 +11,7 @@
 
 #include <unicode/uversion.h>
 
+#include "VellWebObjects/calendar/html5/LanguageTags.h"
 #include "VellWebObjects/dates/Date.h"
 
 U_NAMESPACE_BEGIN
@@ -18,9 +19,6 @@ class DateFormat;
 U_NAMESPACE_END
 
 namespace vell {
-
-/// Whether ICU reads the text as a BCP 47 language tag ("en-US", "de", "pt-BR"); empty is not one.
-bool IsLanguageTag(std::string_view tag);
 
 class PageLocale {
 public:
@@ -33,12 +31,17 @@ public:
     /// The tag as the lang attribute writes it ("en-US") and its language ("en").
     const std::string& LanguageTag() const noexcept { return languageTag_; }
     const std::string& Language() const noexcept { return language_; }
+    /// Whether the locale's script runs right to left (ar, he, fa), as ICU says.
+    bool RightToLeft() const noexcept { return rightToLeft_; }
     /// 1..7, Sunday..Saturday.
     int FirstDayOfWeek() const noexcept { return firstDayOfWeek_; }
 
-    /// Weekday names by day, 1 = Sunday to 7 = Saturday: full ("Monday") and abbreviated ("Mon").
+    /// Weekday names by day, 1 = Sunday to 7 = Saturday: full ("Monday") and short, CLDR's width
+    /// for the heads of a calendar's columns ("Mo", "א׳", "إثنين").
     const std::string& WeekdayName(int weekday) const { return weekdayNames_.at(weekday - 1); }
     const std::string& WeekdayShortName(int weekday) const { return weekdayShortNames_.at(weekday - 1); }
+    /// The day of the month, 1..31, in the digits of the locale's dates ("15", "١٥").
+    const std::string& DayOfMonth(unsigned day);
 
     /// "Wednesday, March 10, 1999" in the locale's full style, for the day of that DayNumber().
     const std::string& FullDate(int32_t dayNumber);
@@ -56,6 +59,7 @@ private:
 
     std::string languageTag_;
     std::string language_;
+    bool rightToLeft_ = false;
     int firstDayOfWeek_ = 1;
     std::array<std::string, 7> weekdayNames_;
     std::array<std::string, 7> weekdayShortNames_;
@@ -63,10 +67,12 @@ private:
     std::unique_ptr<icu::DateFormat> monthAndYear_;
     std::unique_ptr<icu::DateFormat> year_;
     std::unique_ptr<icu::DateFormat> timeOfDay_;
+    std::unique_ptr<icu::DateFormat> dayOfMonth_;
     std::unordered_map<int32_t, std::string> fullDates_;       // by day number
     std::unordered_map<int32_t, std::string> monthsAndYears_;  // by MonthKey
     std::unordered_map<int32_t, std::string> years_;
     std::vector<std::string> timesOfDay_;  // by minute of the day; empty until first used
+    std::array<std::string, 31> daysOfMonth_;
 };
 
 }  // namespace vell

@@ -8,7 +8,8 @@
 
 // The layout (tidemark.css) is phone first: one column in reading order (date, items, month grid,
 // month list); from 48rem the items and the side column stand side by side. Tap targets are at
-// least 24 CSS pixels square. The colours come first, as custom properties the layout reads.
+// least 24 CSS pixels square. The colours come first, as custom properties the layout reads. Sizes
+// and sides are logical (inline, block, start, end), so a right-to-left page is the mirror image.
 namespace vell {
 
 std::string StyleSheetFileName(const CalendarSettings& settings) {

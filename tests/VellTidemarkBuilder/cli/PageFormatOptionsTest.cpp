@@ -65,6 +65,9 @@ TEST(PageFormatOptionsTest, RefusedValuesAreUsageErrorsThatWriteNothing) {
         {{"--week-start", "8"}, "--week-start: Check 8 value in {"},
         {{"--locale", "!!"}, "--locale: not a language tag: !!"},
         {{"--locale", ""}, "--locale: not a language tag: "},
+        {{"--locale", "english"}, "--locale: unknown language: english"},
+        {{"--locale", "qq-QQ"}, "--locale: unknown language: qq-QQ"},
+        {{"--locale", "de-QQ"}, "--locale: unknown region: de-QQ"},
         {{"--stylesheet", out / "missing.css"}, "--stylesheet: File does not exist: " + out / "missing.css"},
     };
     for (const auto& c : cases) {
@@ -107,6 +110,22 @@ TEST(PageFormatOptionsTest, Html5SiteInTheChosenLanguageWithItsStyleSheet) {
     EXPECT_THAT(ReadFile(out / "club19990307.htm"),
                 AllOf(HasSubstr("<html lang=\"de-DE\">"), HasSubstr("März"), HasSubstr("href=\"clubtidemark.css\"")));
     EXPECT_THAT(ReadFile(out / "clubtidemark.css"), HasSubstr("@media print"));
+}
+
+// A language ICU knows without the format's words: the pages are written in it with English words,
+// and the run says so once; a language with its words gets no such line.
+TEST(PageFormatOptionsTest, ALanguageWithoutTheFormatsWordsIsNamedOnce) {
+    for (const auto& [locale, note] :
+         {std::pair<std::string, std::string>{"fa-IR", "tidemark: the html5 format has no words in Persian (fa-IR): "
+                                                        "its pages use English words\n"},
+          std::pair<std::string, std::string>{"he-IL", ""}}) {
+        ScratchDir out;
+        const ProcessResult result = RunTidemark({"generate", Fixture("march-1999.csv"), "--output", out.Path().string(),
+                                                  "--format", "html5", "--locale", locale, "--quiet"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err, note);
+        EXPECT_THAT(ReadFile(out / "19990307.htm"), HasSubstr("<html lang=\"" + locale + "\" dir=\"rtl\">"));
+    }
 }
 
 TEST(PageFormatOptionsTest, TheUsersStyleSheetIsCopiedForTheSiteAndThePreview) {

@@ -54,6 +54,7 @@ private slots:
             vell::PublishingField field;
         } cases[] = {
             {"!!", "", "Not a language tag (try en-US or de-DE): !!", vell::PublishingField::Locale},
+            {"english", "", "Unknown language (try en-US or de-DE): english", vell::PublishingField::Locale},
             {"de-DE", temp_.path() + "/missing.css", "No such style sheet file: ", vell::PublishingField::StyleSheet},
         };
         for (const auto& c : cases) {

@@ -64,5 +64,34 @@ TEST_F(Html5GoldenPage, GermanMondayFirst) {
     ExpectGolden("calendar/html5/german_monday_first.htm", calendar.GetHTML(Day(2024, 5, 15)));
 }
 
+
+// Arabic (Egypt): right to left as ICU says, Saturday first, Arabic-Indic digits in the heading,
+// the grid, the times and the links' names, the dates of the neighbouring pages isolated, and the
+// Arabic catalogue's words.
+TEST_F(Html5GoldenPage, ArabicRightToLeft) {
+    calendar.SetLocale("ar-EG");
+    calendar.SetGenerationType(Serial(USER_RANGE));
+    calendar.SetGenerationStartDate(Day(2024, 3, 1));
+    calendar.SetGenerationEndDate(Day(2024, 4, 30));
+    Add(Day(2024, 3, 28, 18), Day(2024, 3, 28, 20), "اجتماع النادي السنوي");
+    Add(Day(2024, 4, 15, 9, 30), Day(2024, 4, 15, 11), "ورشة عمل: Tidemark 2.0");
+    Add(Day(2024, 4, 15, 14), Day(2024, 4, 15, 15, 30), "زيارة الميناء");
+    Add(Day(2024, 4, 20, 10), Day(2024, 4, 20, 12), "سباق القوارب");
+    ExpectGolden("calendar/html5/arabic_right_to_left.htm", calendar.GetHTML(Day(2024, 4, 15)));
+}
+
+// Japanese: the locale's dates and clock, grid numbers without the 日 of a formatted day, and the
+// Japanese catalogue's words.
+TEST_F(Html5GoldenPage, JapaneseDay) {
+    calendar.SetLocale("ja-JP");
+    calendar.SetGenerationType(Serial(USER_RANGE));
+    calendar.SetGenerationStartDate(Day(2024, 3, 1));
+    calendar.SetGenerationEndDate(Day(2024, 4, 30));
+    Add(Day(2024, 3, 28, 18), Day(2024, 3, 28, 20), "年次総会");
+    Add(Day(2024, 4, 15, 9, 30), Day(2024, 4, 15, 11), "花見の会");
+    Add(Day(2024, 4, 20, 10), Day(2024, 4, 20, 12), "ヨットレース");
+    ExpectGolden("calendar/html5/japanese_day.htm", calendar.GetHTML(Day(2024, 4, 15)));
+}
+
 }  // namespace
 }  // namespace vell::test

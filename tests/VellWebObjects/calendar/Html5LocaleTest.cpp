@@ -13,13 +13,15 @@ namespace {
 
 bool Contains(const std::string& page, std::string_view piece) { return page.find(piece) != std::string::npos; }
 
-/// The page of Tuesday 2 April 2024 with one item from 14:05 to 15:00, in the locale, week start 0.
-std::string AprilPage(const std::string& tag, int32_t firstDayOfWeek = 0) {
+/// The page of Tuesday 2 April 2024 with one item from 14:05 to 15:00, in the locale, week start 0;
+/// with allDays every day of March and April has a page.
+std::string AprilPage(const std::string& tag, int32_t firstDayOfWeek = 0, bool allDays = false) {
     RecordingMessages messages;
     VellDaywheel calendar(messages);
     calendar.SetPageFormat(PageFormat::Html5);
     calendar.SetLocale(tag);
     calendar.SetFirstDayOfWeek(firstDayOfWeek);
+    calendar.SetGenerateAllDays(allDays);
     calendar.SetGenerationType(Serial(USER_RANGE));
     calendar.SetGenerationStartDate(Day(2024, 3, 1));
     calendar.SetGenerationEndDate(Day(2024, 4, 30));
@@ -65,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"fr-FR", "mardi 2 avril 2024", "mars 2024", "14:05", "lundi", "Heure", "Calendrier"},
         LocaleCase{"es-ES", "martes, 2 de abril de 2024", "marzo de 2024", "14:05", "lunes", "Hora", "Calendario"},
         LocaleCase{"nl-NL", "dinsdag 2 april 2024", "maart 2024", "14:05", "maandag", "Tijd", "Kalender"},
-        LocaleCase{"ja-JP", "2024年4月2日火曜日", "2024年3月", "14:05", "日曜日", "Time", "Calendar"}));
+        LocaleCase{"it-IT", "martedì 2 aprile 2024", "marzo 2024", "14:05", "lunedì", "Ora", "Calendario"},
+        LocaleCase{"pl-PL", "wtorek, 2 kwietnia 2024", "marzec 2024", "14:05", "poniedziałek", "Godzina", "Kalendarz"},
+        LocaleCase{"ja-JP", "2024年4月2日火曜日", "2024年3月", "14:05", "日曜日", "時刻", "カレンダー"},
+        LocaleCase{"zh-CN", "2024年4月2日星期二", "2024年3月", "14:05", "星期一", "时间", "日历"}));
 
 struct WeekStartCase {
     const char* label;
@@ -73,6 +78,7 @@ struct WeekStartCase {
     int32_t firstDayOfWeek;
     std::string_view firstHead;  // full name of the first column
     int leadingBlanks;           // empty cells before 1 April 2024, a Monday
+    std::string_view dayOne = "1";  // the 1st in the locale's digits
 };
 
 void PrintTo(const WeekStartCase& c, std::ostream* os) { PrintLabel(c.label, os); }
@@ -85,7 +91,7 @@ TEST_P(WeekStartTable, GridStartsOnTheChosenOrTheLocalesDay) {
     EXPECT_TRUE(Contains(page, "<thead><tr><th scope=\"col\"><abbr title=\"" + std::string(c.firstHead) + "\">"));
     std::string firstRow = "<tbody>\n<tr>";
     for (int n = 0; n < c.leadingBlanks; ++n) firstRow += "<td></td>";
-    EXPECT_TRUE(Contains(page, firstRow + "<td><a href=\"20240401.htm\"") || Contains(page, firstRow + "<td>1</td>"))
+    EXPECT_TRUE(Contains(page, firstRow + "<td><a href=\"20240401.htm\"") || Contains(page, firstRow + "<td>" + std::string(c.dayOne) + "</td>"))
         << page;
     // Every week row holds seven cells.
     const size_t body = page.find("<tbody>", page.find("<table class=\"month\">"));
@@ -99,7 +105,7 @@ TEST_P(WeekStartTable, GridStartsOnTheChosenOrTheLocalesDay) {
 INSTANTIATE_TEST_SUITE_P(WeekStarts, WeekStartTable,
                          ::testing::Values(WeekStartCase{"en-US locale: Sunday", "en-US", 0, "Sunday", 1},
                                            WeekStartCase{"de-DE locale: Monday", "de-DE", 0, "Montag", 0},
-                                           WeekStartCase{"ar-EG locale: Saturday", "ar-EG", 0, "السبت", 2},
+                                           WeekStartCase{"ar-EG locale: Saturday", "ar-EG", 0, "السبت", 2, "١"},
                                            WeekStartCase{"en-US set to Monday", "en-US", 2, "Monday", 0},
                                            WeekStartCase{"de-DE set to Sunday", "de-DE", 1, "Sonntag", 1},
                                            WeekStartCase{"en-US set to Tuesday", "en-US", 3, "Tuesday", 6},
@@ -137,6 +143,64 @@ TEST(Html5LocaleTest, HeadingGridAndTimeNameTheSameDayInEveryCentury) {
         EXPECT_TRUE(Contains(page, datetime)) << datetime;
     }
 }
+
+
+/// The page's text as a visitor reads it: tags dropped, attributes with them.
+std::string VisibleText(const std::string& page) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : page.substr(page.find("<body>"))) {
+        if (c == '<') inTag = true;
+        else if (c == '>') inTag = false;
+        else if (!inTag) text.push_back(c);
+    }
+    return text;
+}
+
+struct DirectionCase {
+    const char* tag;
+    bool rightToLeft;
+    std::string_view dayTwo;           // the grid's current day (2 April) in the locale's digits
+    std::string_view foreignDigit;     // a digit of another numbering system, never on the page
+};
+
+void PrintTo(const DirectionCase& c, std::ostream* os) { PrintLabel(c.tag, os); }
+
+class DirectionTable : public ::testing::TestWithParam<DirectionCase> {};
+
+// ICU decides the direction; dates in running text are isolated; the grid's numbers, the heading
+// and the links' accessible names use the same digits, so that a link's name contains its text.
+TEST_P(DirectionTable, DirectionAndDigitsFollowTheLocale) {
+    const DirectionCase& c = GetParam();
+    const std::string page = AprilPage(c.tag, 0, true);
+    const std::string html = "<html lang=\"" + std::string(c.tag) + "\"";
+    EXPECT_TRUE(Contains(page, html + (c.rightToLeft ? " dir=\"rtl\">" : ">"))) << page;
+    EXPECT_TRUE(Contains(page, "<td aria-current=\"date\">" + std::string(c.dayTwo) + "</td>")) << page;
+    EXPECT_TRUE(Contains(page, ": <bdi>")) << page;
+    const std::string text = VisibleText(page);
+    EXPECT_FALSE(Contains(text, c.foreignDigit)) << text;
+    // Each grid link's name (its full date) holds the number it shows.
+    const std::string label = "aria-label=\"";
+    size_t links = 0;
+    for (size_t at = page.find(label); at != std::string::npos; at = page.find(label, at + 1)) {
+        const size_t nameEnd = page.find('"', at + label.size());
+        const std::string name = page.substr(at + label.size(), nameEnd - at - label.size());
+        const size_t shownStart = page.find('>', nameEnd) + 1;
+        const std::string shown = page.substr(shownStart, page.find('<', shownStart) - shownStart);
+        if (page.compare(page.rfind('<', at), 3, "<a ") != 0) continue;  // the navigation's own names
+        ++links;
+        EXPECT_TRUE(Contains(name, shown)) << name << " / " << shown;
+    }
+    EXPECT_EQ(links, 29u);  // every day of April but the page's own
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, DirectionTable,
+                         ::testing::Values(DirectionCase{"ar-EG", true, "٢", "0"},
+                                           DirectionCase{"fa-IR", true, "۲", "0"},
+                                           DirectionCase{"he-IL", true, "2", "٠"},
+                                           DirectionCase{"en-US-u-nu-arab", false, "٢", "3"},
+                                           DirectionCase{"ja-JP", false, "2", "٠"},
+                                           DirectionCase{"en-US", false, "2", "٢"}));
 
 }  // namespace
 }  // namespace vell::test

@@ -36,6 +36,15 @@ int32_t ErrorNumberOf(const std::function<void()>& action) {
     return 0;
 }
 
+std::pair<int32_t, std::string> ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const AutomationError& error) {
+        return {error.Number(), error.Description()};
+    }
+    return {0, ""};
+}
+
 TEST_F(Html5Properties, FirstDayOfWeekTakesZeroToSeven) {
     for (int32_t day = 0; day <= 7; ++day) {
         calendar.SetFirstDayOfWeek(day);
@@ -47,14 +56,25 @@ TEST_F(Html5Properties, FirstDayOfWeekTakesZeroToSeven) {
     }
 }
 
-TEST_F(Html5Properties, LocaleTakesLanguageTagsOnly) {
-    for (const char* tag : {"de-DE", "fr", "es-419", "nl-BE", "zh-Hant-TW", "sr-Latn"}) {
+TEST_F(Html5Properties, LocaleTakesTagsOfLanguagesIcuKnows) {
+    for (const char* tag : {"de-DE", "fr", "es-419", "nl-BE", "zh-Hant-TW", "sr-Latn", "iw", "ar-EG", "fa-IR",
+                            "de-DE-u-co-phonebk"}) {
         calendar.SetLocale(tag);
         EXPECT_EQ(calendar.Locale(), tag);
     }
-    for (const char* bad : {"", "de_DE", "not a tag", "-", "12345"}) {
-        EXPECT_EQ(ErrorNumberOf([&] { calendar.SetLocale(bad); }), 5) << '"' << bad << '"';
-        EXPECT_EQ(calendar.Locale(), "sr-Latn");
+    const struct {
+        const char* tag;
+        const char* reason;
+    } refused[] = {
+        {"", "not a language tag"},        {"de_DE", "not a language tag"}, {"not a tag", "not a language tag"},
+        {"-", "not a language tag"},       {"12345", "not a language tag"}, {"x-private", "not a language tag"},
+        {"english", "unknown language"},   {"qq-QQ", "unknown language"},   {"tlh", "unknown language"},
+        {"de-QQ", "unknown region"},       {"de-ZZ", "unknown region"},     {"sr-Qaaa", "unknown script"},
+    };
+    for (const auto& c : refused) {
+        const std::pair<int32_t, std::string> error = ErrorOf([&] { calendar.SetLocale(c.tag); });
+        EXPECT_EQ(error, std::make_pair(int32_t{5}, std::string(c.reason))) << '"' << c.tag << '"';
+        EXPECT_EQ(calendar.Locale(), "de-DE-u-co-phonebk");
     }
 }
 

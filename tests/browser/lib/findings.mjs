@@ -3,7 +3,7 @@ export function finding(check, page, message, details = []) {
     return { check, page, message, details };
 }
 
-const ORDER = ['markup', 'accessibility', 'width', 'link'];
+const ORDER = ['markup', 'accessibility', 'width', 'layout', 'link'];
 
 export function formatFindings(findings) {
     const sorted = [...findings].sort(

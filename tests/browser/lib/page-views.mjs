@@ -1,11 +1,12 @@
 // How a visitor's browser shows each page: a desktop window in the light scheme, a phone in the
-// dark scheme and the narrowest phone. In each view axe-core looks for WCAG 2.1 A/AA violations
-// and the page may not be wider than the window; the first view also gathers the references
-// that the link check resolves.
+// dark scheme and the narrowest phone. In each view axe-core looks for WCAG 2.1 A/AA violations,
+// the page may not be wider than the window and keeps its layout in its direction (layout.mjs);
+// the first view also gathers the references that the link check resolves.
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import { join } from 'node:path';
 import { finding } from './findings.mjs';
+import { layoutFindings } from './layout.mjs';
 
 const require = createRequire(import.meta.url);
 const AXE_SOURCE = require.resolve('axe-core/axe.min.js');
@@ -95,6 +96,7 @@ export async function viewPages(browser, siteDir, pages) {
             await page.goto(pathToFileURL(join(siteDir, name)).href, { waitUntil: 'load' });
             if (!references.has(name)) references.set(name, await referencesOf(page));
             findings.push(...(await widthFindings(page, name, view)));
+            findings.push(...(await layoutFindings(page, name, view)));
             if (view.axe) accessibility.add(name, view, await axeViolations(page));
         }
         await context.close();
