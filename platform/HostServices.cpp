@@ -35,6 +35,8 @@ EventPumpHandler& EventPump() {
 
 void InstallMessageBox(MessageBoxHandler handler) { MessageBox() = std::move(handler); }
 
+MessageBoxHandler InstalledMessageBox() { return MessageBox(); }
+
 void ShowMessageBox(const std::string& text, const std::string& caption) {
     {
         const std::lock_guard<std::mutex> hold(Counts().lock);

@@ -13,6 +13,9 @@ using EventPumpHandler = std::function<void()>;
 /// Installs the modal OK-only message box (an empty handler restores the default, which writes
 /// "caption: text" to standard error).
 void InstallMessageBox(MessageBoxHandler handler);
+/// The handler installed now (empty: the default), so that a caller that installs its own for a
+/// while can put it back.
+MessageBoxHandler InstalledMessageBox();
 /// Shows a modal message with an OK button only; returns when the user has closed it.
 void ShowMessageBox(const std::string& text, const std::string& caption);
 

@@ -2,8 +2,8 @@
 # screenshots.sh [BUILD_DIR] [OUT_DIR]: starts the desktop program's windows on a virtual display
 # and saves a PNG of each (splash, main window with the sample schedule's preview, Properties,
 # directory chooser, date dialog, progress window, About, schedule format, check of the sample
-# schedule and of one with problems, Publishing with a refused style sheet) into OUT_DIR, for
-# review by eye.
+# schedule and of one with problems, Publishing with a refused style sheet, and the main window
+# with the bar a bad save of the schedule brings) into OUT_DIR, for review by eye.
 # The settings store and the temporary directory are throw-away folders.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

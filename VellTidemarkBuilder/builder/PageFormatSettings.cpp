@@ -44,6 +44,16 @@ std::optional<std::string> PageFormatSettings::StyleSheetBytes(CalendarPort& cal
     return styleSheetFile.empty() ? calendar.StyleSheetText() : ReadUserFile(styleSheetFile);
 }
 
+std::optional<AutomationError> PageFormatSettings::StyleSheetFileProblem() const {
+    if (format == PageFormat::Classic || styleSheetFile.empty()) return std::nullopt;
+    try {
+        ReadUserFile(styleSheetFile);
+    } catch (const AutomationError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
 std::string PageFormatSettings::WriteStyleSheet(CalendarPort& calendar, const std::string& folder,
                                                 const TempFilePattern& pattern) const {
     // Read first: a refused colour or an unreadable file leaves the old style sheet in place.

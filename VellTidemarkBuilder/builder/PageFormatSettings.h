@@ -11,6 +11,7 @@
 #include "VellTidemarkBuilder/builder/CalendarPort.h"
 #include "VellTidemarkBuilder/builder/TempFiles.h"
 #include "VellWebObjects/calendar/PageFormat.h"
+#include "errors/AutomationError.h"
 
 namespace vell {
 
@@ -40,6 +41,9 @@ struct PageFormatSettings {
     /// calendar's generated text; nothing for the classic format. Throws AutomationError when the
     /// user's file cannot be read or the calendar refuses a colour.
     std::optional<std::string> StyleSheetBytes(CalendarPort& calendar) const;
+    /// For the html5 format with a style sheet file of the user's: the failure reading it gives
+    /// (naming the file); nothing when it reads or none is used.
+    std::optional<AutomationError> StyleSheetFileProblem() const;
 
     /// For the html5 format, writes the style sheet beside the pages (in folder, which ends in '/'
     /// or is empty) under the calendar's StyleSheetFileName(): the user's file as it is, or the

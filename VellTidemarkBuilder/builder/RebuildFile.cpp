@@ -1,4 +1,5 @@
-// The preview file: the page of the preview day without the user's HTML, then notes for the user.
+// The preview file: the page of the preview day without the user's HTML, then (classic pages)
+// notes for the user.
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
 
 #include "VellTidemarkBuilder/builder/PageFiles.h"
@@ -36,6 +37,20 @@ constexpr const char* kIncludesNote =
     "<BR><font face=arial size=\"-1\">Pre/Post calendar HTML added in the properties dialog will not "
     "show here, but will be in the generated HTML.</FONT><BR>";
 
+/// What the user reads below the classic page. An html5 page is a whole document: anything after
+/// its </html> would be broken markup, and the notes' old-style font tags do not belong in it.
+std::string NotesFor(const RunSettings& settings) {
+    std::string notes;
+    if (settings.pageFormat.format != PageFormat::Classic) return notes;
+    if (settings.msSpreadsheetFile.empty() && settings.msOutputDir.empty()) {
+        for (const char* note : kGettingStartedNotes) notes += note;
+        return notes;
+    }
+    for (const char* note : kPreviewNotes) notes += note;
+    if (!settings.msPreInclude.empty() || !settings.msPostInclude.empty()) notes += kIncludesNote;
+    return notes;
+}
+
 }  // namespace
 
 void HTMLBuilder::RebuildFile() {
@@ -51,12 +66,7 @@ void HTMLBuilder::RebuildFile() {
 
     DATE day = settings_.mdtSelected;
     std::string html(calendar->GetHTML(day).view());
-    if (settings_.msSpreadsheetFile.empty() && settings_.msOutputDir.empty()) {
-        for (const char* note : kGettingStartedNotes) html += note;
-    } else {
-        for (const char* note : kPreviewNotes) html += note;
-        if (!settings_.msPreInclude.empty() || !settings_.msPostInclude.empty()) html += kIncludesNote;
-    }
+    html += NotesFor(settings_);
     stalePreview.Keep();
     WriteTextFile(msFileName, html, kPreviewTempFiles);
 }

@@ -1,10 +1,10 @@
 #include "VellTidemarkBuilder/windows/MainModule.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QWindow>
 
+#include "VellTidemarkBuilder/windows/PreviewFolder.h"
 #include "VellTidemarkBuilder/windows/PreviewPath.h"
 #include "VellTidemarkBuilder/windows/frmSplash.h"
 
@@ -13,7 +13,9 @@ namespace vell::windows {
 QString gsPreviewFile;
 
 std::unique_ptr<frmMain> Main(MainServices services) {
-    gsPreviewFile = PreviewFilePath(QDir::tempPath());
+    // The file keeps its name; its folder is the user's own for this run (see PreviewFolder).
+    auto previewFolder = std::make_unique<PreviewFolder>();
+    gsPreviewFile = PreviewFilePath(previewFolder->Path());
     auto splash = std::make_unique<frmSplash>();
     splash->show();
     // The window system maps a new window in its own time; the load below lets no events through,
@@ -25,6 +27,7 @@ std::unique_ptr<frmMain> Main(MainServices services) {
     splash->repaint();
     QCoreApplication::processEvents();
     auto main = std::make_unique<frmMain>(std::move(services));
+    main->KeepPreviewFolder(std::move(previewFolder));
     main->Form_Load();
     splash->close();
     main->show();

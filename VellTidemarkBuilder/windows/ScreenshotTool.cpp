@@ -95,6 +95,27 @@ void SaveDialogs(frmMain& main, const QString& out) {
     Save(check, out, QStringLiteral("frmCheckSchedule"));
 }
 
+/// The main window as it looks when the schedule is saved with a bad date while it is previewed:
+/// the bar above the preview. Works on a copy of the schedule in the temporary folder.
+void SaveProblemBar(frmMain& main, const QString& schedule, const QString& out) {
+    const QString copy = QDir::temp().filePath(QStringLiteral("schedule-being-edited.csv"));
+    QFile::remove(copy);
+    if (!QFile::copy(schedule, copy)) return;
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    main.settings.msSpreadsheetFile = copy.toStdString();
+    main.tbToolBar_ButtonClick(QStringLiteral("DATE"));
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadWrite)) return;
+    QByteArray text = file.readAll();
+    text.replace("4/9/2024", "4/99/2024");  // line 7: the user slips while editing
+    file.resize(0);
+    file.write(text);
+    file.close();
+    Wait(2500);  // the watch settles, the bar appears, the web engine shows the partial page
+    Save(main, out, QStringLiteral("frmMain-problem-bar"));
+    QFile::remove(copy);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +145,7 @@ int main(int argc, char** argv) {
     SaveDialogs(*main, out);
     SavePublishing(*main, out);
     if (argc > 3) SaveCheckWithFindings(*main, out, argv[3]);
+    if (argc > 2) SaveProblemBar(*main, QString::fromLocal8Bit(argv[2]), out);
     main->close();
     return 0;
 }

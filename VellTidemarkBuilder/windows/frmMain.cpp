@@ -1,5 +1,7 @@
 #include "VellTidemarkBuilder/windows/frmMain.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,12 +9,16 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "VellTidemarkBuilder/windows/AppIcons.h"
+#include "VellTidemarkBuilder/windows/CollectedMessages.h"
 #include "VellTidemarkBuilder/windows/MainModule.h"
 #include "VellTidemarkBuilder/windows/Messages.h"
 #include "VellTidemarkBuilder/windows/OptionMapping.h"
+#include "VellTidemarkBuilder/windows/PreviewFolder.h"
+#include "VellTidemarkBuilder/windows/ProblemBar.h"
 #include "VellTidemarkBuilder/windows/PublishingChoices.h"
 #include "VellTidemarkBuilder/windows/ScheduleFormatChoices.h"
 #include "VellTidemarkBuilder/windows/StatusPanels.h"
@@ -26,6 +32,7 @@
 #include "VellTidemarkBuilder/windows/frmScheduleFormat.h"
 #include "VellTidemarkBuilder/windows/frmStatus.h"
 #include "VellWebObjects/dates/DateOperations.h"
+#include "errors/AutomationError.h"
 
 namespace vell::windows {
 
@@ -44,9 +51,19 @@ frmMain::frmMain(MainServices services) : services_(std::move(services)) {
     setCentralWidget(new QWidget(this));  // keeps the bars in place; the view is placed by SizeControls
     brwWebView = services_.createBrowser(this);
     brwWebView->setObjectName(QStringLiteral("brwWebView"));
+    barProblem = new ProblemBar(this);
+    connect(barProblem, &ProblemBar::CheckScheduleRequested, this, &frmMain::CheckSchedule);
+    connect(barProblem, &ProblemBar::ScheduleFormatRequested, this, &frmMain::ScheduleFormatChoice);
+    connect(barProblem, &ProblemBar::PublishingRequested, this, &frmMain::Publishing);
     scheduleWatch_ = new ScheduleFileWatch(this);
-    connect(scheduleWatch_, &ScheduleFileWatch::Saved, this, &frmMain::RefreshPreviewReportingErrors);
+    connect(scheduleWatch_, &ScheduleFileWatch::Saved, this, &frmMain::RefreshPreviewAfterSave);
+    styleSheetWatch_ = new ScheduleFileWatch(this);
+    connect(styleSheetWatch_, &ScheduleFileWatch::Saved, this, &frmMain::RefreshPreviewAfterSave);
 }
+
+frmMain::~frmMain() = default;
+
+void frmMain::KeepPreviewFolder(std::unique_ptr<PreviewFolder> folder) { previewFolder_ = std::move(folder); }
 
 void frmMain::BuildMenus() {
     auto entry = [this](QMenu* menu, const char* caption, const char* name, auto command) {
@@ -97,7 +114,20 @@ void frmMain::Form_Load() {
     LoadPublishingChoices(*store, settings);
     LoadScheduleFormatChoices(*store, settings);
     RestoreGeometry();
-    RefreshPreviewReportingErrors();
+    FirstPreview();
+}
+
+void frmMain::FirstPreview() {
+    // A stored style sheet that has gone must not stop the start with a bare "Path not found":
+    // the preview goes on with the built-in one and the bar says which setting it is.
+    const std::optional<AutomationError> sheetError = settings.pageFormat.StyleSheetFileProblem();
+    if (!sheetError) return RefreshPreviewReportingErrors();
+    RunSettings builtInSheet = settings;
+    builtInSheet.pageFormat.styleSheetFile.clear();
+    WhileBusy([&] { RunReportingErrors([&] { RefreshPreview(builtInSheet); }); });
+    barProblem->ShowProblem(
+        StyleSheetProblem(ErrorText(sheetError->Number(), QString::fromStdString(sheetError->Description())), settings));
+    SizeControls();
 }
 
 void frmMain::RestoreGeometry() {
@@ -136,15 +166,77 @@ HTMLBuilder frmMain::NewBuilder() const {
     return builder;
 }
 
-void frmMain::RefreshPreview() {
+void frmMain::FollowFiles() {
     scheduleWatch_->Follow(QString::fromStdString(settings.msSpreadsheetFile));
-    HTMLBuilder builder = NewBuilder();
+    const PageFormatSettings& format = settings.pageFormat;
+    styleSheetWatch_->Follow(format.format == PageFormat::Classic ? QString()
+                                                                  : QString::fromStdString(format.styleSheetFile));
+}
+
+void frmMain::RefreshPreview(const RunSettings& used) {
+    FollowFiles();
+    HTMLBuilder builder(services_.builder, used);
+    builder.msFileName = gsPreviewFile.toStdString();
     builder.RebuildFile();
     brwWebView->Navigate(gsPreviewFile);
 }
 
+void frmMain::WhileBusy(const std::function<void()>& work) {
+    struct Ending {
+        frmMain* main;
+        ~Ending() { main->EndBusy(); }
+    };
+    ++busy_;
+    const Ending ending{this};
+    work();
+}
+
+void frmMain::EndBusy() {
+    if (--busy_ > 0 || !savedWhileBusy_) return;
+    savedWhileBusy_ = false;
+    // Once the operation has unwound: a refresh inside it would be overwritten by the rest of it.
+    QTimer::singleShot(0, this, &frmMain::RefreshPreviewAfterSave);
+}
+
 void frmMain::RefreshPreviewReportingErrors() {
-    RunReportingErrors([this] { RefreshPreview(); });
+    WhileBusy([this] {
+        barProblem->Clear();
+        RunReportingErrors([this] { RefreshPreview(settings); });
+    });
+    SizeControls();
+}
+
+void frmMain::RefreshPreviewAfterSave() {
+    // A save during a refresh or a run (while one of its message boxes is open, or while a run lets
+    // the window repaint) waits until it has ended, so that the newest save is what stays shown.
+    if (busy_ > 0) {
+        savedWhileBusy_ = true;
+        return;
+    }
+    WhileBusy([this] { RefreshShowingProblems(); });
+    SizeControls();
+}
+
+void frmMain::RefreshShowingProblems() {
+    // The user is editing in another program: what this refresh finds goes into the bar, not into
+    // message boxes.
+    RunSettings used = settings;
+    const std::optional<AutomationError> sheetError = settings.pageFormat.StyleSheetFileProblem();
+    if (sheetError) used.pageFormat.styleSheetFile.clear();
+    QStringList problems;
+    {
+        CollectedMessages messages;
+        RunCollectingErrors(messages, [&] { RefreshPreview(used); });
+        problems = messages.Texts();
+    }
+    if (!problems.isEmpty()) {
+        barProblem->ShowProblem(ScheduleProblem(problems, settings));
+    } else if (sheetError) {
+        barProblem->ShowProblem(StyleSheetProblem(
+            ErrorText(sheetError->Number(), QString::fromStdString(sheetError->Description())), settings));
+    } else {
+        barProblem->Clear();
+    }
 }
 
 void frmMain::SizeControls() {
@@ -158,7 +250,14 @@ void frmMain::SizeControls() {
     place.moveLeft(margin);
     if (innerWidth - 2 * margin >= 0) place.setWidth(innerWidth - 2 * margin);
     place.moveTop(menuBar()->height() + tbToolBar->height() + margin);
-    const int height = innerHeight - sbStatusBar->height() - tbToolBar->height() - 2 * margin;
+    int height = innerHeight - sbStatusBar->height() - tbToolBar->height() - 2 * margin;
+    if (barProblem->isVisible()) {
+        // The bar takes what its wrapped text needs, at most half the space, from the preview's top.
+        const int barHeight = std::min(barProblem->heightForWidth(place.width()), std::max(height / 2, 0));
+        barProblem->setGeometry(place.left(), place.top(), place.width(), barHeight);
+        place.moveTop(place.top() + barHeight);
+        height -= barHeight;
+    }
     if (height >= 0) place.setHeight(height);
     brwWebView->setGeometry(place);
 }
@@ -183,7 +282,10 @@ void frmMain::Properties() {
     dialog.settings = settings;
     dialog.exec();
     if (dialog.mbCancel) return;
+    const std::string before = settings.msSpreadsheetFile;
     settings = dialog.settings;
+    // Another schedule file is read with the choices made for it.
+    if (settings.msSpreadsheetFile != before) LoadScheduleFormatChoices(*OpenUserSettings(), settings);
     RefreshPreviewReportingErrors();
 }
 
@@ -193,11 +295,13 @@ void frmMain::SelectDate() {
 }
 
 void frmMain::Generate() {
-    frmStatus progress(this);
-    progress.ParentForm = this;
-    RunReportingErrors([&progress] { progress.Form_Load(); });
-    progress.close();  // also after a failed run
-    brwWebView->Navigate(gsPreviewFile);
+    WhileBusy([this] {
+        frmStatus progress(this);
+        progress.ParentForm = this;
+        RunReportingErrors([&progress] { progress.Form_Load(); });
+        progress.close();  // also after a failed run
+        brwWebView->Navigate(gsPreviewFile);
+    });
 }
 
 void frmMain::About() {
@@ -213,6 +317,7 @@ void frmMain::Publishing() {
     SavePublishingChoices(*OpenUserSettings(), settings);
     // The live preview shows the pages in the format they will be written in.
     if (formatChanged) RefreshPreviewReportingErrors();
+    FollowFiles();  // another style sheet file, or none
 }
 
 void frmMain::ScheduleFormatChoice() {

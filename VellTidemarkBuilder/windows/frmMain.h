@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
@@ -19,6 +21,9 @@ class QToolBar;
 
 namespace vell::windows {
 
+class PreviewFolder;
+class ProblemBar;
+
 /// What the main window needs from the program; tests fill it with fakes.
 struct MainServices {
     BuilderServices builder;              // copied into every HTMLBuilder
@@ -30,6 +35,7 @@ class frmMain final : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(MainServices services);
+    ~frmMain() override;
 
     /// The settings of the current run; other windows read and write them.
     RunSettings settings;
@@ -41,10 +47,13 @@ public:
 
     /// A generation driver holding the current settings and the preview file's path.
     HTMLBuilder NewBuilder() const;
+    /// The folder of the preview file lives as long as the window.
+    void KeepPreviewFolder(std::unique_ptr<PreviewFolder> folder);
 
     QToolBar* tbToolBar;
     PreviewBrowser* brwWebView;
     QStatusBar* sbStatusBar;
+    ProblemBar* barProblem;  // above the preview: what a refresh after a save found wrong
     QMap<QString, QIcon> imgMenu;
     QMenu* mnuFile;
     QMenu* mnuOptions;
@@ -66,8 +75,14 @@ protected:
 private:
     void BuildMenus();
     void BuildToolBar();
-    void RefreshPreview();
+    void RefreshPreview(const RunSettings& used);
     void RefreshPreviewReportingErrors();
+    void RefreshPreviewAfterSave();
+    void RefreshShowingProblems();
+    void FirstPreview();
+    void FollowFiles();
+    void WhileBusy(const std::function<void()>& work);
+    void EndBusy();
     void SizeControls();
     void RestoreGeometry();
     void ApplyRestoredGeometry();
@@ -84,6 +99,10 @@ private:
     std::optional<QRect> restoredOuter_;  // from the load until the first show
     std::optional<QSize> storedFrame_;    // the frame's size when the window was last closed
     ScheduleFileWatch* scheduleWatch_;    // the preview follows saves of the schedule file
+    ScheduleFileWatch* styleSheetWatch_;  // ... and of the Publishing style sheet
+    int busy_ = 0;                        // a refresh or generation is under way (nested: its message boxes)
+    bool savedWhileBusy_ = false;         // a save came meanwhile: refresh once it has ended
+    std::unique_ptr<PreviewFolder> previewFolder_;
 };
 
 }  // namespace vell::windows

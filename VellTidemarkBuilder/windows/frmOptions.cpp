@@ -175,7 +175,9 @@ void frmOptions::PickDate(DATE& date, QLabel* label, bool dateOnly) {
 }
 
 void frmOptions::btnFileSelect_Click() {
-    dlgFile->setNameFilters({QStringLiteral("All Files (*.csv)"), QStringLiteral("Spreadsheets (*.xlsx *.ods *.xls)")});
+    // Every kind of schedule together first: a workbook must not be hidden behind a CSV filter.
+    dlgFile->setNameFilters({QStringLiteral("Schedules (*.csv *.xlsx *.ods *.xls)"), QStringLiteral("CSV Files (*.csv)"),
+                             QStringLiteral("Spreadsheets (*.xlsx *.ods *.xls)"), QStringLiteral("All Files (*)")});
     dlgFile->exec();
     // Like the platform's chooser, a cancelled dialog still holds the name chosen last time.
     const QStringList chosen = dlgFile->selectedFiles();

@@ -65,6 +65,8 @@ public:
 
     bool Done() const override { return ended_ || rows_.Full(); }
     bool Found() const noexcept { return found_; }
+    /// The names of the tables walked past, for a refusal that lists them.
+    const std::vector<std::string>& TableNames() const noexcept { return tableNames_; }
 
 private:
     void StartTable(const XmlAttributes& attributes) {
@@ -73,6 +75,7 @@ private:
             return;
         }
         const std::string_view tableName = attributes.Get("name").value_or("");
+        if (!found_) tableNames_.emplace_back(tableName);
         if (found_ || (!request_.sheetName.empty() && tableName != request_.sheetName)) return;
         found_ = true;
         depth_ = 1;
@@ -100,6 +103,7 @@ private:
     uint64_t rowRepeat_ = 1;
     uint64_t cellRepeat_ = 1;
     uint64_t column_ = 0;
+    std::vector<std::string> tableNames_;
 };
 
 }  // namespace
@@ -121,7 +125,7 @@ SheetTable ReadOds(const ZipArchive& archive, const SheetRequest& request) {
     parser.Finish();
     if (!handler.Found()) {
         if (request.sheetName.empty()) throw sheeterr::InvalidFormat("the workbook has no table");
-        throw sheeterr::NoSuchSheet(request.sheetName);
+        throw sheeterr::NoSuchSheet(request.sheetName, handler.TableNames());
     }
     return table;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "errors/AutomationError.h"
 
@@ -13,9 +14,14 @@ inline AutomationError InvalidFormat(const std::string& detail) {
     return {errnum::InvalidFileFormat, "Invalid file format: " + detail};
 }
 
-/// 9 "Subscript out of range": the workbook has no worksheet of that name.
-inline AutomationError NoSuchSheet(const std::string& name) {
-    return {errnum::SubscriptOutOfRange, "Subscript out of range: no worksheet named \"" + name + "\""};
+/// 9 "Subscript out of range": the workbook has no worksheet of that name. The names it has
+/// follow, so that a mistyped or renamed sheet is put right without opening the workbook.
+inline AutomationError NoSuchSheet(const std::string& name, const std::vector<std::string>& present) {
+    std::string text = "Subscript out of range: no worksheet named \"" + name + "\"";
+    for (size_t index = 0; index < present.size(); ++index)
+        text += (index == 0 ? " (the workbook has \"" : ", \"") + present[index] + "\"";
+    if (!present.empty()) text += ")";
+    return {errnum::SubscriptOutOfRange, text};
 }
 
 }  // namespace vell::sheeterr

@@ -51,14 +51,16 @@ Workbook Open(const std::string& path) {
 std::pair<unsigned short, std::string> FindSheet(const void* handle, const std::string& wanted) {
     unsigned int count = 0;
     Check(freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count));
+    std::vector<std::string> names;
     for (unsigned int index = 0; index < count; ++index) {
         const char* name = nullptr;
         Check(freexl_get_worksheet_name(handle, static_cast<unsigned short>(index), &name));
         const std::string sheetName = name ? name : "";
         if (wanted.empty() || sheetName == wanted) return {static_cast<unsigned short>(index), sheetName};
+        names.push_back(sheetName);
     }
     if (wanted.empty()) throw sheeterr::InvalidFormat("the workbook has no worksheet");
-    throw sheeterr::NoSuchSheet(wanted);
+    throw sheeterr::NoSuchSheet(wanted, names);
 }
 
 std::string CellValue(const FreeXL_CellValue& cell) {

@@ -21,7 +21,9 @@ SheetTable ReadXlsx(const ZipArchive& archive, const SheetRequest& request) {
     });
     if (sheet == workbook.worksheets.end()) {
         if (request.sheetName.empty()) throw sheeterr::InvalidFormat("the workbook has no worksheet");
-        throw sheeterr::NoSuchSheet(request.sheetName);
+        std::vector<std::string> names;
+        for (const auto& entry : workbook.worksheets) names.push_back(entry.name);
+        throw sheeterr::NoSuchSheet(request.sheetName, names);
     }
     const std::vector<NumberForm> styles = ReadXlsxStyles(archive, request.limits);
     const std::vector<std::string> strings = ReadXlsxSharedStrings(archive, request.limits);

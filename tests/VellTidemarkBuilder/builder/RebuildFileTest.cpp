@@ -102,6 +102,18 @@ TEST_F(RebuildFileTest, NotesFollowThePageForEachSituation) {
     }
 }
 
+// An html5 page ends with </html>: nothing may follow it, in every situation above.
+TEST_F(RebuildFileTest, AnHtml5PreviewIsThePageAlone) {
+    for (const std::string spreadsheet : {"", "/data/s.csv"}) {
+        HTMLBuilder builder = MakeBuilder();
+        settings.pageFormat.format = PageFormat::Html5;
+        settings.msSpreadsheetFile = spreadsheet;
+        settings.msPreInclude = "<pre>";
+        builder.RebuildFile();
+        EXPECT_EQ(Preview(), PageFile(FakePage(Day(1999, 3, 15)))) << spreadsheet;
+    }
+}
+
 TEST_F(RebuildFileTest, AnExistingPreviewIsReplacedWithTheSameTextEachTime) {
     WriteFile(dir / "Vellpreview.htm", std::string(4000, 'x'));
     HTMLBuilder builder = MakeBuilder();

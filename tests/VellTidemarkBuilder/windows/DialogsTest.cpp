@@ -382,7 +382,8 @@ private slots:
         dialog.btnFileSelect->click();
         QCOMPARE(dialog.txtSpreadsheetFile->text(), QStringLiteral("/data/schedule.csv"));  // nothing chosen yet
         QCOMPARE(dialog.dlgFile->nameFilters(),
-                 (QStringList{"All Files (*.csv)", "Spreadsheets (*.xlsx *.ods *.xls)"}));
+                 (QStringList{"Schedules (*.csv *.xlsx *.ods *.xls)", "CSV Files (*.csv)",
+                              "Spreadsheets (*.xlsx *.ods *.xls)", "All Files (*)"}));
 
         test::WhenModal([&csv](QWidget* modal) {
             // As a user would: the name typed into the chooser's file name box, then Enter.

@@ -43,9 +43,14 @@ private slots:
         test::RecordingMessageBox recorder;
         vell::platform::InstallEventPump([] { QCoreApplication::processEvents(); });
         qputenv("TMPDIR", temp_.path().toLocal8Bit());
+        qunsetenv("XDG_RUNTIME_DIR");
         MainServices services{vell::DefaultBuilderServices(), WebEnginePreviewFactory()};
         auto main = Main(std::move(services));
-        QCOMPARE(gsPreviewFile, temp_.path() + "/Vellpreview.htm");
+        // The program's own folder in the temporary folder, the file's name as always.
+        const QFileInfo preview(gsPreviewFile);
+        QCOMPARE(preview.fileName(), QStringLiteral("Vellpreview.htm"));
+        QCOMPARE(QFileInfo(preview.path()).path(), temp_.path());
+        QVERIFY(QFileInfo(preview.path()).fileName().startsWith("tidemark-preview-"));
         QVERIFY(main->isVisible());
         QWebEngineView* view = static_cast<WebEnginePreview*>(main->brwWebView)->View();
         QSignalSpy loads(view, &QWebEngineView::loadFinished);
@@ -77,6 +82,8 @@ private slots:
         QVERIFY(html.contains("Staff meeting"));
         QVERIFY(loads.wait(30000));  // the preview view reloaded
         main->close();
+        main.reset();
+        QVERIFY(!QFileInfo::exists(preview.path()));  // gone with the window
     }
 };
 

@@ -171,7 +171,12 @@ private slots:
         });
         main->mnuOptionsScheduleFormat->trigger();
         QVERIFY(main->settings.scheduleFormat == kSemicolonDayFirstHeader);
-        QCOMPARE(OpenUserSettings()->value("Options/FieldSeparator").toString(), QStringLiteral("semicolon"));
+        // Kept for the file it was made for.
+        vell::RunSettings reread = vell::RunSettings::Defaults();
+        reread.msSpreadsheetFile = main->settings.msSpreadsheetFile;
+        LoadScheduleFormatChoices(*OpenUserSettings(), reread);
+        QVERIFY(reread.scheduleFormat == kSemicolonDayFirstHeader);
+        QVERIFY(!OpenUserSettings()->contains("Options/FieldSeparator"));
         QVERIFY(FileText(gsPreviewFile).contains("Staff meeting, room 2"));  // refreshed with the choice
     }
 

@@ -134,7 +134,7 @@ TEST(SheetLoadTest, TheNamedWorksheetIsLoaded) {
         EXPECT_EQ(Loaded(path, nowhere).messages.Texts(),
                   std::vector<std::string>{"Error Reading File: " + path +
                                            " could not be opened.\r\nError: 9 Subscript out of range: no worksheet "
-                                           "named \"Nowhere\""});
+                                           "named \"Nowhere\" (the workbook has \"Plan\", \"Later\")"});
     }
 }
 

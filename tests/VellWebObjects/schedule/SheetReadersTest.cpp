@@ -51,7 +51,8 @@ TEST_P(SheetByNameTest, ReadsTheNamedSheetOrRefusesAMissingOne) {
     EXPECT_EQ(Read(GetParam()).name, "Plan");
     EXPECT_EQ(ErrorOf(GetParam(), {"Nowhere", {}}),
               std::make_pair(errnum::SubscriptOutOfRange,
-                             std::string("Subscript out of range: no worksheet named \"Nowhere\"")));
+                             std::string("Subscript out of range: no worksheet named \"Nowhere\" "
+                                         "(the workbook has \"Plan\", \"Later\")")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SheetByNameTest,
