@@ -68,6 +68,8 @@ public:
 
     // False once the rest need not be read: every record would fail alike.
     bool Visit(const CheckedRecord& record, char separator) {
+        // An empty row as the loader sees one: four empty fields, skipped as a blank line.
+        if (record.fields.size() == kFieldsPerRecord && IsEmptyRecord(record.fields)) return true;
         if (first_) {
             first_ = false;
             const FirstRecord first = CheckFirstRecord(record, separator, format_, words_, report_.findings);
