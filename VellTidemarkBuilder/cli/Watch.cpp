@@ -41,8 +41,9 @@ void RunOnce(const RunRequest& request, const BuilderServices& services) {
         } else if (!MakeOutputDirectory(settings->msOutputDir)) {
             outcome = "run failed: the output directory cannot be created";
         } else {
-            const RunOutcome run = GenerateOnce(*settings, services, false);
-            if (run.completed) ReportRunProblems(run, *settings);
+            const GenerationRun generation = GenerateOnce(*settings, services, false);
+            const RunOutcome& run = generation.outcome;
+            if (run.completed) ReportRunProblems(generation, *settings);
             const std::string problems = Plural(run.problems, "problem") + " found";
             outcome = !run.completed ? "run failed"
                       : run.heldBack ? "nothing published, " + problems
