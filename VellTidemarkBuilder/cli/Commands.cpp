@@ -84,9 +84,16 @@ int Generate(const RunRequest& request, const BuilderServices& services) {
     const std::optional<RunSettings> settings = SettingsOfRequest(request);
     if (!settings) return kUsage;
     if (!MakeOutputDirectory(settings->msOutputDir)) return kFailed;
-    const GenerationRun run = GenerateOnce(*settings, services, !request.quiet && ::isatty(STDERR_FILENO));
-    if (!run.outcome.completed) return kFailed;
-    return ReportRun(run, *settings);
+    try {
+        const GenerationRun run = GenerateOnce(*settings, services, !request.quiet && ::isatty(STDERR_FILENO));
+        if (!run.outcome.completed) return kFailed;
+        return ReportRun(run, *settings);
+    } catch (const AutomationError& error) {
+        if (error.Number() != errnum::Overflow) throw;
+        std::cerr << DescribeCurrentException() << '\n';
+        ExplainOverflow(*settings);
+        return kFailed;
+    }
 }
 
 int Preview(const RunRequest& request, const BuilderServices& services) {
@@ -166,6 +173,13 @@ int ReportRunProblems(const GenerationRun& generation, const RunSettings& settin
         status = kScheduleProblems;
     }
     return status;
+}
+
+void ExplainOverflow(const RunSettings& settings) noexcept {
+    try {
+        PrintScheduleProblems(std::cerr, settings, {});
+    } catch (...) {  // the run's own error is already said; an explanation that fails adds nothing
+    }
 }
 
 bool MakeOutputDirectory(const std::string& directory) {

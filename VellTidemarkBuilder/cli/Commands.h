@@ -47,6 +47,10 @@ GenerationRun GenerateOnce(const RunSettings& settings, const BuilderServices& s
 /// published nothing cannot read it, otherwise kCompleted.
 int ReportRunProblems(const GenerationRun& run, const RunSettings& settings);
 
+/// After a run stopped with error 6 "Overflow": a day with more items than a classic page counts
+/// does that, and the check names the record; prints the schedule's problems as a run does.
+void ExplainOverflow(const RunSettings& settings) noexcept;
+
 /// What a run did to its pages: "N pages written, M unchanged" (and the files it removed).
 std::string PagesLine(const RunOutcome& run);
 

@@ -13,6 +13,7 @@
 #include "VellTidemarkBuilder/cli/Commands.h"
 #include "VellTidemarkBuilder/cli/FolderWatch.h"
 #include "VellTidemarkBuilder/cli/StopSignals.h"
+#include "errors/AutomationError.h"
 
 namespace vell::cli {
 namespace {
@@ -34,8 +35,9 @@ std::string Plural(int count, const char* noun) { return std::to_string(count) +
 /// A failed run is reported, never thrown: watching goes on.
 void RunOnce(const RunRequest& request, const BuilderServices& services) {
     std::string outcome;
+    std::optional<RunSettings> settings;
     try {
-        const std::optional<RunSettings> settings = SettingsOfRequest(request);
+        settings = SettingsOfRequest(request);
         if (!settings) {
             outcome = "run failed: an include file cannot be read";
         } else if (!MakeOutputDirectory(settings->msOutputDir)) {
@@ -49,6 +51,9 @@ void RunOnce(const RunRequest& request, const BuilderServices& services) {
                       : run.heldBack ? "nothing published, " + problems
                                      : PagesLine(run) + ", " + problems;
         }
+    } catch (const AutomationError& error) {
+        outcome = "run failed: " + DescribeCurrentException();
+        if (error.Number() == errnum::Overflow && settings) ExplainOverflow(*settings);
     } catch (...) {
         outcome = "run failed: " + DescribeCurrentException();
     }

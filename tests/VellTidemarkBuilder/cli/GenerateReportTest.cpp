@@ -103,6 +103,20 @@ TEST(GenerateReportTest, ScheduleProblemsAreSaidInTheChecksForm) {
     }
 }
 
+// A day with more items than a classic page counts stops the run with error 6; the check's
+// finding says which record.
+TEST(GenerateReportTest, AnOverflowingDayIsNamed) {
+    ScratchDir out;
+    std::string oneDay;
+    for (int n = 0; n < 32767; ++n) oneDay += "1/1/2000,,,item\n";
+    WriteFile(out / "day.csv", oneDay);
+    const ProcessResult run = RunTidemark({"generate", out / "day.csv", "--output", out / "site"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, ::testing::StartsWith("error 6: Overflow\n" + out / "day.csv" +
+                                               ":32767: this is item 32,767 of 1/1/2000: a classic day page lists "
+                                               "at most 32,766 items"));
+}
+
 // The schedule format reaches the core calendar object directly and the component one (the default
 // services of the program) through _VellDaywheel2; both write the same pages.
 TEST(GenerateReportTest, FormatOptionsReachTheCoreAndTheComponentCalendar) {
