@@ -186,14 +186,15 @@ bool MakeOutputDirectory(const std::string& directory) {
     std::error_code error;
     if (directory.empty() || std::filesystem::exists(directory, error)) return true;
     // Folder by folder from the top, as mkdir -p does, so that a failure names the folder it met.
+    const std::filesystem::path target(directory);
+    const std::filesystem::path output = target.has_filename() ? target : target.parent_path();  // "a/b/": "a/b"
     std::filesystem::path folder;
-    for (const std::filesystem::path& part : std::filesystem::path(directory)) {
+    for (const std::filesystem::path& part : output) {
         folder /= part;
-        if (part.empty() || std::filesystem::is_directory(folder, error)) continue;
+        if (std::filesystem::is_directory(folder, error)) continue;
         if (std::filesystem::create_directory(folder, error) || !error) continue;
         std::cerr << "error 76: Path not found: the output directory " << directory << " cannot be created";
-        if (folder.lexically_normal() != std::filesystem::path(directory).lexically_normal())
-            std::cerr << ": the folder " << folder.string() << " cannot be created";
+        if (folder != output) std::cerr << ": the folder " << folder.string() << " cannot be created";
         std::cerr << " (" << error.message() << ")\n";
         return false;
     }

@@ -159,16 +159,24 @@ TEST_F(TidemarkCommandTest, AnOutputFolderThatCannotBeMadeIsNamed) {
     std::filesystem::create_directory(out / "locked");  // root's own: others may enter, not write
     std::filesystem::permissions(out.Path(), std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
                                  std::filesystem::perm_options::add);
-    const std::string target = out / "locked/a/b";
     if (!std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv";
-    const ProcessResult refused = RunProgram("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
-                                                         TIDEMARK_EXE, "generate", Fixture("march-1999.csv"),
-                                                         "--output", target});
-    if (refused.exitCode != 1 && refused.err.find("setpriv") != std::string::npos) GTEST_SKIP() << refused.err;
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, "error 76: Path not found: the output directory " + target +
-                               " cannot be created: the folder " + (out / "locked/a") +
-                               " cannot be created (Permission denied)\n");
+    const std::string reason = " cannot be created (Permission denied)\n";
+    const struct {
+        std::string output;
+        std::string err;
+    } cases[] = {
+        {out / "locked/a/b", "error 76: Path not found: the output directory " + (out / "locked/a/b") +
+                                 " cannot be created: the folder " + (out / "locked/a") + reason},
+        {out / "locked/a/", "error 76: Path not found: the output directory " + (out / "locked/a/") + reason},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult refused =
+            RunProgram("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", TIDEMARK_EXE,
+                                            "generate", Fixture("march-1999.csv"), "--output", c.output});
+        if (refused.exitCode != 1 && refused.err.find("setpriv") != std::string::npos) GTEST_SKIP() << refused.err;
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.err, c.err);
+    }
     EXPECT_FALSE(std::filesystem::exists(out / "locked/a"));
 }
 
