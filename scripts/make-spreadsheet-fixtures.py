@@ -47,11 +47,23 @@ LATER = [
 ]
 
 
-def write_csv(path, rows):
+# The records with empty rows between them, as a sheet's used range holds them; a text export
+# writes an empty row as four empty fields (",,,").
+BLANK_ROWS = [TYPED[0], None, TYPED[1], None, None, TYPED[2]]
+# Times typed as 25:00, 25:30 and -1:00: a spreadsheet keeps them as lengths of time.
+LONG_TIMES = [
+    TYPED[0],
+    (D(2024, 1, 15), dt.timedelta(hours=25), dt.timedelta(hours=26), "Starts at 25:00"),
+    (D(2024, 1, 16), T(8, 0), dt.timedelta(hours=25, minutes=30), "Ends at 25:30"),
+    (D(2024, 1, 17), dt.timedelta(hours=-1), T(8, 0), "Starts at -1:00"),
+]
+
+
+def write_csv(path, rows, delimiter=","):
     with open(path, "w", newline="") as out:
-        writer = csv.writer(out, lineterminator="\n")
+        writer = csv.writer(out, lineterminator="\n", delimiter=delimiter)
         for row in rows:
-            writer.writerow([as_text(value) for value in row])
+            writer.writerow([as_text(value) for value in row or ("", "", "", "")])
 
 
 def as_text(value):
@@ -209,6 +221,17 @@ def write_fixtures():
     xls.write(fixture("text_dates.xls"), [("Plan", TEXT)])
     xls.write(fixture("empty_rows.xls"), [("Plan", spaced)])
     xls.write(fixture("two_sheets.xls"), [("Plan", TYPED), ("Later", LATER)])
+
+    write_csv(fixture("blank_rows.csv"), BLANK_ROWS)
+    write_csv(fixture("blank_rows_semicolon.csv"), BLANK_ROWS, delimiter=";")
+    write_csv(fixture("blank_rows_tab.csv"), BLANK_ROWS, delimiter="\t")
+    xlsx(fixture("blank_rows.xlsx"), [("Plan", BLANK_ROWS)])
+    empty = ['<table:table-cell table:number-columns-repeated="4"/>']
+    ods.write(fixture("blank_rows.ods"), [("Plan", [ods.typed_rows([row])[0] if row else empty for row in BLANK_ROWS])])
+    xls.write(fixture("blank_rows.xls"), [("Plan", BLANK_ROWS)])
+
+    xlsx(fixture("long_times.xlsx"), [("Plan", LONG_TIMES)])
+    ods.write(fixture("long_times.ods"), [("Plan", ods.typed_rows(LONG_TIMES))])
 
 
 def sample_records():

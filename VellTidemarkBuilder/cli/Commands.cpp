@@ -13,6 +13,7 @@
 
 #include "VellTidemarkBuilder/cli/CheckCommand.h"
 #include "VellTidemarkBuilder/cli/ConsoleMessages.h"
+#include "VellTidemarkBuilder/cli/ScheduleProblems.h"
 #include "VellTidemarkBuilder/cli/TerminalProgressBar.h"
 #include "VellTidemarkBuilder/cli/Watch.h"
 #include "VellWebObjects/dates/DateOperations.h"
@@ -56,24 +57,22 @@ std::string Shown(DATE day) { return FormatDate(day, "m/d/yyyy"); }
 
 /// A run that published nothing because of the schedule's problems: the problems as the check
 /// lists them. kFailed when the file cannot be read at all.
-int ReportHeldBack(const RunOutcome& run, const RunSettings& settings) {
-    const std::string& file = settings.msSpreadsheetFile;
-    try {
-        PrintFindings(std::cerr, file, CheckScheduleFile(file, settings.scheduleFormat));
-    } catch (const AutomationError& error) {
-        std::cerr << "tidemark: " << file << ": cannot be read: error " << ErrorNumberText(error.Number()) << ": "
-                  << error.Description() << "\ntidemark: nothing was published\n";
+int ReportHeldBack(const GenerationRun& run, const RunSettings& settings) {
+    if (PrintScheduleProblems(std::cerr, settings, run.libraryMessages) == ProblemsPrinted::Unreadable) {
+        std::cerr << "tidemark: nothing was published\n";
         return kFailed;
     }
-    if (run.itemsLoaded == 0) std::cerr << "tidemark: the schedule " << file << " gave no item\n";
+    const std::string& file = settings.msSpreadsheetFile;
+    if (run.outcome.itemsLoaded == 0) std::cerr << "tidemark: the schedule " << file << " gave no item\n";
     std::cerr << "tidemark: nothing was published, the output folder is as it was; fix the problems, or publish "
                  "what loaded with --keep-going\n";
     return kScheduleProblems;
 }
 
 /// Prints what the run did; kScheduleProblems when the schedule had problems or items got no page.
-int ReportRun(const RunOutcome& run, const RunSettings& settings) {
-    const int status = ReportRunProblems(run, settings);
+int ReportRun(const GenerationRun& generation, const RunSettings& settings) {
+    const int status = ReportRunProblems(generation, settings);
+    const RunOutcome& run = generation.outcome;
     if (run.heldBack) return status;
     std::cout << PagesLine(run) << "\nstart page: " << Absolute(run.defaultPage) << '\n';
     if (!run.feedFile.empty()) std::cout << "calendar feed: " << Absolute(run.feedFile) << '\n';
@@ -85,9 +84,16 @@ int Generate(const RunRequest& request, const BuilderServices& services) {
     const std::optional<RunSettings> settings = SettingsOfRequest(request);
     if (!settings) return kUsage;
     if (!MakeOutputDirectory(settings->msOutputDir)) return kFailed;
-    const RunOutcome outcome = GenerateOnce(*settings, services, !request.quiet && ::isatty(STDERR_FILENO));
-    if (!outcome.completed) return kFailed;
-    return ReportRun(outcome, *settings);
+    try {
+        const GenerationRun run = GenerateOnce(*settings, services, !request.quiet && ::isatty(STDERR_FILENO));
+        if (!run.outcome.completed) return kFailed;
+        return ReportRun(run, *settings);
+    } catch (const AutomationError& error) {
+        if (error.Number() != errnum::Overflow) throw;
+        std::cerr << DescribeCurrentException() << '\n';
+        ExplainOverflow(*settings);
+        return kFailed;
+    }
 }
 
 int Preview(const RunRequest& request, const BuilderServices& services) {
@@ -141,8 +147,11 @@ std::string PagesLine(const RunOutcome& run) {
     return line;
 }
 
-int ReportRunProblems(const RunOutcome& run, const RunSettings& settings) {
-    if (run.heldBack) return ReportHeldBack(run, settings);
+int ReportRunProblems(const GenerationRun& generation, const RunSettings& settings) {
+    const RunOutcome& run = generation.outcome;
+    if (run.heldBack) return ReportHeldBack(generation, settings);
+    // What loaded was published; the problems that stopped the load are still said.
+    if (run.problems > 0) PrintScheduleProblems(std::cerr, settings, generation.libraryMessages);
     for (const std::string& note : run.notes) std::cerr << "tidemark: " << note << '\n';
     if (run.feedKept) std::cerr << "tidemark: the calendar feed was kept: the schedule had problems\n";
     int status = run.problems > 0 ? kScheduleProblems : kCompleted;
@@ -174,17 +183,34 @@ int ReportRunProblems(const RunOutcome& run, const RunSettings& settings) {
     return status;
 }
 
+void ExplainOverflow(const RunSettings& settings) noexcept {
+    try {
+        PrintScheduleProblems(std::cerr, settings, {});
+    } catch (...) {  // the run's own error is already said; an explanation that fails adds nothing
+    }
+}
+
 bool MakeOutputDirectory(const std::string& directory) {
     std::error_code error;
     if (directory.empty() || std::filesystem::exists(directory, error)) return true;
-    if (std::filesystem::create_directory(directory, error)) return true;
-    std::cerr << "error 76: Path not found: the output directory " << directory << " cannot be created ("
-              << error.message() << ")\n";
-    return false;
+    // Folder by folder from the top, as mkdir -p does, so that a failure names the folder it met.
+    const std::filesystem::path target(directory);
+    const std::filesystem::path output = target.has_filename() ? target : target.parent_path();  // "a/b/": "a/b"
+    std::filesystem::path folder;
+    for (const std::filesystem::path& part : output) {
+        folder /= part;
+        if (std::filesystem::is_directory(folder, error)) continue;
+        if (std::filesystem::create_directory(folder, error) || !error) continue;
+        std::cerr << "error 76: Path not found: the output directory " << directory << " cannot be created";
+        if (folder != output) std::cerr << ": the folder " << folder.string() << " cannot be created";
+        std::cerr << " (" << error.message() << ")\n";
+        return false;
+    }
+    return true;
 }
 
-RunOutcome GenerateOnce(const RunSettings& settings, const BuilderServices& services, bool showProgress) {
-    ConsoleMessages messages;
+GenerationRun GenerateOnce(const RunSettings& settings, const BuilderServices& services, bool showProgress) {
+    ConsoleMessages messages(ConsoleMessages::Library::Hold);
     HTMLBuilder builder(services, settings);
     std::unique_ptr<TerminalProgressBar> bar;
     if (showProgress) bar = std::make_unique<TerminalProgressBar>(stderr);
@@ -196,7 +222,7 @@ RunOutcome GenerateOnce(const RunSettings& settings, const BuilderServices& serv
     } unlinkBar{messages};  // also when the run fails, before the bar goes
     RunOutcome outcome = builder.RunGenerate();
     bar.reset();  // ends the bar's line before anything else is printed
-    return outcome;
+    return {std::move(outcome), messages.Held()};
 }
 
 std::string DescribeCurrentException() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
 #include "VellTidemarkBuilder/cli/RunRequest.h"
@@ -23,19 +24,32 @@ enum ExitStatus : int {
 /// on standard error) when a file cannot be read.
 std::optional<RunSettings> SettingsOfRequest(const RunRequest& request);
 
-/// Creates the output directory when it is missing (not its parents), as generate and watch both
-/// need; false, with the error printed, when it cannot be made.
+/// Creates the output directory when it is missing, with any missing folders above it (as
+/// mkdir -p), as generate and watch both need; false, with the error naming the folder that could
+/// not be made and why, when it cannot be made.
 bool MakeOutputDirectory(const std::string& directory);
 
-/// One generation run with the settings, its messages on standard error; the outcome.
-/// showProgress draws a bar on standard error while it runs.
-RunOutcome GenerateOnce(const RunSettings& settings, const BuilderServices& services, bool showProgress);
+/// A generation run as the command line saw it: its outcome, and the calendar library's messages
+/// (the schedule's problems in their message box texts), held back from standard error.
+struct GenerationRun {
+    RunOutcome outcome;
+    std::vector<std::string> libraryMessages;
+};
 
-/// Prints on standard error what the user should know of a run beyond its pages (the problems of
-/// a run that published nothing, as the check lists them; a kept feed; a schedule that gave no
-/// item; days past the run's limit and the range that reaches them); kScheduleProblems when the
-/// schedule had problems or items got no page, kFailed when it cannot be read, otherwise kCompleted.
-int ReportRunProblems(const RunOutcome& run, const RunSettings& settings);
+/// One generation run with the settings; its other messages go to standard error.
+/// showProgress draws a bar on standard error while it runs.
+GenerationRun GenerateOnce(const RunSettings& settings, const BuilderServices& services, bool showProgress);
+
+/// Prints on standard error what the user should know of a run beyond its pages (the schedule's
+/// problems as the check lists them, whether the run published nothing or kept going; a kept feed;
+/// a schedule that gave no item; days past the run's limit and the range that reaches them);
+/// kScheduleProblems when the schedule had problems or items got no page, kFailed when a run that
+/// published nothing cannot read it, otherwise kCompleted.
+int ReportRunProblems(const GenerationRun& run, const RunSettings& settings);
+
+/// After a run stopped with error 6 "Overflow": a day with more items than a classic page counts
+/// does that, and the check names the record; prints the schedule's problems as a run does.
+void ExplainOverflow(const RunSettings& settings) noexcept;
 
 /// What a run did to its pages: "N pages written, M unchanged" (and the files it removed).
 std::string PagesLine(const RunOutcome& run);

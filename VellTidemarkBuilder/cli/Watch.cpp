@@ -13,6 +13,7 @@
 #include "VellTidemarkBuilder/cli/Commands.h"
 #include "VellTidemarkBuilder/cli/FolderWatch.h"
 #include "VellTidemarkBuilder/cli/StopSignals.h"
+#include "errors/AutomationError.h"
 
 namespace vell::cli {
 namespace {
@@ -34,20 +35,25 @@ std::string Plural(int count, const char* noun) { return std::to_string(count) +
 /// A failed run is reported, never thrown: watching goes on.
 void RunOnce(const RunRequest& request, const BuilderServices& services) {
     std::string outcome;
+    std::optional<RunSettings> settings;
     try {
-        const std::optional<RunSettings> settings = SettingsOfRequest(request);
+        settings = SettingsOfRequest(request);
         if (!settings) {
             outcome = "run failed: an include file cannot be read";
         } else if (!MakeOutputDirectory(settings->msOutputDir)) {
             outcome = "run failed: the output directory cannot be created";
         } else {
-            const RunOutcome run = GenerateOnce(*settings, services, false);
-            if (run.completed) ReportRunProblems(run, *settings);
+            const GenerationRun generation = GenerateOnce(*settings, services, false);
+            const RunOutcome& run = generation.outcome;
+            if (run.completed) ReportRunProblems(generation, *settings);
             const std::string problems = Plural(run.problems, "problem") + " found";
             outcome = !run.completed ? "run failed"
                       : run.heldBack ? "nothing published, " + problems
                                      : PagesLine(run) + ", " + problems;
         }
+    } catch (const AutomationError& error) {
+        outcome = "run failed: " + DescribeCurrentException();
+        if (error.Number() == errnum::Overflow && settings) ExplainOverflow(*settings);
     } catch (...) {
         outcome = "run failed: " + DescribeCurrentException();
     }

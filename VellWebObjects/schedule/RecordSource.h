@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "VellWebObjects/schedule/FieldSplitter.h"
@@ -12,6 +13,11 @@
 namespace vell {
 
 using Record = std::array<std::string, 4>;  // date, start time, end time, description
+
+/// True when every field holds nothing but blanks: an empty row of a spreadsheet, which a text
+/// export writes as ",,,". Such a record is skipped as a blank line is, so that a sheet reads the
+/// same whether it was saved as text or as a workbook.
+bool IsEmptyRecord(std::span<const std::string> fields);
 
 class RecordSource {
 public:

@@ -73,6 +73,8 @@ public:
 
     // False once the rest need not be read: every record would fail alike, or the budget is spent.
     bool Visit(const CheckedRecord& record, char separator) {
+        // An empty row as the loader sees one: four empty fields, skipped as a blank line.
+        if (record.fields.size() == kFieldsPerRecord && IsEmptyRecord(record.fields)) return true;
         if (budget_ != 0 && visited_++ == budget_) return false;
         if (first_) {
             first_ = false;

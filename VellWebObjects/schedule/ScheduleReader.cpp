@@ -103,6 +103,7 @@ private:
     bool ReadNext(RecordSource& records) {
         Record record;
         const bool read = records.Next(record);  // may throw: ReadAll shows it
+        if (read && IsEmptyRecord(record)) return true;  // an empty row, not a record: not counted
         try {
             counter_ = Increment16(counter_);  // the 32768th record overflows
         } catch (const AutomationError& error) {

@@ -54,6 +54,12 @@ def cell(value):
     if isinstance(value, dt.time):
         return (f'<table:table-cell office:value-type="time" office:time-value="PT{value.hour:02d}H{value.minute:02d}M'
                 f'{value.second:02d}S"><text:p>{value.hour}:{value.minute:02d}</text:p></table:table-cell>')
+    if isinstance(value, dt.timedelta):  # a time typed as 25:00 or -1:00
+        seconds = int(value.total_seconds())
+        sign, seconds = ("-", -seconds) if seconds < 0 else ("", seconds)
+        hours, minutes = seconds // 3600, seconds // 60 % 60
+        return (f'<table:table-cell office:value-type="time" office:time-value="{sign}PT{hours:02d}H{minutes:02d}M'
+                f'{seconds % 60:02d}S"><text:p>{sign}{hours}:{minutes:02d}</text:p></table:table-cell>')
     if isinstance(value, dt.date):
         return (f'<table:table-cell office:value-type="date" office:date-value="{value.isoformat()}">'
                 f"<text:p>{value.month:02d}/{value.day:02d}/{value.year}</text:p></table:table-cell>")

@@ -45,6 +45,8 @@ def unicode_string(text, length_bytes=2):
 def serial(value, dates1904):
     if isinstance(value, dt.time):
         return (value.hour * 3600 + value.minute * 60 + value.second) / 86400
+    if isinstance(value, dt.timedelta):  # a time typed as 25:00 or -1:00
+        return value.total_seconds() / 86400
     base = dt.date(1904, 1, 1) if dates1904 else dt.date(1899, 12, 30)
     return float((value - base).days)
 
@@ -57,8 +59,8 @@ def sheet_stream(rows, strings, dates1904):
             if value is None:
                 continue
             last_row = number + 1
-            if isinstance(value, (dt.date, dt.time)):
-                style = XF_TIME if isinstance(value, dt.time) else XF_DATE
+            if isinstance(value, (dt.date, dt.time, dt.timedelta)):
+                style = XF_DATE if isinstance(value, dt.date) else XF_TIME
                 cells.append(record(0x0203, struct.pack("<HHHd", number, column, style, serial(value, dates1904))))
             elif isinstance(value, (int, float)):
                 cells.append(record(0x0203, struct.pack("<HHHd", number, column, XF_PLAIN, float(value))))

@@ -36,6 +36,19 @@ std::string TimeText(int32_t seconds) {
     return text;
 }
 
+// A time of a day or more, or a negative one, written whole ("25:00:00", "-01:30:00"): it fails as
+// the same text typed into a schedule text would, where wrapping it to a time of day would move
+// the item silently.
+std::string ElapsedText(double days) {
+    const double seconds = std::round(std::fabs(days) * 86400.0);
+    if (seconds >= 1e15) return ShortestNumber(days);
+    const auto whole = static_cast<long long>(seconds);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s%02lld:%02lld:%02lld", days < 0 ? "-" : "", whole / 3600, whole / 60 % 60,
+                  whole % 60);
+    return text;
+}
+
 // Digits from text[pos], exactly count of them.
 std::optional<int> Digits(std::string_view text, size_t& pos, size_t count) {
     if (pos + count > text.size()) return std::nullopt;
@@ -75,6 +88,7 @@ std::optional<double> IsoTime(std::string_view text, size_t& pos) {
 }  // namespace
 
 std::string NumberText(double value, NumberForm form) {
+    if (form == NumberForm::Time && std::isfinite(value) && (value < 0.0 || value >= 1.0)) return ElapsedText(value);
     if (form == NumberForm::Number || !std::isfinite(value) || value < kFirstSerial || value >= kLastSerial)
         return ShortestNumber(value);
     const DateParts parts = DATE(value).Split();

@@ -15,7 +15,9 @@ inline constexpr double kDays1904 = 1462.0;
 
 /// A serial (days from 30 December 1899, time as the fraction) as "yyyy-mm-dd", "HH:MM:SS" or
 /// both, to the second; a plain number in its shortest form ("45306", "2.5"). A serial outside
-/// the years 100 to 9999 is written as a plain number, so it fails as a date would.
+/// the years 100 to 9999 is written as a plain number, so it fails as a date would. A time of
+/// 24 hours or more, or a negative one, is written whole ("25:00:00", "-01:00:00"), never wrapped
+/// to a time of day, so it fails as the same text typed would.
 std::string NumberText(double value, NumberForm form);
 
 /// A number in a cell's text ("45306.375", "1E3"); nothing when it is not one.

@@ -3,6 +3,7 @@
 #include "VellWebObjects/schedule/sheets/XlsxSheet.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "VellWebObjects/schedule/sheets/RowCollector.h"
@@ -89,12 +90,16 @@ private:
             const auto serial = ParseIsoDateTime(value_);
             if (!serial) return value_;
             const NumberForm form = Form(NumberForm::DateTime);  // a date cell shows a date whatever its style
+            // It holds a moment, not a length of time: a time style shows its time of day.
+            if (form == NumberForm::Time) return NumberText(*serial - std::floor(*serial), form);
             return NumberText(*serial, form == NumberForm::Number ? NumberForm::DateTime : form);
         }
         const auto number = ParseNumber(value_);
         if (!number) return value_;
         const NumberForm form = Form(NumberForm::Number);
-        const double offset = form != NumberForm::Number && context_.dates1904 ? kDays1904 : 0.0;
+        // Only days move with the epoch; a time is a length of time from midnight.
+        const bool days = form == NumberForm::Date || form == NumberForm::DateTime;
+        const double offset = days && context_.dates1904 ? kDays1904 : 0.0;
         return NumberText(*number + offset, form);
     }
 

@@ -9,21 +9,27 @@
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
 #include "VellTidemarkBuilder/cli/Commands.h"
 #include "VellTidemarkBuilder/cli/RunRequest.h"
+#include "VellTidemarkBuilder/cli/ScheduleProblems.h"
+#include "VellWebObjects/dates/DateOperations.h"
+#include "tests/support/Day.h"
 
 namespace vell::test {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::string Fixture(const std::string& name) { return std::string(TIDEMARK_FIXTURES) + "/" + name; }
 
-TEST(GenerateReportTest, TheOutputDirectoryIsCreatedButNotItsParents) {
+TEST(GenerateReportTest, TheOutputDirectoryIsCreatedWithTheFoldersAboveIt) {
     ScratchDir scratch;
-    const ProcessResult made =
-        RunTidemark({"generate", Fixture("calendar/march_1999.csv"), "--output", scratch / "site", "--quiet"});
-    EXPECT_EQ(made.exitCode, 0) << made.err;
-    EXPECT_TRUE(std::filesystem::exists(scratch / "site/default.htm"));
+    for (const char* output : {"site", "a/b/site/"}) {
+        const ProcessResult made =
+            RunTidemark({"generate", Fixture("calendar/march_1999.csv"), "--output", scratch / output, "--quiet"});
+        EXPECT_EQ(made.exitCode, 0) << made.err;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(scratch / output) / "default.htm")) << output;
+    }
 }
 
 TEST(GenerateReportTest, AScheduleWithNoItemSaysSoAndExits3) {
@@ -72,6 +78,64 @@ TEST(GenerateReportTest, AUserRangeWithoutItemsSaysSoAndExits3) {
                      "--range", "user", "--from", "1/1/2001", "--to", "1/31/2001"});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_THAT(result.err, HasSubstr("tidemark: no item of the schedule lies between 1/1/2001 and 31/1/2001\n"));
+}
+
+// A run's schedule problems are said as the check says them: where (a line, or a workbook's cell),
+// what, and the hint; never "could not be opened" for a file that was opened.
+TEST(GenerateReportTest, ScheduleProblemsAreSaidInTheChecksForm) {
+    ScratchDir out;
+    std::string manyRecords;
+    for (int n = 0; n < 32768; ++n) manyRecords += FormatDate(AddDays(Day(2000, 1, 1), n / 10), "m/d/yyyy") + ",,,item\n";
+    WriteFile(out / "many.csv", manyRecords);
+    std::string badDates;
+    for (int n = 1; n <= 7; ++n) badDates += "1/" + std::to_string(n) + "/2000;;;a\n13/45/2000;;;b\n";
+    WriteFile(out / "bad dates.csv", badDates);
+    const std::string truncated = Fixture("schedule/ends_inside_record.csv");
+    const std::string sheet = Fixture("schedule/sheets/long_times.xlsx");
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{truncated},
+         truncated + ":2: the record has 2 fields; a record has 4 (date, start time, end time, description)\n"
+                     "    3/16/99,09:00\n    hint: give every record four fields; the times may be empty\n"},
+        {{out / "many.csv"},
+         out / "many.csv" + ":32768: a run reads at most 32,767 records and stops here\n    12/20/2008,,,item\n"
+                            "    hint: split the schedule into files of at most 32,767 records\n"},
+        {{sheet, "--keep-going"},
+         sheet + ":Plan!A2: the start time field \"25:00:00\" is not a time\n"
+                 "    2024-01-15,25:00:00,26:00:00,Starts at 25:00\n"
+                 "    hint: write the time as 9:30, 09:30:00 or 9:30 PM, or leave it empty\n" +
+             sheet + ":Plan!A3: the end time field \"25:30:00\" is not a time\n"},
+        {{out / "bad dates.csv", "--separator", "semicolon"},
+         "\ntidemark: run `tidemark check '" + out / "bad dates.csv" + "' --separator semicolon` for the full list\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"generate", c.args.front(), "--output", out / "site"};
+        args.insert(args.end(), c.args.begin() + 1, c.args.end());
+        const ProcessResult run = RunTidemark(args);
+        EXPECT_EQ(run.exitCode, 3) << c.args.front();
+        EXPECT_THAT(run.err, HasSubstr(c.err));
+        EXPECT_THAT(run.err, Not(HasSubstr("could not be opened")));
+        EXPECT_THAT(run.err, Not(HasSubstr("VellWebObjects")));
+        size_t hints = 0;
+        for (size_t at = 0; (at = run.err.find("    hint: ", at)) != std::string::npos; ++at) ++hints;
+        EXPECT_LE(hints, cli::kProblemsShown);
+    }
+}
+
+// A day with more items than a classic page counts stops the run with error 6; the check's
+// finding says which record.
+TEST(GenerateReportTest, AnOverflowingDayIsNamed) {
+    ScratchDir out;
+    std::string oneDay;
+    for (int n = 0; n < 32767; ++n) oneDay += "1/1/2000,,,item\n";
+    WriteFile(out / "day.csv", oneDay);
+    const ProcessResult run = RunTidemark({"generate", out / "day.csv", "--output", out / "site"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, ::testing::StartsWith("error 6: Overflow\n" + out / "day.csv" +
+                                               ":32767: this is item 32,767 of 1/1/2000: a classic day page lists "
+                                               "at most 32,766 items"));
 }
 
 // The schedule format reaches the core calendar object directly and the component one (the default

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../builder/BuilderFakes.h"
 #include "TidemarkProcess.h"
@@ -29,6 +30,32 @@ TEST(SpreadsheetScheduleTest, TheSampleWorkbooksGiveTheSampleSite) {
         ASSERT_EQ(fromSheet.FileNames(), fromText.FileNames()) << workbook;
         for (const std::string& name : fromText.FileNames())
             EXPECT_EQ(ReadFile(fromSheet / name), ReadFile(fromText / name)) << workbook << " " << name;
+    }
+}
+
+// One sheet with empty rows, saved as text (",,,", ";;;" or tabs) and as each workbook: the same site.
+TEST(SpreadsheetScheduleTest, ASheetWithEmptyRowsGivesTheSamePagesHoweverSaved) {
+    ScratchDir fromText;
+    const ProcessResult text = RunTidemark({"generate", Sheets("blank_rows.csv"), "--output", fromText.Path()});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_THAT(fromText.FileNames(), ElementsAre("20240115.htm", "20240116.htm", "default.htm"));
+    const std::vector<std::vector<std::string>> saved = {{Sheets("blank_rows_semicolon.csv"), "--separator", "auto"},
+                                                         {Sheets("blank_rows_tab.csv"), "--separator", "tab"},
+                                                         {Sheets("blank_rows.xlsx")},
+                                                         {Sheets("blank_rows.ods")},
+                                                         {Sheets("blank_rows.xls")}};
+    for (const std::vector<std::string>& file : saved) {
+        ScratchDir site;
+        std::vector<std::string> args{"generate", file.front(), "--output", site.Path().string()};
+        args.insert(args.end(), file.begin() + 1, file.end());
+        const ProcessResult run = RunTidemark(args);
+        ASSERT_EQ(run.exitCode, 0) << file.front() << ": " << run.err;
+        ASSERT_EQ(site.FileNames(), fromText.FileNames()) << file.front();
+        for (const std::string& name : fromText.FileNames())
+            EXPECT_EQ(ReadFile(site / name), ReadFile(fromText / name)) << file.front() << " " << name;
+        EXPECT_EQ(RunTidemark({"check", file.front(), "--separator", file.size() > 1 ? file[2] : "comma"}).exitCode,
+                  0)
+            << file.front();
     }
 }
 

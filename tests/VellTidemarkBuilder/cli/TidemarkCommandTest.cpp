@@ -123,16 +123,21 @@ TEST_F(TidemarkCommandTest, PreAndPostFilesAreUsedByteForByte) {
 }
 
 TEST_F(TidemarkCommandTest, ScheduleProblemsArePrintedAndPublishNothingUnlessKeptGoing) {
+    // The check's form, not the library's message box text.
+    const std::string problem = Fixture("unsorted.csv") +
+                                ":2: not sorted: this record starts before the one on line 1\n"
+                                "    3/3/1999,09:00,10:00,Earlier item second\n"
+                                "    hint: sort the records by date and start time, blank times first; a run stops here\n";
     const ProcessResult unsorted = Generate({}, Fixture("unsorted.csv"));
     EXPECT_EQ(unsorted.exitCode, 3);
-    EXPECT_THAT(unsorted.err, StartsWith("VellWebObjects: "));
-    EXPECT_THAT(unsorted.err, HasSubstr(Fixture("unsorted.csv") + ":"));  // the check's listing
+    EXPECT_THAT(unsorted.err, StartsWith(problem));
+    EXPECT_THAT(unsorted.err, Not(HasSubstr("VellWebObjects")));
     EXPECT_EQ(unsorted.out, "");
     EXPECT_TRUE(out.FileNames().empty());
 
     const ProcessResult keptGoing = Generate({"--keep-going"}, Fixture("unsorted.csv"));
     EXPECT_EQ(keptGoing.exitCode, 3);
-    EXPECT_THAT(keptGoing.err, StartsWith("VellWebObjects: "));
+    EXPECT_EQ(keptGoing.err, problem);
     EXPECT_THAT(keptGoing.out, HasSubstr("start page: "));
     EXPECT_FALSE(out.FileNames().empty());
 
@@ -141,7 +146,8 @@ TEST_F(TidemarkCommandTest, ScheduleProblemsArePrintedAndPublishNothingUnlessKep
     const std::vector<std::string> run{"generate", missing, "--output", other.Path().string(), "--date", "3/15/1999"};
     const ProcessResult unreadable = RunTidemark(run);
     EXPECT_EQ(unreadable.exitCode, 1);
-    EXPECT_THAT(unreadable.err, HasSubstr("VellWebObjects: File: " + missing + " could not be opened."));
+    EXPECT_EQ(unreadable.err, "tidemark: " + missing + ": cannot be read: error 53: File not found\n"
+                              "tidemark: nothing was published\n");
     EXPECT_TRUE(other.FileNames().empty());
     std::vector<std::string> keepGoing = run;
     keepGoing.push_back("--keep-going");
@@ -151,14 +157,33 @@ TEST_F(TidemarkCommandTest, ScheduleProblemsArePrintedAndPublishNothingUnlessKep
     EXPECT_THAT(other.FileNames(), ElementsAre("19990315.htm", "default.htm"));
 }
 
-TEST_F(TidemarkCommandTest, FailedRunsExitWith1AndTheError) {
-    const ProcessResult missingDir = RunTidemark({"generate", Fixture("march-1999.csv"), "--output", out / "no/dir"});
-    EXPECT_EQ(missingDir.exitCode, 1);
-    // Only the output directory itself is made, not its missing parent.
-    EXPECT_EQ(missingDir.err, "error 76: Path not found: the output directory " + (out / "no/dir") +
-                                  " cannot be created (No such file or directory)\n");
-    EXPECT_FALSE(std::filesystem::exists(out / "no"));
+// As a user who may not write there: root may write anywhere, so the run drops to nobody.
+TEST_F(TidemarkCommandTest, AnOutputFolderThatCannotBeMadeIsNamed) {
+    std::filesystem::create_directory(out / "locked");  // root's own: others may enter, not write
+    std::filesystem::permissions(out.Path(), std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    if (!std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv";
+    const std::string reason = " cannot be created (Permission denied)\n";
+    const struct {
+        std::string output;
+        std::string err;
+    } cases[] = {
+        {out / "locked/a/b", "error 76: Path not found: the output directory " + (out / "locked/a/b") +
+                                 " cannot be created: the folder " + (out / "locked/a") + reason},
+        {out / "locked/a/", "error 76: Path not found: the output directory " + (out / "locked/a/") + reason},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult refused =
+            RunProgram("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", TIDEMARK_EXE,
+                                            "generate", Fixture("march-1999.csv"), "--output", c.output});
+        if (refused.exitCode != 1 && refused.err.find("setpriv") != std::string::npos) GTEST_SKIP() << refused.err;
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.err, c.err);
+    }
+    EXPECT_FALSE(std::filesystem::exists(out / "locked/a"));
+}
 
+TEST_F(TidemarkCommandTest, FailedRunsExitWith1AndTheError) {
     WriteFile(out / "19990307.htm", "kept");
     ASSERT_EQ(::chmod((out / "19990307.htm").c_str(), 0444), 0);
     const ProcessResult readOnly = Generate({});
@@ -184,8 +209,8 @@ TEST_F(TidemarkCommandTest, OnATerminalABarIsDrawnUnlessQuietAndMessagesStartThe
     const ProcessResult problems =
         RunTidemarkOnTerminal({"generate", Fixture("unsorted.csv"), "--output", other.Path().string(), "--keep-going"});
     EXPECT_EQ(problems.exitCode, 3);
-    // The schedule message breaks the bar's line instead of running on from it.
-    EXPECT_THAT(problems.err, AllOf(HasSubstr("]   0%\nVellWebObjects: "), EndsWith(full)));
+    // The schedule's problems follow the finished bar, on their own line.
+    EXPECT_THAT(problems.err, AllOf(StartsWith("\r["), HasSubstr(full + Fixture("unsorted.csv") + ":2: ")));
 
     const ProcessResult quiet =
         RunTidemarkOnTerminal({"generate", Fixture("march-1999.csv"), "--output", out.Path(), "--quiet"});

@@ -156,7 +156,10 @@ TEST(Watch, GoesOnThroughAMissingOrBrokenScheduleAndOtherFiles) {
     WriteFile(dir / "schedule.csv", "3/1/2024,nine,10:00,Broken\n");
     ASSERT_TRUE(watch.WaitForRuns(2));
     EXPECT_THAT(watch.Lines()[1], HasSubstr(" nothing published, 1 problem found"));
-    EXPECT_THAT(ReadFile(dir / "watch.err"), HasSubstr("Format Error in File"));
+    // The problem in the check's form, with its line and hint.
+    EXPECT_THAT(ReadFile(dir / "watch.err"),
+                HasSubstr((dir / "schedule.csv") + ":1: the start time field \"nine\" is not a time\n"
+                                                    "    3/1/2024,nine,10:00,Broken\n    hint: "));
 
     SaveByRename(dir / "schedule.csv", kSample);
     ASSERT_TRUE(watch.WaitForRuns(3));

@@ -23,6 +23,10 @@ TEST(CellTextTest, NumbersAreWrittenByTheirForm) {
         {0.3958333333333333, NumberForm::Time, "09:30:00"},
         {45306.5, NumberForm::DateTime, "2024-01-15 12:00:00"},
         {0.99999999, NumberForm::Time, "00:00:00"},  // rounds to the next midnight
+        {1.0416666666666667, NumberForm::Time, "25:00:00"},  // a day or more is never wrapped
+        {1.0625, NumberForm::Time, "25:30:00"},
+        {-0.041666666666666664, NumberForm::Time, "-01:00:00"},
+        {1.0, NumberForm::Time, "24:00:00"},
         {45306, NumberForm::Number, "45306"},
         {2.5, NumberForm::Number, "2.5"},
         {1e300, NumberForm::Date, "1e+300"},  // past the last day a date can have

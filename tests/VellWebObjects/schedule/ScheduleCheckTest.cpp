@@ -40,6 +40,9 @@ const std::string kUtf16NoMark(
 
 const CheckCase kCases[] = {
     {"Clean", "3/15/1999,9:00,10:00,A\n3/16/1999,,,B\n", {}, {}},
+    {"EmptyRowsAreSkipped", ",,,\n3/15/1999,,,A\n,,,\n , ,,\n3/16/1999,,,B\n", {}, {}},
+    {"EmptyRowAfterTheHeader", "Date,Start,End,What\n,,,\n3/15/1999,,,A\n", Header(), {}},
+    {"ThreeEmptyFieldsAreNoRow", "3/15/1999,,,A\n,,\n", {}, {{2, "has 3 fields"}, {2, "the date field \"\" is not a date"}}},
     {"HeaderLine", "Date,Start,End,What\n3/15/1999,,,A\n", {}, {{1, "header line"}}},
     {"HeaderSkipped", "Date,Start,End,What\n3/15/1999,,,A\n", Header(), {}},
     {"OtherSeparator", "3/15/1999;9:00;;A\n3/16/1999;;;B\n", {}, {{1, "separated by semicolon, not comma"}}},

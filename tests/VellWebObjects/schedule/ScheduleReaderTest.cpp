@@ -184,6 +184,39 @@ TEST_F(ScheduleReaderTest, FailureMessagesAndWhatStaysLoaded) {
     }
 }
 
+// An empty row of a sheet saved as text is four empty fields: skipped as a blank line, not counted
+// as a record; fewer empty fields are no record of their own and still stop the load.
+TEST_F(ScheduleReaderTest, FourEmptyFieldsAreAnEmptyRow) {
+    struct Case {
+        std::string text;
+        FieldSeparator separator;
+        std::vector<std::string> descriptions;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {",,,\n3/15/1999,9:00,10:00,a\n , ,\"\", \n,,,\n3/16/1999,,,b\n,,,\n", FieldSeparator::Comma, {"a", "b"}, {}},
+        {";;;\n3/15/1999;;;a\n;;;\n", FieldSeparator::Semicolon, {"a"}, {}},
+        {"3/15/1999\t\t\ta\n\t\t\t\n3/16/1999\t\t\tb\n", FieldSeparator::Tab, {"a", "b"}, {}},
+        {",,,\n,,,\n", FieldSeparator::Comma, {}, {}},
+        {"3/15/1999,,,a\n,,\n3/16/1999,,,b\n", FieldSeparator::Comma, {"a"},
+         {"Format Error in File: t.csv   should be in mm/dd/yy hh:mm Format.\r\nError: 13 Type mismatch"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SchedObjectColl loaded;
+        DATE from = kCreatedToday, to = kCreatedToday;
+        RecordingMessages shown;
+        ScheduleFormat format;
+        format.separator = c.separator;
+        LoadScheduleBytes(c.text, "t.csv", loaded, from, to, shown, format);
+        EXPECT_EQ(DescriptionsOf(loaded), c.descriptions);
+        EXPECT_EQ(shown.Texts(), c.messages);
+        if (!c.descriptions.empty()) {
+            EXPECT_EQ(from, Day(1999, 3, 15));
+        }
+    }
+}
+
 // Writes count records, all on or after 1 January 2000, in order.
 std::string WriteSchedule(const std::filesystem::path& dir, int count) {
     const std::filesystem::path path = dir / ("schedule_" + std::to_string(count) + ".csv");
@@ -213,6 +246,14 @@ TEST_F(LargeScheduleTest, RecordCounterHolds32767Records) {
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_EQ(first, Day(2000, 1, 1));
     EXPECT_EQ(last, AddDays(Day(2000, 1, 1), 3276));
+}
+
+TEST_F(LargeScheduleTest, EmptyRowsDoNotCountTowardsTheLimit) {
+    const std::string path = WriteSchedule(dir, 32767);
+    std::ofstream(path, std::ios::app | std::ios::binary) << ",,,\r\n,,,\r\n";
+    Load(path);
+    EXPECT_EQ(items.Count(), 32767);
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 TEST_F(LargeScheduleTest, The32768thRecordOverflowsTheCounter) {

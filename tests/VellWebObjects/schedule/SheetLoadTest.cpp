@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "VellWebObjects/schedule/ScheduleCheck.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
 #include "tests/support/RecordingMessages.h"
 
@@ -61,13 +63,67 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SheetMatchesTextTest,
                                            Twin{"empty_rows.ods", "records.csv"}, Twin{"empty_rows.xls", "records.csv"},
                                            Twin{"two_sheets.xlsx", "records.csv"},
                                            Twin{"two_sheets.ods", "records.csv"}, Twin{"two_sheets.xls", "records.csv"},
-                                           Twin{"repeated_rows.ods", "repeated.csv"}),
+                                           Twin{"repeated_rows.ods", "repeated.csv"},
+                                           Twin{"blank_rows.xlsx", "blank_rows.csv"},
+                                           Twin{"blank_rows.ods", "blank_rows.csv"},
+                                           Twin{"blank_rows.xls", "blank_rows.csv"}),
                          [](const auto& info) {
                              std::string name = info.param.workbook;
                              for (char& c : name)
                                  if (c == '.') c = '_';
                              return name;
                          });
+
+// A sheet saved as text writes its empty rows as four empty fields; they are skipped as blank lines.
+TEST(SheetLoadTest, EmptyRowsOfATextExportAreSkipped) {
+    const Loaded without(Sheets("records.csv"));
+    const std::pair<const char*, FieldSeparator> exports[] = {{"blank_rows.csv", FieldSeparator::Comma},
+                                                              {"blank_rows_semicolon.csv", FieldSeparator::Semicolon},
+                                                              {"blank_rows_tab.csv", FieldSeparator::Tab},
+                                                              {"blank_rows_semicolon.csv", FieldSeparator::Detect}};
+    for (const auto& [file, separator] : exports) {
+        ScheduleFormat format;
+        format.separator = separator;
+        const Loaded text(Sheets(file), format);
+        EXPECT_EQ(text.messages.Texts(), std::vector<std::string>{}) << file;
+        EXPECT_EQ(text.Items(), without.Items()) << file;
+        EXPECT_EQ(text.last, without.last) << file;
+        const CheckReport report = CheckScheduleFile(Sheets(file), format);
+        EXPECT_FALSE(report.HasProblems()) << file;
+        EXPECT_EQ(report.summary.items, 3) << file;
+    }
+    const CheckReport sheet = CheckScheduleFile(Sheets("blank_rows.ods"), {});
+    EXPECT_TRUE(sheet.findings.empty());
+    EXPECT_EQ(sheet.summary.items, 3);
+}
+
+// A time of 24 hours or more, or a negative one, fails as the same text typed in a schedule text,
+// where wrapping it would move the item and call the file unsorted.
+TEST(SheetLoadTest, TimesOfADayOrMoreAreNotTimes) {
+    for (const char* workbook : {"long_times.xlsx", "long_times.ods"}) {
+        const std::string path = Sheets(workbook);
+        const Loaded sheet(path);
+        EXPECT_EQ(sheet.items.Count(), 1) << workbook;
+        EXPECT_EQ(sheet.messages.Texts(),
+                  std::vector<std::string>{"Format Error in File: " + path +
+                                           " 2024-01-15 25:00:00 should be in mm/dd/yy hh:mm Format.\r\n"
+                                           "Error: 13 Type mismatch"})
+            << workbook;
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const Finding& finding : CheckScheduleFile(path, {}).findings) found.emplace_back(finding.cell, finding.problem);
+        EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{
+                             {"Plan!A2", "the start time field \"25:00:00\" is not a time"},
+                             {"Plan!A3", "the end time field \"25:30:00\" is not a time"},
+                             {"Plan!A4", "the start time field \"-01:00:00\" is not a time"}}))
+            << workbook;
+    }
+    RecordingMessages messages;
+    SchedObjectColl items;
+    DATE first{0.0}, last{0.0};
+    LoadScheduleBytes("1/15/2024,25:00:00,26:00,Starts at 25:00\n", "typed.csv", items, first, last, messages);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Format Error in File: typed.csv 1/15/2024 25:00:00 should be "
+                                                         "in mm/dd/yy hh:mm Format.\r\nError: 13 Type mismatch"});
+}
 
 TEST(SheetLoadTest, TheSampleWorkbooksMatchTheSampleText) {
     const std::string examples = TIDEMARK_EXAMPLES;
