@@ -18,6 +18,13 @@ struct Words {
     std::string_view next;      // before the next page's date
     std::string_view title;     // the site title when none is set
     std::string_view footer;    // the footer when the user gives none
+    std::string_view today;           // the link to today's page, or the next day with items
+    std::string_view comingEvents;    // heading of the start page's coming events
+    std::string_view noComingEvents;  // the start page when nothing is coming
+    std::string_view startPage;       // the link to the start page
+    std::string_view subscribe;       // the link to the calendar feed
+    std::string_view previousMonth;   // before the month grid's link to an earlier month
+    std::string_view nextMonth;       // before the month grid's link to a later month
 };
 
 /// The words of a language ("de"); English for a language without its own row.
