@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "VellTidemarkBuilder/builder/PublishingChecks.h"
 #include "VellTidemarkBuilder/windows/ChoiceBox.h"
@@ -71,6 +72,13 @@ void frmPublishing::AddPageRows(QFormLayout& layout) {
     layout.addRow(QStringLiteral("First &day of the week:"), cboFirstDay);
     layout.addRow(QStringLiteral("Site &title:"), txtSiteTitle);
     layout.addRow(QStringLiteral("&Style sheet:"), styleSheetRow);
+    spnUpcomingDays = Named(new QSpinBox(this), "spnUpcomingDays");
+    spnUpcomingDays->setRange(1, kMaxUpcomingDays);
+    spnUpcomingDays->setValue(pages.upcomingDays);
+    txtSiteUrl = Named(new QLineEdit(QString::fromStdString(settings.siteUrl), this), "txtSiteUrl");
+    txtSiteUrl->setPlaceholderText(QStringLiteral("https://example.org/calendar/"));
+    layout.addRow(QStringLiteral("Start page d&ays with items:"), spnUpcomingDays);
+    layout.addRow(QStringLiteral("Site &address:"), txtSiteUrl);
     chkPrune = Named(new QCheckBox(QStringLiteral("&Remove pages of earlier runs that this run no longer writes"), this),
                      "chkPrune");
     chkPrune->setChecked(settings.publishing.PrunesFor(pages.format));
@@ -110,6 +118,8 @@ void frmPublishing::accept() {
     pages.firstDayOfWeek = static_cast<int32_t>(ChosenValue<FirstDayOfWeek>(*cboFirstDay));
     pages.siteTitle = txtSiteTitle->text().toStdString();
     pages.styleSheetFile = Trimmed(*txtStyleSheet).toStdString();
+    pages.upcomingDays = spnUpcomingDays->value();
+    settings.siteUrl = Trimmed(*txtSiteUrl).toStdString();
     // Only a choice that differs from the format's own way is kept, so a later change of format
     // brings that format's way with it.
     const bool prune = chkPrune->isChecked();

@@ -13,6 +13,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace vell::windows {
 
@@ -31,6 +32,8 @@ public:
     QComboBox* cboPageFormat;  // item data: PageFormat
     QLineEdit* txtLocale;
     QComboBox* cboFirstDay;  // item data: FirstDayOfWeek
+    QSpinBox* spnUpcomingDays = nullptr;  // coming days with items on the start page
+    QLineEdit* txtSiteUrl = nullptr;      // the site's public address
     QLineEdit* txtSiteTitle;
     QLineEdit* txtStyleSheet;
     QPushButton* cmdBrowseStyleSheet;
