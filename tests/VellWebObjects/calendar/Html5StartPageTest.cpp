@@ -234,6 +234,21 @@ TEST_F(Html5StartPage, NoLinkPastTheRunsDayLimit) {
     EXPECT_EQ(Values(calendar.GetStartPage(), "data-day"), std::vector<std::string>{"20130908"});
 }
 
+// With every day of a user range the limit counts from the range's start.
+TEST_F(Html5StartPage, EveryDayOfAUserRangeStopsAtTheLimitToo) {
+    Add(Day(2001, 1, 1, 9));
+    UserRange(Day(2001, 1, 1), Day(2016, 12, 31), true);
+    const DATE lastVisited = AddDays(Day(2001, 1, 1), 4999);
+    const std::string page = calendar.GetHTML(lastVisited);
+    EXPECT_FALSE(Contains(page, "rel=\"next\""));
+    EXPECT_FALSE(Contains(page, "Next month"));
+    EXPECT_TRUE(Contains(calendar.GetHTML(AddDays(lastVisited, -1)), "rel=\"next\""));
+    ASSERT_EQ(lastVisited, Day(2014, 9, 9));
+    const std::string first = calendar.GetHTML(Day(2001, 1, 1));
+    EXPECT_TRUE(Contains(first, "href=\"20140901.htm\""));
+    EXPECT_FALSE(Contains(first, "href=\"20141001.htm\""));
+}
+
 TEST_F(Html5StartPage, RefusesWhatItCannotDo) {
     for (const int32_t days : {0, -1, 367}) {
         try {
