@@ -37,6 +37,14 @@ public:
     virtual void SetLocale(const std::string& value) = 0;
     virtual void SetFirstDayOfWeek(int32_t value) = 0;
     virtual void SetSiteTitle(const std::string& value) = 0;
+    // The html5 start page and the links of the html5 pages; the driver sets them only for the html5 format.
+    virtual void SetUpcomingDays(int32_t value) = 0;
+    virtual void SetUpcomingFrom(DATE value) = 0;
+    virtual void SetFeedFileName(const std::string& value) = 0;
+    virtual void SetSiteUrl(const std::string& value) = 0;
+    /// The start page's file name (prefix + "index.html") and its text.
+    virtual std::string StartPageFileName() = 0;
+    virtual PageHTML GetStartPage() = 0;
     /// The name of the style sheet the html5 pages link to, and its generated text.
     virtual std::string StyleSheetFileName() = 0;
     virtual std::string StyleSheetText() = 0;

@@ -1,6 +1,7 @@
 // Builder services over the component layer: calendar objects created by class identity and
 // called through _VellDaywheel's function table (early binding), the schedule and page formats
-// through _VellDaywheel2's, the page file names through _VellDaywheel3's.
+// through _VellDaywheel2's, the page file names through _VellDaywheel3's, the start page through
+// _VellDaywheel4's.
 #include <memory>
 #include <string>
 
@@ -31,7 +32,8 @@ public:
     ComponentCalendar()
         : wheel_(platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel)),
           format_(wheel_.query<VellWebObjects::_VellDaywheel2>()),
-          names_(wheel_.query<VellWebObjects::_VellDaywheel3>()) {}
+          names_(wheel_.query<VellWebObjects::_VellDaywheel3>()),
+          site_(wheel_.query<VellWebObjects::_VellDaywheel4>()) {}
 
     void SetHTMLPrefix(const std::string& value) override { CheckResult(wheel_->put_HTMLPrefix(Bstr(value).get())); }
     void SetGenerationStartDate(DATE value) override { CheckResult(wheel_->put_GenerationStartDate(value.Serial())); }
@@ -56,6 +58,23 @@ public:
     void SetFirstDayOfWeek(int32_t value) override { CheckResult(Format("FirstDayOfWeek").put_FirstDayOfWeek(value)); }
     void SetSiteTitle(const std::string& value) override {
         CheckResult(Format("SiteTitle").put_SiteTitle(Bstr(value).get()));
+    }
+    void SetUpcomingDays(int32_t value) override { CheckResult(Site("UpcomingDays").put_UpcomingDays(value)); }
+    void SetUpcomingFrom(DATE value) override { CheckResult(Site("UpcomingFrom").put_UpcomingFrom(value.Serial())); }
+    void SetFeedFileName(const std::string& value) override {
+        CheckResult(Site("FeedFileName").put_FeedFileName(Bstr(value).get()));
+    }
+    void SetSiteUrl(const std::string& value) override { CheckResult(Site("SiteUrl").put_SiteUrl(Bstr(value).get())); }
+    std::string StartPageFileName() override {
+        Bstr name;
+        CheckResult(Site("StartPageFileName").get_StartPageFileName(name.put()));
+        return name.str();
+    }
+    PageHTML GetStartPage() override {
+        Bstr page;
+        CheckResult(Site("GetStartPage").GetStartPage(page.put()));
+        const std::string_view text = page.view();
+        return PageHTML(text, page.Detach(), [](void* s) noexcept { SysFreeString(static_cast<BSTR>(s)); });
     }
     /// A module without _VellDaywheel3 names its pages by the same rule, under the prefix it holds.
     std::string PageFileName(DATE day) override {
@@ -142,9 +161,17 @@ private:
         return *format_.get();
     }
 
+    // A module without the start page refuses the html5 site's settings: its pages would link to a
+    // start page it cannot write.
+    VellWebObjects::_VellDaywheel4& Site(const std::string& property) const {
+        if (!site_) throw NotOnThisInterface(property);
+        return *site_.get();
+    }
+
     platform::ComPtr<VellWebObjects::_VellDaywheel> wheel_;
     platform::ComPtr<VellWebObjects::_VellDaywheel2> format_;  // the same object; null from an older module
     platform::ComPtr<VellWebObjects::_VellDaywheel3> names_;   // the same object; null from an older module
+    platform::ComPtr<VellWebObjects::_VellDaywheel4> site_;    // the same object; null from an older module
 };
 
 }  // namespace

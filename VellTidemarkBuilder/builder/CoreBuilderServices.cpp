@@ -27,6 +27,12 @@ public:
     void SetLocale(const std::string& value) override { calendar_.SetLocale(value); }
     void SetFirstDayOfWeek(int32_t value) override { calendar_.SetFirstDayOfWeek(value); }
     void SetSiteTitle(const std::string& value) override { calendar_.SetSiteTitle(value); }
+    void SetUpcomingDays(int32_t value) override { calendar_.SetUpcomingDays(value); }
+    void SetUpcomingFrom(DATE value) override { calendar_.SetUpcomingFrom(value); }
+    void SetFeedFileName(const std::string& value) override { calendar_.SetFeedFileName(value); }
+    void SetSiteUrl(const std::string& value) override { calendar_.SetSiteUrl(value); }
+    std::string StartPageFileName() override { return calendar_.StartPageFileName(); }
+    PageHTML GetStartPage() override { return calendar_.GetStartPage(); }
     std::string StyleSheetFileName() override { return calendar_.StyleSheetFileName(); }
     std::string PageFileName(DATE day) override { return calendar_.PageFileName(day); }
     std::string StyleSheetText() override { return calendar_.StyleSheetText(); }

@@ -17,6 +17,7 @@
 #include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellTidemarkBuilder/builder/PublishSession.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"
+#include "VellWebObjects/calendar/VisitedDays.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/ScheduleCheck.h"
 
@@ -56,6 +57,15 @@ std::time_t FeedStamp(const std::string& scheduleFile) {
     return ::stat(scheduleFile.c_str(), &info) == 0 ? info.st_mtime : std::time(nullptr);
 }
 
+/// The html5 site's start page and links: the coming events from the run's day, the feed the pages
+/// offer when the run writes one, and the site's address when it is known.
+void ApplySiteLinks(CalendarPort& calendar, const RunSettings& settings) {
+    if (settings.pageFormat.format != PageFormat::Html5) return;
+    calendar.SetUpcomingFrom(DateOnly(CurrentDateTime()));
+    calendar.SetFeedFileName(settings.mbWriteFeed ? FeedFileName(settings.msPrefix) : std::string());
+    if (!settings.siteUrl.empty()) calendar.SetSiteUrl(settings.siteUrl);
+}
+
 }  // namespace
 
 void Configure(CalendarPort& calendar, const RunSettings& settings, CalendarPurpose purpose) {
@@ -74,6 +84,7 @@ void Configure(CalendarPort& calendar, const RunSettings& settings, CalendarPurp
     calendar.SetAddBreaksAfter(generation);
     calendar.SetAddBreaksBefore(generation);
     format.ApplyTo(calendar);
+    ApplySiteLinks(calendar, settings);
     ApplyScheduleFormat(calendar, settings.scheduleFormat);
     calendar.SetSpreadsheetFileName(settings.msSpreadsheetFile);
 }
@@ -124,6 +135,7 @@ void HTMLBuilder::PublishRun(CalendarPort& calendar, const std::vector<ScheduleI
     WritePages(calendar, session);
     if (outcome_.stoppedAtCap) NoteItemsBeyondCap(items);
     PublishFeed(items, partial, session);
+    PublishStartPage(calendar, session);
     outcome_.filesRemoved = session.Commit(runDays_).removed;
     outcome_.notes = session.Notes();
     if (const std::optional<std::string> note = settings_.pageFormat.WordsNote()) outcome_.notes.push_back(*note);
@@ -140,6 +152,14 @@ void HTMLBuilder::PublishFeed(const std::vector<ScheduleItem>& items, bool parti
         return;
     }
     session.Add(feed, FeedText(FeedEventsOf(items), settings_.msTimeZone, FeedStamp(settings_.msSpreadsheetFile)));
+}
+
+void HTMLBuilder::PublishStartPage(CalendarPort& calendar, PublishSession& session) {
+    if (settings_.pageFormat.format != PageFormat::Html5) return;
+    const PlannedFile file{calendar.StartPageFileName(), OutputKind::StartPage, {}};
+    const PageHTML page = calendar.GetStartPage();
+    session.Add(file, page.view());
+    outcome_.startPage = directory_ + file.name;
 }
 
 void HTMLBuilder::WritePages(CalendarPort& calendar, PublishSession& session) {
@@ -174,11 +194,11 @@ HTMLBuilder::DayRange HTMLBuilder::RunRange(CalendarPort& calendar) const {
         if (settings_.mbGenerateAllDays) return {settings_.mdtStartDate, settings_.mdtEndDate};
         // Compared by day, as the calendar object receives them: a start that still carries the
         // time of day of the window's load would otherwise lie after a last schedule day at 00:00.
-        const DATE start = DateOnly(settings_.mdtStartDate);
         const DATE end = DateOnly(settings_.mdtEndDate);
         const DATE firstScheduled = calendar.GetFirstDateOnSpreadsheet();
         const DATE lastScheduled = calendar.GetLastDateOnSpreadsheet();
-        range.first = start > firstScheduled ? start : firstScheduled;
+        // The calendar's links follow the same rule (VisitedDays.h).
+        range.first = FirstVisitedDay(USER_RANGE, false, settings_.mdtStartDate, firstScheduled);
         range.last = end < lastScheduled ? end : lastScheduled;
         if (range.first > range.last) range = {settings_.mdtSelected, settings_.mdtSelected};
     }

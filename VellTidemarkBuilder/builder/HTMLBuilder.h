@@ -66,6 +66,7 @@ struct RunOutcome {
     std::string defaultPage;      // the path of default.htm, empty when none was written
     std::string feedFile;         // the path of the calendar feed, empty when none was written
     std::string styleSheetFile;   // the path of the html5 style sheet, empty when none was written
+    std::string startPage;        // the path of the html5 start page (index.html), empty when none was written
 };
 
 /// Lives for one operation over settings that outlive it: call RunGenerate, GenerateHTML or
@@ -82,8 +83,8 @@ public:
 
     /// Writes the preview file msFileName. Throws AutomationError 2000 "Temp file not specified!".
     void RebuildFile();
-    /// Publishes every page of the run, default.htm, the style sheet and the feed the settings ask
-    /// for into the output directory as one step (see PublishSession): only changed files are
+    /// Publishes every page of the run, default.htm, the html5 start page, the style sheet and the
+    /// feed the settings ask for into the output directory as one step (see PublishSession): only changed files are
     /// written, and with pruning what an earlier run published and this one does not is removed.
     /// A schedule with problems publishes nothing unless the settings keep going; then the earlier
     /// feed stays. Not completed (with a message) when the output directory is empty. A prefix
@@ -105,6 +106,7 @@ private:
     void NoteItemsBeyondCap(const std::vector<ScheduleItem>& items);
     void WritePageFile(CalendarPort& calendar, DATE day, PublishSession& session);
     void PublishFeed(const std::vector<ScheduleItem>& items, bool partial, PublishSession& session);
+    void PublishStartPage(CalendarPort& calendar, PublishSession& session);
     void StepProgress();
     void ProcessEvents() const;
     void SetProgressMax(int16_t value);

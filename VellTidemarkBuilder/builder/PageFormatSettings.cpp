@@ -27,6 +27,7 @@ void PageFormatSettings::ApplyTo(CalendarPort& calendar) const {
     if (!locale.empty()) calendar.SetLocale(locale);
     calendar.SetFirstDayOfWeek(firstDayOfWeek);
     calendar.SetSiteTitle(siteTitle);
+    calendar.SetUpcomingDays(upcomingDays);
 }
 
 std::string PageFormatSettings::IncludeFor(const std::string& include, std::string_view sampleInclude) const {

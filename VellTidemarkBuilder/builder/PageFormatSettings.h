@@ -15,12 +15,18 @@
 
 namespace vell {
 
+/// The html5 start page lists the coming events of this many days with items, unless told otherwise;
+/// the calendar takes 1 to kMaxUpcomingDays.
+inline constexpr int32_t kDefaultUpcomingDays = 30;
+inline constexpr int32_t kMaxUpcomingDays = 366;
+
 struct PageFormatSettings {
     PageFormat format = PageFormat::Classic;
     std::string locale;          // a BCP 47 tag; empty: the calendar's own (en-US)
     int32_t firstDayOfWeek = 0;  // 0: the locale's; 1..7: Sunday..Saturday
     std::string siteTitle;       // empty: the format's own title in the page's language
     std::string styleSheetFile;  // the user's own CSS file, copied beside the pages; empty: the generated one
+    int32_t upcomingDays = kDefaultUpcomingDays;  // coming days with items on the html5 start page
 
     bool operator==(const PageFormatSettings&) const = default;
 

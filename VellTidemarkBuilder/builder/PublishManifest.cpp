@@ -23,7 +23,8 @@ struct KindWord {
 constexpr KindWord kKindWords[] = {{OutputKind::DayPage, "page"},
                                    {OutputKind::DefaultPage, "default"},
                                    {OutputKind::StyleSheet, "style"},
-                                   {OutputKind::Feed, "feed"}};
+                                   {OutputKind::Feed, "feed"},
+                                   {OutputKind::StartPage, "start"}};
 
 std::string_view WordOf(OutputKind kind) {
     for (const KindWord& row : kKindWords)

@@ -25,7 +25,7 @@ struct ManifestEntry {
 std::string ManifestFileName(const std::string& prefix);
 
 /// The manifest's text: a header line, the run's days, then one line per entry, e.g.
-/// "page 20240401 cal20240401.htm", "default default.htm", "style tidemark.css", "feed cal.ics".
+/// "page 20240401 cal20240401.htm", "default default.htm", "style tidemark.css", "feed cal.ics", "start index.html".
 std::string ManifestText(RunDays days, const std::vector<ManifestEntry>& entries);
 
 /// The entries of a manifest's text. A text without the header names nothing; a line that is

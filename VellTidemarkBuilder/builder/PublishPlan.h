@@ -11,7 +11,7 @@ namespace vell {
 
 /// What a published file is; it decides its bytes (pages start with the byte-order mark) and
 /// whether a later run may remove it (day pages only inside that run's days).
-enum class OutputKind { DayPage, DefaultPage, StyleSheet, Feed };
+enum class OutputKind { DayPage, DefaultPage, StyleSheet, Feed, StartPage };
 
 /// One file of a run's output: a plain file name in the output folder, its kind and, for a day
 /// page, its day. The text is handed over beside it.
@@ -33,7 +33,7 @@ struct RunDays {
 
 /// Whether a file of the kind starts with the byte-order mark, as WriteTextFile writes pages.
 constexpr bool HasByteOrderMark(OutputKind kind) noexcept {
-    return kind == OutputKind::DayPage || kind == OutputKind::DefaultPage;
+    return kind == OutputKind::DayPage || kind == OutputKind::DefaultPage || kind == OutputKind::StartPage;
 }
 
 /// The problem with a name that is not a plain file name of the output folder (empty, "." or

@@ -30,6 +30,7 @@ struct RunSettings {
     std::string msTimeZone;         // the feed's zone; empty for floating local times
     PageFormatSettings pageFormat;  // classic pages by default
     PublishChoices publishing;      // how the files reach the output folder
+    std::string siteUrl;  // the site's public address; empty when not given
 
     /// The settings a fresh main window starts with: the values above, every date the current moment.
     static RunSettings Defaults();

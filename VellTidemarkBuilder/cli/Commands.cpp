@@ -74,7 +74,9 @@ int ReportRun(const GenerationRun& generation, const RunSettings& settings) {
     const int status = ReportRunProblems(generation, settings);
     const RunOutcome& run = generation.outcome;
     if (run.heldBack) return status;
-    std::cout << PagesLine(run) << "\nstart page: " << Absolute(run.defaultPage) << '\n';
+    // An html5 site opens on its own start page; default.htm stays for the links people have.
+    std::cout << PagesLine(run) << "\nstart page: " << Absolute(run.startPage.empty() ? run.defaultPage : run.startPage)
+              << '\n';
     if (!run.feedFile.empty()) std::cout << "calendar feed: " << Absolute(run.feedFile) << '\n';
     if (!run.styleSheetFile.empty()) std::cout << "style sheet: " << Absolute(run.styleSheetFile) << '\n';
     return status;
@@ -156,8 +158,11 @@ int ReportRunProblems(const GenerationRun& generation, const RunSettings& settin
     if (run.feedKept) std::cerr << "tidemark: the calendar feed was kept: the schedule had problems\n";
     int status = run.problems > 0 ? kScheduleProblems : kCompleted;
     if (run.stoppedAtCap) {
+        // html5 pages link only the pages a run writes; the classic month lists may link past the limit.
         std::cerr << "tidemark: the run stopped at its limit of " << kRunDayLimit << " days; days from "
-                  << Shown(run.firstDayNotVisited) << " on got no page, although the month lists may link to them\n";
+                  << Shown(run.firstDayNotVisited) << " on got no page"
+                  << (settings.pageFormat.format == PageFormat::Html5 ? "" : ", although the month lists may link to them")
+                  << '\n';
     }
     if (run.stoppedAtCap && run.itemsBeyondCap) {
         // The range starts on an item's day, so that a run of it writes that item's page.

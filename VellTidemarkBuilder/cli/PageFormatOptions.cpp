@@ -33,6 +33,12 @@ void AddPageFormatOptions(CLI::App& command, PageFormatSettings& format, const C
     command.add_option("--title", format.siteTitle, "Site title of the html5 pages (default: Calendar)")
         ->type_name("TEXT");
     command
+        .add_option("--upcoming", format.upcomingDays,
+                    "Coming days with items the html5 start page lists, at most 100 items (default: " +
+                        std::to_string(kDefaultUpcomingDays) + ")")
+        ->check(CLI::Range(1, kMaxUpcomingDays))
+        ->type_name("DAYS");
+    command
         .add_option("--stylesheet", format.styleSheetFile,
                     "Your own CSS file, copied beside the html5 pages in place of the generated one")
         ->check(CLI::ExistingFile.description(""))

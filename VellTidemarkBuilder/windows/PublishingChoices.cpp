@@ -12,6 +12,8 @@ const QString kLocale = QStringLiteral("Options/Locale");
 const QString kFirstDayOfWeek = QStringLiteral("Options/FirstDayOfWeek");
 const QString kSiteTitle = QStringLiteral("Options/SiteTitle");
 const QString kStyleSheet = QStringLiteral("Options/StyleSheet");
+const QString kUpcomingDays = QStringLiteral("Options/UpcomingDays");
+const QString kSiteUrl = QStringLiteral("Options/SiteUrl");
 const QString kPrune = QStringLiteral("Options/Prune");  // absent: the page format's way
 
 std::string LoadText(QSettings& store, const QString& key, const std::string& fallback) {
@@ -25,6 +27,8 @@ void LoadPageFormat(QSettings& store, PageFormatSettings& pages) {
         LoadWord(store, kFirstDayOfWeek, static_cast<FirstDayOfWeek>(pages.firstDayOfWeek)));
     pages.siteTitle = LoadText(store, kSiteTitle, pages.siteTitle);
     pages.styleSheetFile = LoadText(store, kStyleSheet, pages.styleSheetFile);
+    const int upcoming = store.value(kUpcomingDays, pages.upcomingDays).toInt();
+    if (upcoming >= 1 && upcoming <= kMaxUpcomingDays) pages.upcomingDays = upcoming;  // a hand-edited value is ignored
 }
 
 }  // namespace
@@ -33,6 +37,7 @@ void LoadPublishingChoices(QSettings& store, RunSettings& settings) {
     settings.mbWriteFeed = store.value(kWriteFeed, settings.mbWriteFeed).toBool();
     settings.msTimeZone = LoadText(store, kTimeZone, settings.msTimeZone);
     LoadPageFormat(store, settings.pageFormat);
+    settings.siteUrl = LoadText(store, kSiteUrl, settings.siteUrl);
     settings.publishing.prune.reset();
     if (store.contains(kPrune)) settings.publishing.prune = store.value(kPrune).toBool();
 }
@@ -46,6 +51,8 @@ void SavePublishingChoices(QSettings& store, const RunSettings& settings) {
     SaveWord(store, kFirstDayOfWeek, static_cast<FirstDayOfWeek>(pages.firstDayOfWeek));
     store.setValue(kSiteTitle, QString::fromStdString(pages.siteTitle));
     store.setValue(kStyleSheet, QString::fromStdString(pages.styleSheetFile));
+    store.setValue(kUpcomingDays, pages.upcomingDays);
+    store.setValue(kSiteUrl, QString::fromStdString(settings.siteUrl));
     if (settings.publishing.prune)
         store.setValue(kPrune, *settings.publishing.prune);
     else

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "VellTidemarkBuilder/windows/ChoiceBox.h"
 
@@ -115,6 +116,13 @@ void frmPublishing::AddPageRows(QFormLayout& layout) {
     AddRow(layout, "lblSiteTitle", QStringLiteral("Site &title:"), txtSiteTitle);
     AddCheckedRow(layout, "lblStyleSheet", QStringLiteral("&Style sheet:"), PublishingField::StyleSheet, txtStyleSheet,
                   styleSheetRow);
+    spnUpcomingDays = Named(new QSpinBox(this), "spnUpcomingDays");
+    spnUpcomingDays->setRange(1, kMaxUpcomingDays);
+    spnUpcomingDays->setValue(pages.upcomingDays);
+    txtSiteUrl = Named(new QLineEdit(QString::fromStdString(settings.siteUrl), this), "txtSiteUrl");
+    txtSiteUrl->setPlaceholderText(QStringLiteral("https://example.org/calendar/"));
+    AddRow(layout, "lblUpcomingDays", QStringLiteral("Start page d&ays with items:"), spnUpcomingDays);
+    AddRow(layout, "lblSiteUrl", QStringLiteral("Site &address:"), txtSiteUrl);
     chkPrune = Named(new QCheckBox(QStringLiteral("&Remove pages of earlier runs that this run no longer writes"), this),
                      "chkPrune");
     chkPrune->setChecked(settings.publishing.PrunesFor(pages.format));
@@ -131,7 +139,7 @@ void frmPublishing::EnableWhatApplies() {
     };
     enable(txtTimeZone, feed);
     for (QWidget* field : std::initializer_list<QWidget*>{txtLocale, cboFirstDay, txtSiteTitle, txtStyleSheet,
-                                                          cmdBrowseStyleSheet})
+                                                          cmdBrowseStyleSheet, spnUpcomingDays})
         enable(field, html5);
     // A refusal of a field that no longer applies goes with it.
     for (const auto& [field, edit] : checkedFields_)
@@ -186,6 +194,8 @@ void frmPublishing::accept() {
     pages.firstDayOfWeek = static_cast<int32_t>(ChosenValue<FirstDayOfWeek>(*cboFirstDay));
     pages.siteTitle = txtSiteTitle->text().toStdString();
     pages.styleSheetFile = Trimmed(*txtStyleSheet).toStdString();
+    pages.upcomingDays = spnUpcomingDays->value();
+    settings.siteUrl = Trimmed(*txtSiteUrl).toStdString();
     // Only a choice that differs from the format's own way is kept, so a later change of format
     // brings that format's way with it.
     const bool prune = chkPrune->isChecked();

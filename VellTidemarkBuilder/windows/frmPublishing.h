@@ -16,6 +16,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace vell::windows {
 
@@ -33,6 +34,8 @@ public:
     QComboBox* cboPageFormat;  // item data: PageFormat
     QLineEdit* txtLocale;      // this and the rest of the page rows only for html5 pages
     QComboBox* cboFirstDay;    // item data: FirstDayOfWeek
+    QSpinBox* spnUpcomingDays = nullptr;  // coming days with items on the start page (html5)
+    QLineEdit* txtSiteUrl = nullptr;      // the site's public address
     QLineEdit* txtSiteTitle;
     QLineEdit* txtStyleSheet;
     QPushButton* cmdBrowseStyleSheet;

@@ -15,6 +15,7 @@ namespace {
 using Wheel = VellWebObjects::_VellDaywheel;
 using Wheel2 = VellWebObjects::_VellDaywheel2;
 using Wheel3 = VellWebObjects::_VellDaywheel3;
+using Wheel4 = VellWebObjects::_VellDaywheel4;
 
 constexpr const char* kGenerationTypeHelp =
     "Generation Type: 1 - Single Day, 2 - Determined by Spreadsheet Input, 3 - User defined Range.";
@@ -152,6 +153,37 @@ constexpr auto kWheel3Members = [] {
     return all;
 }();
 
+constexpr MemberName kUpcomingDays{"UpcomingDays", 0x6803001E,
+                                  "Coming days with items the html5 start page lists: 1 to 366 - default is 30."};
+constexpr MemberName kUpcomingFrom{"UpcomingFrom", 0x6803001F,
+                                   "Day the start page's coming events start from: the run's day."};
+constexpr MemberName kFeedFileName{"FeedFileName", 0x68030020,
+                                   "Calendar feed the html5 pages offer to subscribe to - default is none."};
+constexpr MemberName kSiteUrl{"SiteUrl", 0x68030021, "Public address of the site - default is blank."};
+constexpr MemberName kStartPageFileName{"StartPageFileName", 0x68030022,
+                                        "File name of the html5 start page: the prefix, index.html."};
+constexpr MemberName kGetStartPage{"GetStartPage", 0x60030025, "The html5 start page: the coming events and the months."};
+
+constexpr Member kWheel4OwnMembers[] = {
+    Put<&Wheel4::put_UpcomingDays>(kUpcomingDays),
+    Get<&Wheel4::get_UpcomingDays>(kUpcomingDays),
+    Put<&Wheel4::put_UpcomingFrom>(kUpcomingFrom),
+    Get<&Wheel4::get_UpcomingFrom>(kUpcomingFrom),
+    Put<&Wheel4::put_FeedFileName>(kFeedFileName),
+    Get<&Wheel4::get_FeedFileName>(kFeedFileName),
+    Put<&Wheel4::put_SiteUrl>(kSiteUrl),
+    Get<&Wheel4::get_SiteUrl>(kSiteUrl),
+    Get<&Wheel4::get_StartPageFileName>(kStartPageFileName),
+    Method<&Wheel4::GetStartPage>(kGetStartPage, {}),
+};
+
+constexpr auto kWheel4Members = [] {
+    std::array<Member, std::size(kWheel3Members) + std::size(kWheel4OwnMembers)> all{};
+    std::ranges::copy(kWheel3Members, all.begin());
+    std::ranges::copy(kWheel4OwnMembers, all.begin() + std::size(kWheel3Members));
+    return all;
+}();
+
 // An enumeration value given as a number: only the values of its vocabulary are accepted.
 template <typename E>
 E EnumFromNumber(int32_t value) {
@@ -176,6 +208,12 @@ const MemberTable& MembersOf<Wheel2>() noexcept {
 template <>
 const MemberTable& MembersOf<Wheel3>() noexcept {
     static constexpr MemberTable table{"_VellDaywheel3", kWheel3Members};
+    return table;
+}
+
+template <>
+const MemberTable& MembersOf<Wheel4>() noexcept {
+    static constexpr MemberTable table{"_VellDaywheel4", kWheel4Members};
     return table;
 }
 
@@ -286,6 +324,27 @@ HRESULT DaywheelObject::get_StyleSheetText(BSTR* result) noexcept {
 
 HRESULT DaywheelObject::PageFileName(DATE day, BSTR* result) noexcept {
     return GuardResult(result, [&] { return Bstr(core_->PageFileName(vell::DATE(day))); });
+}
+
+HRESULT DaywheelObject::put_UpcomingDays(int32_t value) noexcept {
+    return Guard([&] { core_->SetUpcomingDays(value); });
+}
+HRESULT DaywheelObject::get_UpcomingDays(int32_t* result) noexcept {
+    return GuardResult(result, [&] { return core_->UpcomingDays(); });
+}
+// clang-format off
+HRESULT DaywheelObject::put_UpcomingFrom(DATE v) noexcept { return SetDate(&Core::SetUpcomingFrom, v); }
+HRESULT DaywheelObject::get_UpcomingFrom(DATE* r) noexcept { return GetDate(&Core::UpcomingFrom, r); }
+HRESULT DaywheelObject::put_FeedFileName(BSTR v) noexcept { return SetString(&Core::SetFeedFileName, v); }
+HRESULT DaywheelObject::get_FeedFileName(BSTR* r) noexcept { return GetString(&Core::FeedFileName, r); }
+HRESULT DaywheelObject::put_SiteUrl(BSTR v) noexcept { return SetString(&Core::SetSiteUrl, v); }
+HRESULT DaywheelObject::get_SiteUrl(BSTR* r) noexcept { return GetString(&Core::SiteUrl, r); }
+// clang-format on
+HRESULT DaywheelObject::get_StartPageFileName(BSTR* result) noexcept {
+    return GuardResult(result, [&] { return Bstr(core_->StartPageFileName()); });
+}
+HRESULT DaywheelObject::GetStartPage(BSTR* result) noexcept {
+    return GuardResult(result, [&] { return Bstr(core_->GetStartPage()); });
 }
 
 HRESULT DaywheelObject::get_ScheduleCollection(VellWebObjects::SchedObjectColl** result) noexcept {

@@ -1,4 +1,4 @@
-// DaywheelObject: the creatable calendar object, _VellDaywheel3 (and so _VellDaywheel2 and _VellDaywheel) over the core
+// DaywheelObject: the creatable calendar object, _VellDaywheel4 (and so _VellDaywheel3, _VellDaywheel2 and _VellDaywheel) over the core
 // VellDaywheel.
 #pragma once
 
@@ -17,8 +17,10 @@ template <>
 inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel2> = "_VellDaywheel2**";
 template <>
 inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel3> = "_VellDaywheel3**";
+template <>
+inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel4> = "_VellDaywheel4**";
 
-class DaywheelObject : public Dual<DaywheelObject, VellWebObjects::_VellDaywheel3> {
+class DaywheelObject : public Dual<DaywheelObject, VellWebObjects::_VellDaywheel4> {
 public:
     DaywheelObject();
 
@@ -82,6 +84,17 @@ public:
     HRESULT get_SheetName(BSTR* result) noexcept override;
 
     HRESULT PageFileName(DATE day, BSTR* result) noexcept override;
+
+    HRESULT put_UpcomingDays(int32_t value) noexcept override;
+    HRESULT get_UpcomingDays(int32_t* result) noexcept override;
+    HRESULT put_UpcomingFrom(DATE value) noexcept override;
+    HRESULT get_UpcomingFrom(DATE* result) noexcept override;
+    HRESULT put_FeedFileName(BSTR value) noexcept override;
+    HRESULT get_FeedFileName(BSTR* result) noexcept override;
+    HRESULT put_SiteUrl(BSTR value) noexcept override;
+    HRESULT get_SiteUrl(BSTR* result) noexcept override;
+    HRESULT get_StartPageFileName(BSTR* result) noexcept override;
+    HRESULT GetStartPage(BSTR* result) noexcept override;
 
 private:
     using StringSetter = void (vell::VellDaywheel::*)(std::string);

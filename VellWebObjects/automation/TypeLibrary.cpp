@@ -24,9 +24,11 @@ const InterfaceEntry kInterfaces[] = {
      &MembersOf<VellWebObjects::_VellDaywheel2>(), &MembersOf<VellWebObjects::_VellDaywheel>()},
     {VellWebObjects::_VellDaywheel3::iid, "hidden, dual, nonextensible, oleautomation",
      &MembersOf<VellWebObjects::_VellDaywheel3>(), &MembersOf<VellWebObjects::_VellDaywheel2>()},
+    {VellWebObjects::_VellDaywheel4::iid, "hidden, dual, nonextensible, oleautomation",
+     &MembersOf<VellWebObjects::_VellDaywheel4>(), &MembersOf<VellWebObjects::_VellDaywheel3>()},
 };
 
-constexpr const char* kOtherInterfaces[] = {"_VellDaywheel2", "_VellDaywheel3"};
+constexpr const char* kOtherInterfaces[] = {"_VellDaywheel2", "_VellDaywheel3", "_VellDaywheel4"};
 
 const TypeLibraryInfo kLibrary{
     "VellWebObjects",

@@ -33,6 +33,11 @@ struct CalendarSettings {
     std::string styleSheet;        // empty: the prefix's own default name
     std::string siteTitle;         // empty: the format's own title in the page's language
     ScheduleFormat scheduleFormat;  // how the schedule file is written; read when the file name is set
+    // The html5 start page and the links every html5 page offers.
+    int32_t upcomingDays = 30;  // the start page lists up to this many coming days with items
+    DATE upcomingFrom;          // the day the coming events start from (the run's day); 0: the first day
+    std::string feedFileName;   // the feed the pages offer to subscribe to; empty: no feed is written
+    std::string siteUrl;        // the site's public address; empty when not given
 
     /// Exact serial equality: a GenerationType of 2.5 is no kind at all.
     bool IsGenerationType(GENERATEOPTIONS kind) const noexcept {

@@ -33,6 +33,8 @@ const FormatEntry* Find(PageFormat value) noexcept {
 
 }  // namespace
 
+std::string DayPageFormat::StartPage(DaywheelCore&) { throw AutomationError::InvalidProcedureCall(); }
+
 bool IsPageFormat(PageFormat value) noexcept { return Find(value) != nullptr; }
 
 std::unique_ptr<DayPageFormat> MakeDayPageFormat(PageFormat value) {

@@ -35,6 +35,9 @@ public:
 
     /// The month list row of a month index entry, asked once per entry by DaywheelCore::MonthListRows.
     virtual MonthListRow MakeMonthListRow(const DaywheelCore& model, DATE entry) = 0;
+
+    /// The site's start page: the coming events and the months. Formats without one throw error 5.
+    virtual std::string StartPage(DaywheelCore& model);
 };
 
 /// Whether value names a page format; the setter refuses any other number.

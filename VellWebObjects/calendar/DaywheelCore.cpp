@@ -1,6 +1,10 @@
 #include "VellWebObjects/calendar/DaywheelCore.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "VellWebObjects/calendar/PageFileName.h"
+#include "VellWebObjects/calendar/VisitedDays.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/Int16.h"
 
@@ -29,6 +33,13 @@ std::string DaywheelCore::GetHTML(DATE dtShow) {
     return page;
 }
 
+std::string DaywheelCore::GetStartPage() {
+    if (mbDirty) RebuildMonthIndex();
+    std::string page = Format().StartPage(*this);
+    mbDirty = false;
+    return page;
+}
+
 DayPageFormat& DaywheelCore::Format() {
     if (!format_ || formatMade_ != settings.pageFormat) {
         format_ = MakeDayPageFormat(settings.pageFormat);
@@ -48,8 +59,25 @@ std::optional<DATE> DaywheelCore::NeighbourPage(DATE day, int step) {
         const std::optional<int32_t> nearest = days_.NearestDayWithItems(*collection, day.DayNumber(), step);
         candidate = nearest ? std::optional(DATE::FromDayNumber(*nearest)) : std::nullopt;
     }
-    if (candidate && IsThereRefPage(*candidate)) return candidate;
+    if (candidate && HasWrittenPage(*candidate)) return candidate;
     return std::nullopt;
+}
+
+bool DaywheelCore::HasWrittenPage(DATE day) {
+    if (!IsThereRefPage(day)) return false;
+    const std::optional<DayNumbers> written = WrittenDays();
+    return !written || day.DayNumber() <= written->last;
+}
+
+std::optional<DaywheelCore::DayNumbers> DaywheelCore::WrittenDays() const {
+    if (settings.IsGenerationType(SINGLE_DAY)) return std::nullopt;
+    const bool user = settings.IsGenerationType(USER_RANGE);
+    if (!user && !settings.IsGenerationType(SPREADSHEET_RANGE)) return DayNumbers{INT32_MIN / 2, INT32_MAX / 2};
+    const DATE first = user ? settings.generationStartDate : mdtFirstDate;
+    const DATE last = user ? settings.generationEndDate : mdtLastDate;
+    const DATE visitedFirst = FirstVisitedDay(user ? USER_RANGE : SPREADSHEET_RANGE, settings.generateAllDays,
+                                              settings.generationStartDate, mdtFirstDate);
+    return DayNumbers{first.DayNumber(), std::min(last.DayNumber(), LastVisitedDay(visitedFirst).DayNumber())};
 }
 
 void DaywheelCore::RebuildMonthIndex() { months_.RebuildMonthIndex(*collection, settings); }

@@ -40,8 +40,24 @@ public:
     std::string PageFileName(DATE day) const;
     /// The items starting on the day, as positions in the collection, in collection order.
     std::span<const DayIndex::Entry> ItemsOn(DATE day) { return days_.ItemsOn(*collection, day.DayNumber()); }
-    /// The nearest day before (step -1) or after (step 1) day that has a page of its own.
+    /// Whether a run writes the day's page: it has one (IsThereRefPage) and lies within the days a
+    /// run visits (VisitedDays.h). The html5 links follow it; the classic pages keep IsThereRefPage.
+    bool HasWrittenPage(DATE day);
+    /// The first and last day numbers whose pages a run may write: the range, cut at the days a
+    /// run visits. None for a single day, which links to no other page.
+    struct DayNumbers {
+        int32_t first;
+        int32_t last;
+    };
+    std::optional<DayNumbers> WrittenDays() const;
+    /// The first day after the day number that has items, written or not.
+    std::optional<int32_t> NextDayWithItems(int32_t dayNumber) {
+        return days_.NearestDayWithItems(*collection, dayNumber, 1);
+    }
+    /// The nearest day before (step -1) or after (step 1) day whose page a run writes.
     std::optional<DATE> NeighbourPage(DATE day, int step);
+    /// The html5 start page (the format's StartPage). Throws error 5 for a format without one.
+    std::string GetStartPage();
 
     /// The month list's rows of the month index, in index order, made by format once per index,
     /// prefix, locale and format.

@@ -11,8 +11,8 @@
 
 namespace vell {
 
-/// Adds prefix, the day as yyyymmdd and ".htm" to the end of out; a link passes its prefix as a URL.
-inline void AppendPageFileName(std::string& out, std::string_view prefix, std::chrono::year_month_day day) {
+/// Adds the day as yyyymmdd to the end of out: the part of a page's file name that names its day.
+inline void AppendDayDigits(std::string& out, std::chrono::year_month_day day) {
     const auto year = static_cast<unsigned>(static_cast<int>(day.year()));  // 100 to 9999 for any DATE
     const auto month = static_cast<unsigned>(day.month());
     const auto dayOfMonth = static_cast<unsigned>(day.day());
@@ -20,7 +20,14 @@ inline void AppendPageFileName(std::string& out, std::string_view prefix, std::c
                             static_cast<char>('0' + year / 10 % 10),   static_cast<char>('0' + year % 10),
                             static_cast<char>('0' + month / 10),       static_cast<char>('0' + month % 10),
                             static_cast<char>('0' + dayOfMonth / 10),  static_cast<char>('0' + dayOfMonth % 10)};
-    out.append(prefix).append(digits, sizeof digits).append(".htm");
+    out.append(digits, sizeof digits);
+}
+
+/// Adds prefix, the day as yyyymmdd and ".htm" to the end of out; a link passes its prefix as a URL.
+inline void AppendPageFileName(std::string& out, std::string_view prefix, std::chrono::year_month_day day) {
+    out.append(prefix);
+    AppendDayDigits(out, day);
+    out.append(".htm");
 }
 
 inline void AppendPageFileName(std::string& out, std::string_view prefix, DATE day) {
@@ -33,5 +40,8 @@ inline std::string PageFileName(std::string_view prefix, DATE day) {
     AppendPageFileName(name, prefix, day);
     return name;
 }
+
+/// The html5 start page of a prefix: prefix + "index.html", the name most web servers open first.
+inline std::string StartPageFileName(std::string_view prefix) { return std::string(prefix).append("index.html"); }
 
 }  // namespace vell

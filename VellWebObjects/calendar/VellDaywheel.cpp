@@ -3,7 +3,9 @@
 
 #include "VellWebObjects/calendar/DayPageFormat.h"
 #include "VellWebObjects/calendar/DaywheelCore.h"
+#include "VellWebObjects/calendar/PageFileName.h"
 #include "VellWebObjects/calendar/html5/LanguageTags.h"
+#include "VellWebObjects/calendar/html5/PageLocale.h"
 #include "VellWebObjects/calendar/html5/StyleSheet.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
@@ -118,6 +120,23 @@ void VellDaywheel::SetSiteTitle(std::string value) {
     state_->SetDirty(state_->core.settings.siteTitle, std::move(value));
 }
 const std::string& VellDaywheel::SiteTitle() const { return state_->core.settings.siteTitle; }
+void VellDaywheel::SetUpcomingDays(int32_t value) {
+    if (value < 1 || value > 366) throw AutomationError::InvalidProcedureCall();
+    state_->SetDirty(state_->core.settings.upcomingDays, value);
+}
+int32_t VellDaywheel::UpcomingDays() const { return state_->core.settings.upcomingDays; }
+void VellDaywheel::SetUpcomingFrom(DATE value) { state_->SetDirty(state_->core.settings.upcomingFrom, DateOnly(value)); }
+DATE VellDaywheel::UpcomingFrom() const { return state_->core.settings.upcomingFrom; }
+void VellDaywheel::SetFeedFileName(std::string value) {
+    state_->SetDirty(state_->core.settings.feedFileName, std::move(value));
+}
+const std::string& VellDaywheel::FeedFileName() const { return state_->core.settings.feedFileName; }
+void VellDaywheel::SetSiteUrl(std::string value) { state_->SetDirty(state_->core.settings.siteUrl, std::move(value)); }
+const std::string& VellDaywheel::SiteUrl() const { return state_->core.settings.siteUrl; }
+std::string VellDaywheel::StartPageFileName() const {
+    return vell::StartPageFileName(state_->core.settings.htmlPrefix);
+}
+std::string VellDaywheel::GetStartPage() { return state_->core.GetStartPage(); }
 std::string VellDaywheel::PageFileName(const DATE& day) const { return state_->core.PageFileName(day); }
 std::string VellDaywheel::StyleSheetText() const { return vell::StyleSheetText(state_->core.settings); }
 void VellDaywheel::SetDateOrder(vell::DateOrder value) { state_->core.settings.scheduleFormat.dateOrder = value; }

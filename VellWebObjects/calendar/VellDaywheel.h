@@ -71,6 +71,24 @@ public:
     /// Shown in every html5 page's title and default header; empty means "Calendar" in the page's language.
     void SetSiteTitle(std::string value);  // dirty
     const std::string& SiteTitle() const;
+    /// How many coming days with items the html5 start page lists (at most 100 items): 1..366; others throw error 5.
+    void SetUpcomingDays(int32_t value);  // dirty
+    int32_t UpcomingDays() const;
+    /// The day the start page's coming events and the pages' Today link start from: the run's day.
+    /// The time of day is ignored; 0 (the default) starts from the first day with items.
+    void SetUpcomingFrom(DATE value);  // dirty
+    DATE UpcomingFrom() const;
+    /// The calendar feed the html5 pages offer to subscribe to, a file beside them; empty: none.
+    void SetFeedFileName(std::string value);  // dirty
+    const std::string& FeedFileName() const;
+    /// The site's public address ("https://example.org/club/"); the start page's subscribe link is
+    /// absolute with it, and offered as webcal: too. Empty: links stay relative.
+    void SetSiteUrl(std::string value);  // dirty
+    const std::string& SiteUrl() const;
+    /// The html5 start page's file name: HTMLPrefix() followed by "index.html".
+    std::string StartPageFileName() const;
+    /// The html5 start page. Throws error 5 for the classic format, which has none.
+    std::string GetStartPage();
     /// The html5 style sheet, with the colour properties in it, written once per run beside the pages.
     /// Throws error 5 when a colour property is not a CSS colour.
     std::string StyleSheetText() const;

@@ -4,14 +4,14 @@
 // Opens each page (all of a small site; N spread over a big one, first and last included) in
 // chromium and fails on any WCAG 2.1 A/AA violation that axe-core reports, on a page wider than
 // a 390 or 320 px phone, on a layout that does not follow the page's direction, on a link or
-// resource that names no written file, and on any error of the Nu HTML Checker in those pages or
+// resource that names no written file (read from every page, sampled or not), and on any error of the Nu HTML Checker in those pages or
 // the site's style sheets.
 // Exit status: 0 clean, 1 faults found (listed), 2 usage error.
 import { existsSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { launchBrowser } from './lib/browser.mjs';
 import { finding, formatFindings } from './lib/findings.mjs';
-import { checkLinks } from './lib/link-targets.mjs';
+import { checkLinks, checkSiteLinks } from './lib/link-targets.mjs';
 import { checkMarkup } from './lib/nu-checker.mjs';
 import { viewPages } from './lib/page-views.mjs';
 import { listPages, listStyleSheets, samplePages } from './lib/site-pages.mjs';
@@ -35,13 +35,16 @@ function isFolder(path) {
 // The pages of each site that are opened (all of a small site, a sample of a big one).
 function sitePages(siteDir, sample) {
     const allPages = listPages(siteDir);
-    return { siteDir, total: allPages.length, pages: samplePages(allPages, sample) };
+    return { siteDir, allPages, total: allPages.length, pages: samplePages(allPages, sample) };
 }
 
-async function viewSite(browser, { siteDir, pages }) {
+async function viewSite(browser, { siteDir, allPages, pages }) {
     if (pages.length === 0) return [finding('link', siteDir, 'the folder holds no pages')];
     const { findings, references } = await viewPages(browser, siteDir, pages);
     for (const [name, refs] of references) findings.push(...checkLinks(siteDir, name, join(siteDir, name), refs));
+    // The pages not opened are still read for their links.
+    const sampled = new Set(pages);
+    findings.push(...checkSiteLinks(siteDir, allPages.filter((name) => !sampled.has(name))));
     return findings;
 }
 

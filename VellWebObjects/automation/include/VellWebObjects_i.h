@@ -150,4 +150,25 @@ struct _VellDaywheel3 : _VellDaywheel2 {
     virtual HRESULT PageFileName(DATE day, BSTR* result) noexcept = 0;  // 0x60030024
 };
 
+/// _VellDaywheel3 extended with the html5 site's start page and the links its pages offer.
+/// UpcomingDays: how many coming days with items the start page lists (1 to 366, at most 100
+/// items); UpcomingFrom: the day they start from, the run's day (0: the first day with items);
+/// FeedFileName: the feed the pages offer to subscribe to, empty for none; SiteUrl: the site's
+/// public address, empty when not known; StartPageFileName: HTMLPrefix followed by "index.html";
+/// GetStartPage: the start page, error 5 for the classic format.
+struct _VellDaywheel4 : _VellDaywheel3 {
+    static constexpr GUID iid{0x78490F6F, 0x73CE, 0x4E3F, {0xB6, 0xAF, 0x47, 0x02, 0x0A, 0x69, 0xBD, 0xDB}};
+    using Base = _VellDaywheel3;
+    virtual HRESULT put_UpcomingDays(int32_t value) noexcept = 0;  // 0x6803001E
+    virtual HRESULT get_UpcomingDays(int32_t* result) noexcept = 0;
+    virtual HRESULT put_UpcomingFrom(DATE value) noexcept = 0;  // 0x6803001F
+    virtual HRESULT get_UpcomingFrom(DATE* result) noexcept = 0;
+    virtual HRESULT put_FeedFileName(BSTR value) noexcept = 0;  // 0x68030020
+    virtual HRESULT get_FeedFileName(BSTR* result) noexcept = 0;
+    virtual HRESULT put_SiteUrl(BSTR value) noexcept = 0;  // 0x68030021
+    virtual HRESULT get_SiteUrl(BSTR* result) noexcept = 0;
+    virtual HRESULT get_StartPageFileName(BSTR* result) noexcept = 0;  // 0x68030022
+    virtual HRESULT GetStartPage(BSTR* result) noexcept = 0;           // 0x60030025
+};
+
 }  // namespace VellWebObjects

@@ -38,7 +38,29 @@ void Html5Pages::AppendMonthGrid(std::string& out, DaywheelCore& core, DATE day)
         AppendDayCell(out, core, month / std::chrono::day{static_cast<unsigned>(n + 1)}, firstNumber + n, pageNumber);
     }
     for (; column < kDaysPerWeek; ++column) Append(out, "<td></td>");  // every row has all seven cells
-    Append(out, "</tr>\n</tbody>\n</table>\n</nav>\n");
+    Append(out, "</tr>\n</tbody>\n</table>\n");
+    AppendMonthNavigation(out, core, DATE::FromDayNumber(firstNumber), DATE::FromDayNumber(firstNumber + days - 1));
+    Append(out, "</nav>\n");
+}
+
+void Html5Pages::AppendMonthNavigation(std::string& out, DaywheelCore& core, DATE firstOfMonth, DATE lastOfMonth) {
+    // The nearest written day on each side: the month next to this one, or the nearest month with
+    // pages when the next months have none.
+    const std::optional<DATE> previous = core.NeighbourPage(firstOfMonth, -1);
+    const std::optional<DATE> next = core.NeighbourPage(lastOfMonth, 1);
+    if (!previous && !next) return;
+    Append(out, "<ul class=\"month-nav\">\n");
+    if (previous) {
+        Append(out, "<li><a href=\"");
+        AppendPageLink(out, previous->Split().day);
+        Append(out, "\">", words_->previousMonth, ": ", locale_->MonthAndYear(*previous), "</a></li>\n");
+    }
+    if (next) {
+        Append(out, "<li><a href=\"");
+        AppendPageLink(out, next->Split().day);
+        Append(out, "\">", words_->nextMonth, ": ", locale_->MonthAndYear(*next), "</a></li>\n");
+    }
+    Append(out, "</ul>\n");
 }
 
 void Html5Pages::AppendWeekdayHeads(std::string& out) const {
@@ -54,7 +76,7 @@ void Html5Pages::AppendDayCell(std::string& out, DaywheelCore& core, std::chrono
     const std::string& dayOfMonth = locale_->DayOfMonth(static_cast<unsigned>(cell.day()));
     if (cellNumber == pageNumber) {
         Append(out, "<td aria-current=\"date\">", dayOfMonth, "</td>");
-    } else if (!core.IsThereRefPage(DATE::FromDayNumber(cellNumber))) {
+    } else if (!core.HasWrittenPage(DATE::FromDayNumber(cellNumber))) {
         Append(out, "<td>", dayOfMonth, "</td>");
     } else {
         Append(out, "<td><a href=\"");

@@ -39,9 +39,9 @@ std::string Html5Pages::DayPage(DaywheelCore& core, DATE day) {
     AppendUrlPath(linkPrefix_, settings.htmlPrefix);
     std::string page;
     page.reserve(largestPage_);
-    AppendHead(page, settings, day);
+    AppendHead(page, settings, locale_->FullDate(day.DayNumber()));
     Append(page, "<body>\n", kGeneratorComment, "\n");
-    AppendHeader(page, settings);
+    AppendHeader(page, core, PageKind::Day);
     Append(page, "<div class=\"layout\">\n<main>\n<h1>", locale_->FullDate(day.DayNumber()), "</h1>\n");
     AppendItems(page, core, day);
     AppendDayNavigation(page, core, day);
@@ -63,26 +63,34 @@ void Html5Pages::UseLocale(const CalendarSettings& settings) {
     words_ = &WordsFor(locale_->LanguageTag());
 }
 
-void Html5Pages::AppendHead(std::string& out, const CalendarSettings& settings, DATE day) {
-    Append(out, "<!DOCTYPE html>\n<html lang=\"", locale_->LanguageTag(), locale_->RightToLeft() ? "\" dir=\"rtl" : "",
-           "\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>",
-           locale_->FullDate(day.DayNumber()), " \u2013 ");
-    AppendEscaped(out, settings.siteTitle.empty() ? words_->title : settings.siteTitle);
-    Append(out, "</title>\n<link rel=\"stylesheet\" href=\"");
-    AppendUrlPath(out, StyleSheetFileName(settings));
-    Append(out, "\">\n</head>\n");
+std::string_view Html5Pages::SiteTitle(const CalendarSettings& settings) const {
+    return settings.siteTitle.empty() ? words_->title : std::string_view(settings.siteTitle);
 }
 
-void Html5Pages::AppendHeader(std::string& out, const CalendarSettings& settings) const {
+void Html5Pages::AppendHead(std::string& out, const CalendarSettings& settings, std::string_view heading) {
+    Append(out, "<!DOCTYPE html>\n<html lang=\"", locale_->LanguageTag(), locale_->RightToLeft() ? "\" dir=\"rtl" : "",
+           "\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>");
+    if (!heading.empty()) Append(out, heading, " \u2013 ");
+    AppendEscaped(out, SiteTitle(settings));
+    Append(out, "</title>\n<link rel=\"stylesheet\" href=\"");
+    AppendUrlPath(out, StyleSheetFileName(settings));
+    Append(out, "\">\n");
+    AppendFeedLink(out, settings);
+    Append(out, "</head>\n");
+}
+
+void Html5Pages::AppendHeader(std::string& out, DaywheelCore& core, PageKind kind) {
+    const CalendarSettings& settings = core.settings;
     Append(out, "<header class=\"site-header\">\n");
     if (settings.addBreaksBefore && !settings.preCalHTML.empty()) {
         Append(out, settings.preCalHTML, "\n");  // the user's own HTML, as in the classic pages
     } else {
         Append(out, "<p class=\"site-title\">");
-        AppendEscaped(out, settings.siteTitle.empty() ? words_->title : settings.siteTitle);
+        AppendEscaped(out, SiteTitle(settings));
         Append(out, "</p>\n");
     }
+    AppendSiteNav(out, core, kind);
     Append(out, "</header>\n");
 }
 
@@ -94,19 +102,20 @@ void Html5Pages::AppendItems(std::string& out, DaywheelCore& core, DATE day) {
     }
     Append(out, "<table class=\"items\">\n<caption>", words_->schedule, "</caption>\n<thead><tr><th scope=\"col\">",
            words_->time, "</th><th scope=\"col\">", words_->item, "</th></tr></thead>\n<tbody>\n");
-    for (const DayIndex::Entry& entry : entries) {
-        const SchedObject& item = *core.collection->Item(entry.position + 1);
-        Append(out, "<tr><td class=\"times\">");
-        AppendTime(out, item.DateStart().Split());
-        if (item.DateEnd() != item.DateStart()) {
-            Append(out, " \u2013 ");
-            AppendTime(out, item.DateEnd().Split());
-        }
-        Append(out, "</td><td>");
-        AppendDescription(out, item.Description());
-        Append(out, "</td></tr>\n");
-    }
+    for (const DayIndex::Entry& entry : entries) AppendItemRow(out, *core.collection->Item(entry.position + 1));
     Append(out, "</tbody>\n</table>\n");
+}
+
+void Html5Pages::AppendItemRow(std::string& out, const SchedObject& item) {
+    Append(out, "<tr><td class=\"times\">");
+    AppendTime(out, item.DateStart().Split());
+    if (item.DateEnd() != item.DateStart()) {
+        Append(out, " \u2013 ");
+        AppendTime(out, item.DateEnd().Split());
+    }
+    Append(out, "</td><td>");
+    AppendDescription(out, item.Description());
+    Append(out, "</td></tr>\n");
 }
 
 void Html5Pages::AppendDayNavigation(std::string& out, DaywheelCore& core, DATE day) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "VellWebObjects/calendar/DayPageFormat.h"
 #include "VellWebObjects/calendar/html5/PageLocale.h"
@@ -14,6 +15,7 @@
 namespace vell {
 
 class DaywheelCore;
+class SchedObject;
 struct CalendarSettings;
 
 class Html5Pages final : public DayPageFormat {
@@ -22,17 +24,33 @@ public:
     std::string DayPage(DaywheelCore& core, DATE day) override;
     /// The entry's list item, linked under the month's name; grouped under the year in the locale.
     MonthListRow MakeMonthListRow(const DaywheelCore& core, DATE entry) override;
+    /// The site's start page: the coming events from settings.upcomingFrom grouped by day, each
+    /// under a link to its page, and the months (Html5StartPage.cpp).
+    std::string StartPage(DaywheelCore& core) override;
+
+    /// Which page the frame is for: a day's page or the start page.
+    enum class PageKind { Day, Start };
 
     // Each Append* adds its part of the page to the end of out, in page order (Html5Page.cpp).
-    void AppendHead(std::string& out, const CalendarSettings& settings, DATE day);
-    void AppendHeader(std::string& out, const CalendarSettings& settings) const;
+    /// The title is heading, a dash and the site title; the site title alone for an empty heading.
+    void AppendHead(std::string& out, const CalendarSettings& settings, std::string_view heading);
+    void AppendHeader(std::string& out, DaywheelCore& core, PageKind kind);
     void AppendItems(std::string& out, DaywheelCore& core, DATE day);
     void AppendDayNavigation(std::string& out, DaywheelCore& core, DATE day);
     void AppendFooter(std::string& out, const CalendarSettings& settings) const;
 
     // Month grid (Html5MonthGrid.cpp) and month list (Html5MonthList.cpp).
     void AppendMonthGrid(std::string& out, DaywheelCore& core, DATE day);
-    void AppendMonthList(std::string& out, DaywheelCore& core, DATE day);
+    /// The months other than day's; every month for the start page.
+    void AppendMonthList(std::string& out, DaywheelCore& core, DATE day, PageKind kind = PageKind::Day);
+
+    // The links every page offers (Html5SiteNav.cpp): the start page, today and the feed.
+    void AppendFeedLink(std::string& out, const CalendarSettings& settings) const;
+    void AppendSiteNav(std::string& out, DaywheelCore& core, PageKind kind);
+    /// The start page's Today link: today's page or the next day with items, as of the run's day.
+    void AppendTodayLink(std::string& out, DaywheelCore& core);
+    /// The start page's inline script that keeps the coming events and the Today link current on later days.
+    static void AppendTodayScript(std::string& out);
 
 private:
     /// The locale of the settings, made anew only when the locale or the week start changes.
@@ -42,6 +60,12 @@ private:
     /// <time datetime="1999-03-10T09:05">9:05 AM</time>
     void AppendTime(std::string& out, const DateParts& time);
     void AppendWeekdayHeads(std::string& out) const;
+    /// One item as a row of an items table: its times and its description.
+    void AppendItemRow(std::string& out, const SchedObject& item);
+    /// The links to the nearest written days before and after the month of the grid.
+    void AppendMonthNavigation(std::string& out, DaywheelCore& core, DATE firstOfMonth, DATE lastOfMonth);
+    /// The site title setting, or the format's own title in the page's language.
+    std::string_view SiteTitle(const CalendarSettings& settings) const;
     void AppendDayCell(std::string& out, DaywheelCore& core, std::chrono::year_month_day cell, int32_t cellNumber,
                        int32_t pageNumber);
 

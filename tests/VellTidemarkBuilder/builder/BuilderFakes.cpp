@@ -49,6 +49,15 @@ public:
     void SetLocale(const std::string& value) override { Log("SetLocale", value); }
     void SetFirstDayOfWeek(int32_t value) override { Log("SetFirstDayOfWeek", std::to_string(value)); }
     void SetSiteTitle(const std::string& value) override { Log("SetSiteTitle", value); }
+    void SetUpcomingDays(int32_t value) override { Log("SetUpcomingDays", std::to_string(value)); }
+    void SetUpcomingFrom(DATE) override { Log("SetUpcomingFrom", "today"); }  // the run's day varies
+    void SetFeedFileName(const std::string& value) override { Log("SetFeedFileName", value); }
+    void SetSiteUrl(const std::string& value) override { Log("SetSiteUrl", value); }
+    std::string StartPageFileName() override { return prefix_ + "index.html"; }
+    PageHTML GetStartPage() override {
+        Log("GetStartPage", "");
+        return std::string("<!DOCTYPE html><title>start</title>");
+    }
     std::string StyleSheetFileName() override { return prefix_ + "tidemark.css"; }
     std::string PageFileName(DATE day) override { return vell::PageFileName(prefix_, day); }
     std::string StyleSheetText() override {

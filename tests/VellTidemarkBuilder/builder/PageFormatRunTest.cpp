@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "BuilderFakes.h"
 #include "errors/AutomationError.h"
 
@@ -51,9 +53,10 @@ TEST_F(PageFormatRunTest, Html5SettingsReachTheCalendarBeforeTheSchedule) {
     ASSERT_TRUE(run.completed);
     const auto first = std::find(state->log.begin(), state->log.end(), "SetPageFormat(1)");
     ASSERT_NE(first, state->log.end());
-    EXPECT_THAT(std::vector<std::string>(first, first + 5),
+    EXPECT_THAT(std::vector<std::string>(first, first + 8),
                 ElementsAre("SetPageFormat(1)", "SetLocale(de-DE)", "SetFirstDayOfWeek(2)",
-                            "SetSiteTitle(Vereinskalender)", "SetSpreadsheetFileName(/data/s.csv)"));
+                            "SetSiteTitle(Vereinskalender)", "SetUpcomingDays(30)", "SetUpcomingFrom(today)",
+                            "SetFeedFileName()", "SetSpreadsheetFileName(/data/s.csv)"));
 }
 
 TEST_F(PageFormatRunTest, Html5RunWritesItsStyleSheetOncePerPrefixBesideThePages) {
@@ -64,11 +67,37 @@ TEST_F(PageFormatRunTest, Html5RunWritesItsStyleSheetOncePerPrefixBesideThePages
         EXPECT_EQ(run.styleSheetFile, dir / (prefix + "tidemark.css"));
     }
     EXPECT_EQ(state->Calls("StyleSheetText").size(), 2u);  // one per run, not one per page
-    EXPECT_THAT(dir.FileNames(), ElementsAre("club19990303.htm", "club19990307.htm", "clubtidemark.css", "default.htm",
-                                             "team19990303.htm", "team19990307.htm", "teamtidemark.css"));
+    EXPECT_THAT(dir.FileNames(),
+                ElementsAre("club19990303.htm", "club19990307.htm", "clubindex.html", "clubtidemark.css", "default.htm",
+                            "team19990303.htm", "team19990307.htm", "teamindex.html", "teamtidemark.css"));
     // Two calendars in one folder keep their own sheets; no byte-order mark in front of CSS.
     EXPECT_EQ(ReadFile(dir / "clubtidemark.css"), FakeStyleSheet("club"));
     EXPECT_EQ(ReadFile(dir / "teamtidemark.css"), FakeStyleSheet("team"));
+}
+
+// The start page is one of the run's files: named in the manifest, left alone when unchanged, and
+// removed by a later run that no longer writes it. The pages learn of the feed and the site.
+TEST_F(PageFormatRunTest, Html5RunPublishesItsStartPageLikeItsOtherFiles) {
+    HTMLBuilder builder = MakeBuilder(Html5(), "cal");
+    settings.mbWriteFeed = true;
+    settings.siteUrl = "https://example.org/club/";
+    RunOutcome run = builder.RunGenerate();
+    ASSERT_TRUE(run.completed);
+    EXPECT_EQ(run.startPage, dir / "calindex.html");
+    EXPECT_EQ(ReadFile(dir / "calindex.html"), "\xEF\xBB\xBF<!DOCTYPE html><title>start</title>");
+    EXPECT_THAT(state->Calls("SetFeedFileName"), ElementsAre("SetFeedFileName(cal.ics)"));
+    EXPECT_THAT(state->Calls("SetSiteUrl"), ElementsAre("SetSiteUrl(https://example.org/club/)"));
+    EXPECT_NE(ReadFile(dir / ".tidemark-cal.manifest").find("\nstart calindex.html\n"), std::string::npos);
+
+    const auto written = std::filesystem::last_write_time(dir / "calindex.html");
+    run = builder.RunGenerate();
+    EXPECT_EQ(std::filesystem::last_write_time(dir / "calindex.html"), written) << "an unchanged start page was rewritten";
+
+    settings.pageFormat.format = PageFormat::Classic;
+    settings.publishing.prune = true;
+    run = builder.RunGenerate();
+    EXPECT_EQ(run.startPage, "");
+    EXPECT_FALSE(std::filesystem::exists(dir / "calindex.html"));
 }
 
 TEST_F(PageFormatRunTest, TheUsersStyleSheetIsCopiedByteForByte) {
@@ -115,7 +144,8 @@ TEST_F(PageFormatRunTest, ClassicRunSetsNoFormatAndWritesNoStyleSheet) {
     HTMLBuilder builder = MakeBuilder(classic);
     const RunOutcome run = builder.RunGenerate();
     ASSERT_TRUE(run.completed);
-    for (const char* member : {"SetPageFormat", "SetLocale", "SetFirstDayOfWeek", "SetSiteTitle", "StyleSheetText"})
+    for (const char* member : {"SetPageFormat", "SetLocale", "SetFirstDayOfWeek", "SetSiteTitle", "StyleSheetText",
+                               "SetUpcomingDays", "SetFeedFileName", "GetStartPage"})
         EXPECT_THAT(state->Calls(member), IsEmpty()) << member;
     EXPECT_EQ(run.styleSheetFile, "");
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "default.htm"));

@@ -40,6 +40,7 @@ TEST(PageFormatOptionsTest, OptionsFillThePageFormatOfEveryCommandThatWritesPage
          {PageFormat::Html5, "de-DE", 2, "T", ""}},
         {{"--format", "classic", "--week-start", "7", "--stylesheet", css}, {PageFormat::Classic, "", 7, "", css}},
         {{"--format", "html5", "--week-start", "locale"}, {PageFormat::Html5, "", 0, "", ""}},
+        {{"--format", "html5", "--upcoming", "366"}, {PageFormat::Html5, "", 0, "", "", 366}},
     };
     for (const auto& command : commands) {
         for (const auto& c : cases) {
@@ -64,6 +65,8 @@ TEST(PageFormatOptionsTest, RefusedValuesAreUsageErrorsThatWriteNothing) {
         {{"--week-start", "someday"}, "--week-start: Check someday value in {"},
         {{"--week-start", "8"}, "--week-start: Check 8 value in {"},
         {{"--locale", "!!"}, "--locale: not a language tag: !!"},
+        {{"--upcoming", "0"}, "--upcoming: Value 0 not in range 1 to 366"},
+        {{"--upcoming", "367"}, "--upcoming: Value 367 not in range 1 to 366"},
         {{"--locale", ""}, "--locale: not a language tag: "},
         {{"--locale", "english"}, "--locale: unknown language: english"},
         {{"--locale", "qq-QQ"}, "--locale: unknown language: qq-QQ"},
@@ -90,7 +93,8 @@ TEST(PageFormatOptionsTest, HelpAndSynopsisNameTheOptions) {
     for (const char* command : {"generate", "watch", "preview"}) {
         const ProcessResult help = RunTidemark({command, "--help"});
         EXPECT_EQ(help.exitCode, 0);
-        for (const char* option : {"--format", "classic|html5", "--locale", "--week-start", "--title", "--stylesheet"})
+        for (const char* option : {"--format", "classic|html5", "--locale", "--week-start", "--title", "--upcoming",
+                                   "--stylesheet"})
             EXPECT_THAT(help.out, HasSubstr(option)) << command;
     }
     EXPECT_THAT(RunTidemark({"check", "--help"}).out, Not(HasSubstr("--format")));
@@ -105,8 +109,9 @@ TEST(PageFormatOptionsTest, Html5SiteInTheChosenLanguageWithItsStyleSheet) {
                      "--format", "html5", "--locale", "de-DE", "--week-start", "monday", "--title", "T", "--quiet"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_THAT(result.out, HasSubstr("style sheet: " + out / "clubtidemark.css" + "\n"));
+    EXPECT_THAT(result.out, HasSubstr("start page: " + out / "clubindex.html" + "\n"));
     EXPECT_THAT(out.FileNames(), ElementsAre("club19990303.htm", "club19990307.htm", "club19990320.htm",
-                                             "clubtidemark.css", "default.htm"));
+                                             "clubindex.html", "clubtidemark.css", "default.htm"));
     EXPECT_THAT(ReadFile(out / "club19990307.htm"),
                 AllOf(HasSubstr("<html lang=\"de-DE\">"), HasSubstr("März"), HasSubstr("href=\"clubtidemark.css\"")));
     EXPECT_THAT(ReadFile(out / "clubtidemark.css"), HasSubstr("@media print"));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QtTest>
 
 #include "TestSupport.h"
@@ -151,19 +152,25 @@ private slots:
         dialog.cboFirstDay->setCurrentIndex(2);
         dialog.txtSiteTitle->setText("Vereinskalender");
         dialog.txtStyleSheet->setText(css);
+        QCOMPARE(dialog.spnUpcomingDays->value(), 30);
+        dialog.spnUpcomingDays->setValue(14);
+        dialog.txtSiteUrl->setText(" https://example.org/club/ ");
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         SavePublishingChoices(*OpenUserSettings(), dialog.settings);
         QCOMPARE(OpenUserSettings()->value("Options/PageFormat").toString(), QStringLiteral("html5"));
         QCOMPARE(OpenUserSettings()->value("Options/FirstDayOfWeek").toString(), QStringLiteral("monday"));
 
-        const PageFormatSettings expected{PageFormat::Html5, "de-DE", 2, "Vereinskalender", css.toStdString()};
+        const PageFormatSettings expected{PageFormat::Html5, "de-DE", 2, "Vereinskalender", css.toStdString(), 14};
         Harness h;
         QCOMPARE(h.main->settings.pageFormat, expected);
+        QVERIFY(h.main->settings.siteUrl == "https://example.org/club/");
         frmPublishing reopened(nullptr, h.main->settings, CoreCalendars());  // shows what is stored
         QCOMPARE(reopened.cboPageFormat->currentText(), QStringLiteral("HTML5"));
         QCOMPARE(reopened.cboFirstDay->currentText(), QStringLiteral("Monday"));
         QCOMPARE(reopened.txtStyleSheet->text(), css);
+        QCOMPARE(reopened.spnUpcomingDays->value(), 14);
+        QCOMPARE(reopened.txtSiteUrl->text(), QStringLiteral("https://example.org/club/"));
     }
 
     void numbersStoredByEarlierVersionsStillRead() {

@@ -47,6 +47,12 @@ public:
     void SetLocale(const std::string&) override {}
     void SetFirstDayOfWeek(int32_t) override {}
     void SetSiteTitle(const std::string&) override {}
+    void SetUpcomingDays(int32_t) override {}
+    void SetUpcomingFrom(DATE) override {}
+    void SetFeedFileName(const std::string&) override {}
+    void SetSiteUrl(const std::string&) override {}
+    std::string StartPageFileName() override { return prefix_ + "index.html"; }
+    PageHTML GetStartPage() override { return std::string("<!DOCTYPE html><title>start</title>"); }
     std::string StyleSheetFileName() override { return "tidemark.css"; }
     std::string PageFileName(DATE day) override { return vell::PageFileName(prefix_, day); }
     std::string StyleSheetText() override { return "body { color: #000; }\n"; }

@@ -1,6 +1,6 @@
-// _VellDaywheel2 and _VellDaywheel3: the schedule, the page formats and the page file names on the
-// interfaces that extend _VellDaywheel, through the function table and by name, on the same object
-// as the default interface.
+// _VellDaywheel2, _VellDaywheel3 and _VellDaywheel4: the schedule, the page formats, the page file
+// names and the start page on the interfaces that extend _VellDaywheel, through the function table
+// and by name, on the same object as the default interface.
 #include <fstream>
 
 #include "tests/VellWebObjects/automation/ModuleTestSupport.h"
@@ -10,6 +10,7 @@ namespace {
 
 using VellWebObjects::_VellDaywheel2;
 using VellWebObjects::_VellDaywheel3;
+using VellWebObjects::_VellDaywheel4;
 using AutomationExtendedInterface = ModuleTest;
 
 constexpr HRESULT kInvalidCall = ResultFromErrorNumber(5);
@@ -209,6 +210,35 @@ TEST_F(AutomationExtendedInterface, PageFileNameFollowsThePrefixThroughTheTableA
     ASSERT_EQ(CallByName(wheel.get(), "PageFileName", DISPATCH_METHOD, {day.get()}, byName.get()), S_OK);
     EXPECT_EQ(View(byName->bstrVal), "club-19990310.htm");
     EXPECT_EQ(named->PageFileName(evening, nullptr), E_POINTER);
+}
+
+TEST_F(AutomationExtendedInterface, StartPageSettingsThroughTheTableAndByName) {
+    auto wheel = NewWheel();
+    ComPtr<_VellDaywheel4> site = wheel.query<_VellDaywheel4>();
+    ASSERT_TRUE(site);
+    EXPECT_TRUE(SameObject(wheel.get(), site.get()));
+    EXPECT_EQ(site.query<_VellDaywheel3>().get(), static_cast<_VellDaywheel3*>(site.get()));
+    int32_t days = 0;
+    ASSERT_EQ(site->get_UpcomingDays(&days), S_OK);
+    EXPECT_EQ(days, 30);
+    EXPECT_EQ(site->put_UpcomingDays(0), kInvalidCall);
+    EXPECT_EQ(site->put_UpcomingDays(7), S_OK);
+    ASSERT_EQ(PutByName(wheel.get(), "FeedFileName", Variant::String("club.ics")), S_OK);
+    ASSERT_EQ(site->put_SiteUrl(Bstr("https://example.org/").get()), S_OK);
+    ASSERT_EQ(wheel->put_HTMLPrefix(Bstr("club-").get()), S_OK);
+    Bstr name, feed;
+    ASSERT_EQ(site->get_StartPageFileName(name.put()), S_OK);
+    EXPECT_EQ(name.str(), "club-index.html");
+    ASSERT_EQ(site->get_FeedFileName(feed.put()), S_OK);
+    EXPECT_EQ(feed.str(), "club.ics");
+
+    // The classic format has no start page; the html5 one links the feed at the site's address.
+    Bstr page;
+    EXPECT_EQ(site->GetStartPage(page.put()), kInvalidCall);
+    ASSERT_EQ(wheel.query<_VellDaywheel2>()->put_PageFormat(1), S_OK);
+    Variant byName;
+    ASSERT_EQ(CallByName(wheel.get(), "GetStartPage", DISPATCH_METHOD, {}, byName.get()), S_OK);
+    EXPECT_NE(View(byName->bstrVal).find("href=\"https://example.org/club.ics\""), std::string_view::npos);
 }
 
 }  // namespace

@@ -125,13 +125,13 @@ TEST_F(Html5Page, UserHtmlReplacesTheDefaultHeaderAndFooterOnlyWithItsBreaks) {
     calendar.SetPreCalHTML("<p>Mine</p>");
     calendar.SetPostCalHTML("<p>Bye</p>");
     std::string page = calendar.GetHTML(Day(1999, 3, 5));
-    EXPECT_TRUE(Contains(page, "<header class=\"site-header\">\n<p>Mine</p>\n</header>"));
+    EXPECT_TRUE(Contains(page, "<header class=\"site-header\">\n<p>Mine</p>\n<nav class=\"site-nav\""));
     EXPECT_TRUE(Contains(page, "<footer class=\"site-footer\">\n<p>Bye</p>\n</footer>"));
     calendar.SetAddBreaksBefore(false);
     calendar.SetAddBreaksAfter(false);
     calendar.SetSiteTitle("Harbour Club");
     page = calendar.GetHTML(Day(1999, 3, 5));
-    EXPECT_TRUE(Contains(page, "<header class=\"site-header\">\n<p class=\"site-title\">Harbour Club</p>\n</header>"));
+    EXPECT_TRUE(Contains(page, "<header class=\"site-header\">\n<p class=\"site-title\">Harbour Club</p>\n<nav "));
     EXPECT_TRUE(Contains(page, "<title>Friday, March 5, 1999 \u2013 Harbour Club</title>"));
     EXPECT_TRUE(Contains(page, "<footer class=\"site-footer\">\n<p>Made with Tidemark</p>\n</footer>"));
     EXPECT_FALSE(Contains(page, "Mine"));

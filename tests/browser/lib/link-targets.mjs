@@ -1,7 +1,7 @@
 // Every link and resource reference of a page must name a file the run wrote inside the site
 // folder; addresses on the web (http, https, mailto, ...) are the visitor's business.
-import { existsSync, statSync } from 'node:fs';
-import { relative, isAbsolute } from 'node:path';
+import { existsSync, readFileSync, statSync } from 'node:fs';
+import { isAbsolute, join, relative } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { finding } from './findings.mjs';
 
@@ -35,6 +35,26 @@ export function checkLinks(siteDir, page, pagePath, references) {
     for (const reference of references) {
         const problem = problemOf(siteDir, pagePath, reference);
         if (problem) findings.push(finding('link', page, `${describe(reference)} ${problem}`));
+    }
+    return findings;
+}
+
+// Every href and src of every page, read from the files as written: quick enough for every page
+// of a long site, where the browser opens only a sample.
+const REFERENCE = /<([a-z]+)\b[^>]*?\s(href|src)="([^"]*)"/g;
+const ENTITY = { '&amp;': '&', '&lt;': '<', '&gt;': '>', '&quot;': '"', '&#39;': "'" };
+
+export function checkSiteLinks(siteDir, pages) {
+    const findings = [];
+    for (const name of pages) {
+        const pagePath = join(siteDir, name);
+        const text = readFileSync(pagePath, 'utf8');
+        const references = [...text.matchAll(REFERENCE)].map(([, tag, attribute, raw]) => {
+            const value = raw.replace(/&(amp|lt|gt|quot|#39);/g, (e) => ENTITY[e]);
+            const fragment = value.startsWith('#') ? decodeURIComponent(value.slice(1)) : null;
+            return { tag, attribute, value, fragmentFound: fragment !== null && text.includes(` id="${fragment}"`) };
+        });
+        findings.push(...checkLinks(siteDir, name, pagePath, references));
     }
     return findings;
 }

@@ -20,11 +20,15 @@ export function listStyleSheets(siteDir) {
     return filesNamed(siteDir, STYLE_SHEET_NAME);
 }
 
+// Start pages (PREFIXindex.html) are always among the sample: every visitor opens one.
+const START_PAGE = /index\.html$/;
+
 export function samplePages(pages, limit) {
     if (pages.length <= limit) return pages;
     if (limit < 2) return pages.slice(0, Math.max(limit, 0));
     const step = (pages.length - 1) / (limit - 1);
     const picked = new Set();
     for (let i = 0; i < limit; i++) picked.add(Math.round(i * step));
+    pages.forEach((name, index) => START_PAGE.test(name) && picked.add(index));
     return [...picked].sort((a, b) => a - b).map((index) => pages[index]);
 }
