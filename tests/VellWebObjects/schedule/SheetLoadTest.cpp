@@ -113,6 +113,7 @@ TEST(SheetLoadTest, TimesOfADayOrMoreAreNotTimes) {
         for (const Finding& finding : CheckScheduleFile(path, {}).findings) found.emplace_back(finding.cell, finding.problem);
         EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{
                              {"Plan!A2", "the start time field \"25:00:00\" is not a time"},
+                             {"Plan!A2", "the end time field \"26:00:00\" is not a time"},
                              {"Plan!A3", "the end time field \"25:30:00\" is not a time"},
                              {"Plan!A4", "the start time field \"-01:00:00\" is not a time"}}))
             << workbook;
