@@ -190,7 +190,10 @@ int ReportRunProblems(const GenerationRun& generation, const RunSettings& settin
 
 void ExplainOverflow(const RunSettings& settings) noexcept {
     try {
-        PrintScheduleProblems(std::cerr, settings, {});
+        // Only the record that overflowed explains error 6; a schedule the check cannot read adds
+        // nothing to the run's own error.
+        std::ostringstream explanation;
+        if (PrintScheduleProblems(explanation, settings, {}) == ProblemsPrinted::Listed) std::cerr << explanation.str();
     } catch (...) {  // the run's own error is already said; an explanation that fails adds nothing
     }
 }

@@ -106,6 +106,9 @@ TEST(GenerateReportTest, ScheduleProblemsAreSaidInTheChecksForm) {
          sheet + ":Plan!A2: the start time field \"25:00:00\" is not a time\n"
                  "    2024-01-15,25:00:00,26:00:00,Starts at 25:00\n"
                  "    hint: write the time as 9:30, 09:30:00 or 9:30 PM, or leave it empty\n" +
+             sheet + ":Plan!A2: the end time field \"26:00:00\" is not a time\n"
+                     "    2024-01-15,25:00:00,26:00:00,Starts at 25:00\n"
+                     "    hint: write the time as 9:30, 09:30:00 or 9:30 PM, or leave it empty\n" +
              sheet + ":Plan!A3: the end time field \"25:30:00\" is not a time\n"},
         {{out / "bad dates.csv", "--separator", "semicolon"},
          "\ntidemark: run `tidemark check '" + out / "bad dates.csv" + "' --separator semicolon` for the full list\n"},

@@ -196,7 +196,7 @@ TEST(Watch, MakesTheOutputFolderAndGivesTheRunsAdvice) {
     ASSERT_TRUE(watch.WaitForRuns(1));
     EXPECT_THAT(watch.Lines()[0], HasSubstr(" 1 page written, 0 unchanged, 0 problems found"));
     EXPECT_TRUE(std::filesystem::exists(dir / "site/20000101.htm"));
-    EXPECT_THAT(ReadFile(dir / "watch.err"), HasSubstr("run again with --range user --from 9/9/2013 --to 1/1/2020"));
+    EXPECT_THAT(ReadFile(dir / "watch.err"), HasSubstr("run again with --range user --from 1/1/2020 --to 1/1/2020"));
     EXPECT_EQ(watch.Interrupt(), 0);
 }
 
