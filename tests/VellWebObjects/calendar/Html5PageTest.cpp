@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "CalendarTestSupport.h"
+#include "Html5CalendarFixture.h"
 #include "VellWebObjects/calendar/VellDaywheel.h"
 #include "errors/AutomationError.h"
 
@@ -23,22 +24,7 @@ std::optional<std::string> RelLink(const std::string& page, std::string_view rel
     return page.substr(from, page.find('"', from) - from);
 }
 
-class Html5Page : public ::testing::Test {
-protected:
-    void SetUp() override { calendar.SetPageFormat(PageFormat::Html5); }
-    void Add(DATE start, std::string text = "item") {
-        calendar.ScheduleCollection()->Add(start, start, std::move(text));
-    }
-    void UserRange(DATE first, DATE last, bool allDays) {
-        calendar.SetGenerationType(Serial(USER_RANGE));
-        calendar.SetGenerationStartDate(first);
-        calendar.SetGenerationEndDate(last);
-        calendar.SetGenerateAllDays(allDays);
-    }
-
-    RecordingMessages messages;
-    VellDaywheel calendar{messages};
-};
+using Html5Page = Html5Calendar;
 
 struct NeighbourCase {
     const char* label;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CalendarTestSupport.h"
+#include "Html5CalendarFixture.h"
 #include "VellWebObjects/calendar/VellDaywheel.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
@@ -37,18 +38,8 @@ size_t Count(const std::string& page, std::string_view piece) {
     return count;
 }
 
-class Html5StartPage : public ::testing::Test {
+class Html5StartPage : public Html5Calendar {
 protected:
-    void SetUp() override { calendar.SetPageFormat(PageFormat::Html5); }
-    void Add(DATE start, std::string text = "item") {
-        calendar.ScheduleCollection()->Add(start, start, std::move(text));
-    }
-    void UserRange(DATE first, DATE last, bool allDays) {
-        calendar.SetGenerationType(Serial(USER_RANGE));
-        calendar.SetGenerationStartDate(first);
-        calendar.SetGenerationEndDate(last);
-        calendar.SetGenerateAllDays(allDays);
-    }
     /// Reads the lines as the schedule, so the calendar knows its first and last days as a run does.
     void LoadSchedule(const std::string& lines) {
         const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "start_page_schedule.csv";
@@ -57,9 +48,6 @@ protected:
         calendar.SetSpreadsheetFileName(file.string());
         ASSERT_TRUE(messages.shown.empty());
     }
-
-    RecordingMessages messages;
-    VellDaywheel calendar{messages};
 };
 
 // The sample schedule from 13 April 2024 on, five days, with a feed and the site's address.
