@@ -16,7 +16,7 @@ packages=(
   libicu-dev  # month and weekday names, dates and times of the html5 pages in the chosen locale
   icu-devtools  # genrb and icupkg: the html5 words catalogs are compiled into the library at build time
   python3-icalendar  # an independent reader of the feed in the tests
-  calcurse  # a calendar program importing the feed in the tests (clock-change days)
+  calcurse  # a calendar program importing the feed and the pages' one-event files in the tests
   libzip-dev libexpat1-dev libfreexl-dev  # schedules read from .xlsx/.ods (zip + XML) and .xls workbooks
   libseccomp-dev  # the .xls reader's child process may make only the system calls reading needs
   python3-openpyxl  # writes the workbook fixtures (scripts/make-spreadsheet-fixtures.py)

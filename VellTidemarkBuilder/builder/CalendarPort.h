@@ -45,6 +45,8 @@ public:
     /// The start page's file name (prefix + "index.html") and its text.
     virtual std::string StartPageFileName() = 0;
     virtual PageHTML GetStartPage() = 0;
+    /// The zone of the items' times (the feed's), for the html5 pages' one-event files.
+    virtual void SetTimeZone(const std::string& value) = 0;
     /// The name of the style sheet the html5 pages link to, and its generated text.
     virtual std::string StyleSheetFileName() = 0;
     virtual std::string StyleSheetText() = 0;

@@ -76,6 +76,9 @@ public:
         const std::string_view text = page.view();
         return PageHTML(text, page.Detach(), [](void* s) noexcept { SysFreeString(static_cast<BSTR>(s)); });
     }
+    /// No shipped interface carries the zone yet: a component calendar's one-event files keep
+    /// floating local times, which the visitor's calendar reads in its own zone.
+    void SetTimeZone(const std::string&) override {}
     /// A module without _VellDaywheel3 names its pages by the same rule, under the prefix it holds.
     std::string PageFileName(DATE day) override {
         Bstr name;

@@ -33,6 +33,7 @@ public:
     void SetSiteUrl(const std::string& value) override { calendar_.SetSiteUrl(value); }
     std::string StartPageFileName() override { return calendar_.StartPageFileName(); }
     PageHTML GetStartPage() override { return calendar_.GetStartPage(); }
+    void SetTimeZone(const std::string& value) override { calendar_.SetTimeZone(value); }
     std::string StyleSheetFileName() override { return calendar_.StyleSheetFileName(); }
     std::string PageFileName(DATE day) override { return calendar_.PageFileName(day); }
     std::string StyleSheetText() override { return calendar_.StyleSheetText(); }

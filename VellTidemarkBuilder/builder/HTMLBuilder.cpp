@@ -2,8 +2,6 @@
 // for each day that gets one (the first also as default.htm), and advance the progress bar.
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <climits>
 #include <ctime>
@@ -50,13 +48,6 @@ void ApplyScheduleFormat(CalendarPort& calendar, const ScheduleFormat& format) {
     if (format.sheet != defaults.sheet) calendar.SetSheetName(format.sheet);
 }
 
-/// The feed's DTSTAMP: when the schedule was last saved, so that a run over an unchanged schedule
-/// gives the same feed and leaves the file alone; the current time for a file without one.
-std::time_t FeedStamp(const std::string& scheduleFile) {
-    struct stat info {};
-    return ::stat(scheduleFile.c_str(), &info) == 0 ? info.st_mtime : std::time(nullptr);
-}
-
 /// The html5 site's start page and links: the coming events from the run's day, the feed the pages
 /// offer when the run writes one, and the site's address when it is known.
 void ApplySiteLinks(CalendarPort& calendar, const RunSettings& settings) {
@@ -85,6 +76,8 @@ void Configure(CalendarPort& calendar, const RunSettings& settings, CalendarPurp
     calendar.SetAddBreaksBefore(generation);
     format.ApplyTo(calendar);
     ApplySiteLinks(calendar, settings);
+    // Only a zone the html5 pages' events need, so a calendar without the property still works.
+    if (format.format == PageFormat::Html5 && !settings.msTimeZone.empty()) calendar.SetTimeZone(settings.msTimeZone);
     ApplyScheduleFormat(calendar, settings.scheduleFormat);
     calendar.SetSpreadsheetFileName(settings.msSpreadsheetFile);
 }
@@ -151,7 +144,8 @@ void HTMLBuilder::PublishFeed(const std::vector<ScheduleItem>& items, bool parti
         outcome_.feedKept = true;
         return;
     }
-    session.Add(feed, FeedText(FeedEventsOf(items), settings_.msTimeZone, FeedStamp(settings_.msSpreadsheetFile)));
+    // Stamped with the schedule's save time: a run over an unchanged schedule leaves the file alone.
+    session.Add(feed, FeedText(items, settings_, ScheduleStamp(settings_.msSpreadsheetFile)));
 }
 
 void HTMLBuilder::PublishStartPage(CalendarPort& calendar, PublishSession& session) {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "VellTidemarkBuilder/builder/FeedEvents.h"
+#include "VellTidemarkBuilder/builder/RunSettings.h"
+#include "VellWebObjects/calendar/feed/IcsCalendar.h"
 #include "VellWebObjects/schedule/ScheduleItem.h"
 
 namespace vell {
@@ -13,16 +14,14 @@ namespace vell {
 /// The feed's file name for a run's prefix: PREFIX.ics, or calendar.ics for an empty prefix.
 std::string FeedFileName(const std::string& prefix);
 
-/// Whether the zone database knows the zone by its location name ("Europe/Berlin").
-bool IsKnownTimeZone(const std::string& zone);
+/// The feed's text (CRLF lines) of a run with these settings: every item an event, in the run's
+/// zone (floating local times without one), named after the site title, each event linking to its
+/// day page when the site's address is given. stamp is every event's DTSTAMP. Throws
+/// AutomationError 5 for an unknown zone.
+std::string FeedText(const std::vector<ScheduleItem>& items, const RunSettings& settings, std::time_t stamp);
 
-/// The feed's text (CRLF lines, folded and escaped by libical). Times are floating local times
-/// when zone is empty, otherwise in the zone, whose definition the feed carries. stamp is every
-/// event's DTSTAMP. Throws AutomationError 5 for an unknown zone.
-std::string FeedText(const std::vector<FeedEvent>& events, const std::string& zone, std::time_t stamp);
-
-/// Writes the items to path as a feed, whole or not at all, without a byte-order mark. File
-/// errors throw AutomationError as WriteTextFile does.
-void WriteFeedFile(const std::vector<ScheduleItem>& items, const std::string& path, const std::string& zone);
+/// Writes the items to path as a feed stamped now, whole or not at all, without a byte-order
+/// mark. File errors throw AutomationError as WriteTextFile does.
+void WriteFeedFile(const std::vector<ScheduleItem>& items, const std::string& path, const RunSettings& settings);
 
 }  // namespace vell

@@ -20,6 +20,7 @@ std::string Synopsis() {
            "tidemark generate SCHEDULE.csv --output DIR [--prefix TEXT]\n"
            "         [--range " + WordChoices<GENERATEOPTIONS>() + "] [--date DATE] [--from DATE] [--to DATE]\n"
            "         [--all-days] [--pre FILE] [--post FILE] [--quiet] [--ics [--timezone ZONE]]\n"
+           "         [--site-url URL]\n"
            "         [--keep-going] [--force] [--prune | --no-prune] [--sync] [--no-wait]\n"
            "tidemark watch SCHEDULE.csv --output DIR [generate options] [--settle MS]\n"
            "tidemark preview [SCHEDULE.csv] --file OUT.htm [--output DIR] [--prefix TEXT]\n"
@@ -101,6 +102,16 @@ void AddFeedOptions(CLI::App& command, RunSettings& settings) {
         ->check(knownZone)
         ->needs(ics)
         ->type_name("ZONE");
+    command
+        .add_option("--site-url", settings.siteUrl,
+                    "The site's public address, e.g. https://example.org/club/; each feed event links to its day page")
+        ->check(CLI::Validator(
+            [](const std::string& url) -> std::string {
+                if (url.starts_with("https://") || url.starts_with("http://")) return {};
+                return "the site's address begins with https:// or http://: " + url;
+            },
+            "URL"))
+        ->type_name("URL");
 }
 
 /// How a run publishes into its folder.

@@ -38,6 +38,7 @@ struct CalendarSettings {
     DATE upcomingFrom;          // the day the coming events start from (the run's day); 0: the first day
     std::string feedFileName;   // the feed the pages offer to subscribe to; empty: no feed is written
     std::string siteUrl;        // the site's public address; empty when not given
+    std::string timeZone;       // the items' zone, as the feed's; empty: floating local times
 
     /// Exact serial equality: a GenerationType of 2.5 is no kind at all.
     bool IsGenerationType(GENERATEOPTIONS kind) const noexcept {

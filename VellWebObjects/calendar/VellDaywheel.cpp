@@ -137,6 +137,8 @@ std::string VellDaywheel::StartPageFileName() const {
     return vell::StartPageFileName(state_->core.settings.htmlPrefix);
 }
 std::string VellDaywheel::GetStartPage() { return state_->core.GetStartPage(); }
+void VellDaywheel::SetTimeZone(std::string value) { state_->SetDirty(state_->core.settings.timeZone, std::move(value)); }
+const std::string& VellDaywheel::TimeZone() const { return state_->core.settings.timeZone; }
 std::string VellDaywheel::PageFileName(const DATE& day) const { return state_->core.PageFileName(day); }
 std::string VellDaywheel::StyleSheetText() const { return vell::StyleSheetText(state_->core.settings); }
 void VellDaywheel::SetDateOrder(vell::DateOrder value) { state_->core.settings.scheduleFormat.dateOrder = value; }

@@ -89,6 +89,10 @@ public:
     std::string StartPageFileName() const;
     /// The html5 start page. Throws error 5 for the classic format, which has none.
     std::string GetStartPage();
+    /// The zone of the items' times ("Europe/Berlin"), as the feed's: an html5 item's "Add to
+    /// calendar" event is in it. Empty (the default): floating local times.
+    void SetTimeZone(std::string value);  // dirty
+    const std::string& TimeZone() const;
     /// The html5 style sheet, with the colour properties in it, written once per run beside the pages.
     /// Throws error 5 when a colour property is not a CSS colour.
     std::string StyleSheetText() const;

@@ -1,10 +1,13 @@
 // The frame of an html5 day page: document head, header, the date and its items, the links to
 // the neighbouring pages, the side column and the footer.
 #include <algorithm>
+#include <vector>
 
 #include "VellWebObjects/calendar/DaywheelCore.h"
+#include "VellWebObjects/calendar/ItemTimes.h"
 #include "VellWebObjects/calendar/PageFileName.h"
 #include "VellWebObjects/calendar/PageText.h"
+#include "VellWebObjects/calendar/html5/AddToCalendar.h"
 #include "VellWebObjects/calendar/html5/CssColor.h"
 #include "VellWebObjects/calendar/html5/Html5Pages.h"
 #include "VellWebObjects/calendar/html5/HtmlText.h"
@@ -102,20 +105,48 @@ void Html5Pages::AppendItems(std::string& out, DaywheelCore& core, DATE day) {
     }
     Append(out, "<table class=\"items\">\n<caption>", words_->schedule, "</caption>\n<thead><tr><th scope=\"col\">",
            words_->time, "</th><th scope=\"col\">", words_->item, "</th></tr></thead>\n<tbody>\n");
-    for (const DayIndex::Entry& entry : entries) AppendItemRow(out, *core.collection->Item(entry.position + 1));
+    AppendItemRows(out, core, day, entries);
     Append(out, "</tbody>\n</table>\n");
 }
 
-void Html5Pages::AppendItemRow(std::string& out, const SchedObject& item) {
-    Append(out, "<tr><td class=\"times\">");
-    AppendTime(out, item.DateStart().Split());
-    if (item.DateEnd() != item.DateStart()) {
-        Append(out, " \u2013 ");
-        AppendTime(out, item.DateEnd().Split());
+namespace {
+
+/// How many of the shown items equal the last one, counting it: the feed's count of identical
+/// items. Items are in order of their start, so only those sharing its start can equal it.
+int OccurrenceOfLast(const std::vector<ScheduleItem>& shown) {
+    int occurrence = 1;
+    for (auto earlier = shown.rbegin() + 1; earlier != shown.rend() && earlier->start == shown.back().start; ++earlier)
+        occurrence += *earlier == shown.back() ? 1 : 0;
+    return occurrence;
+}
+
+}  // namespace
+
+void Html5Pages::AppendItemRows(std::string& out, DaywheelCore& core, DATE day,
+                                std::span<const DayIndex::Entry> entries) {
+    const std::string pageFileName = core.PageFileName(day);
+    std::vector<ScheduleItem> shown;  // the day's items so far
+    shown.reserve(entries.size());
+    for (const DayIndex::Entry& entry : entries) {
+        const SchedObject& item = *core.collection->Item(entry.position + 1);
+        shown.push_back({item.DateStart(), item.DateEnd(), item.Description()});
+        Append(out, "<tr><td class=\"times\">");
+        AppendTimes(out, TimesOf(item.DateStart(), item.DateEnd()));
+        Append(out, "</td><td>");
+        AppendDescription(out, item.Description());
+        AppendAddToCalendarLink(out, core.settings,
+                                {shown.back(), OccurrenceOfLast(shown), pageFileName, static_cast<int>(shown.size()),
+                                 words_->addToCalendar});
+        Append(out, "</td></tr>\n");
     }
-    Append(out, "</td><td>");
-    AppendDescription(out, item.Description());
-    Append(out, "</td></tr>\n");
+}
+
+void Html5Pages::AppendTimes(std::string& out, const ItemTimes& times) {
+    if (times.allDay) return Append(out, words_->allDay);
+    AppendTime(out, times.start.Split());
+    if (!times.end) return;
+    Append(out, " \u2013 ");
+    AppendTime(out, times.end->Split());  // on the next day when it ends after midnight
 }
 
 void Html5Pages::AppendDayNavigation(std::string& out, DaywheelCore& core, DATE day) {

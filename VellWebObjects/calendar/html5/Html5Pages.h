@@ -4,10 +4,13 @@
 
 #include <chrono>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "VellWebObjects/calendar/DayIndex.h"
 #include "VellWebObjects/calendar/DayPageFormat.h"
+#include "VellWebObjects/calendar/ItemTimes.h"
 #include "VellWebObjects/calendar/html5/PageLocale.h"
 #include "VellWebObjects/calendar/html5/Words.h"
 #include "VellWebObjects/dates/Date.h"
@@ -15,7 +18,6 @@
 namespace vell {
 
 class DaywheelCore;
-class SchedObject;
 struct CalendarSettings;
 
 class Html5Pages final : public DayPageFormat {
@@ -57,11 +59,14 @@ private:
     void UseLocale(const CalendarSettings& settings);
     /// The page file of the day as a relative URL.
     void AppendPageLink(std::string& out, std::chrono::year_month_day target) const;
+    /// An item's times: "All day", its start, or its start and end.
+    void AppendTimes(std::string& out, const ItemTimes& times);
     /// <time datetime="1999-03-10T09:05">9:05 AM</time>
     void AppendTime(std::string& out, const DateParts& time);
     void AppendWeekdayHeads(std::string& out) const;
-    /// One item as a row of an items table: its times and its description.
-    void AppendItemRow(std::string& out, const SchedObject& item);
+    /// The day's items (all of them from the first, or the first few) as rows of an items table:
+    /// times, description and the "Add to calendar" link of each.
+    void AppendItemRows(std::string& out, DaywheelCore& core, DATE day, std::span<const DayIndex::Entry> entries);
     /// The links to the nearest written days before and after the month of the grid.
     void AppendMonthNavigation(std::string& out, DaywheelCore& core, DATE firstOfMonth, DATE lastOfMonth);
     /// The site title setting, or the format's own title in the page's language.

@@ -36,7 +36,7 @@ std::string Html5Pages::StartPage(DaywheelCore& core) {
         AppendPageLink(page, date.Split().day);
         Append(page, "\">", locale_->FullDate(day.day), "</a></h2>\n<table class=\"items\">\n<thead><tr><th scope=\"col\">",
                words_->time, "</th><th scope=\"col\">", words_->item, "</th></tr></thead>\n<tbody>\n");
-        for (const DayIndex::Entry& entry : day.items) AppendItemRow(page, *core.collection->Item(entry.position + 1));
+        AppendItemRows(page, core, date, day.items);
         Append(page, "</tbody>\n</table>\n</section>\n");
     }
     Append(page, "</main>\n<div class=\"side\">\n");

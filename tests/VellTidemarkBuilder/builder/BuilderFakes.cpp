@@ -58,6 +58,7 @@ public:
         Log("GetStartPage", "");
         return std::string("<!DOCTYPE html><title>start</title>");
     }
+    void SetTimeZone(const std::string& value) override { Log("SetTimeZone", value); }
     std::string StyleSheetFileName() override { return prefix_ + "tidemark.css"; }
     std::string PageFileName(DATE day) override { return vell::PageFileName(prefix_, day); }
     std::string StyleSheetText() override {

@@ -24,6 +24,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string kEdgeCases = std::string(TIDEMARK_FIXTURES) + "/builder/feed-edge-cases.csv";
 
@@ -76,9 +77,15 @@ std::vector<ScheduleItem> ItemsOf(const std::string& schedule) {
     return items;
 }
 
-std::string WrittenFeed(const std::string& schedule, const std::string& zone = "") {
+RunSettings InZone(const std::string& zone) {
+    RunSettings settings;
+    settings.msTimeZone = zone;
+    return settings;
+}
+
+std::string WrittenFeed(const std::string& schedule, const RunSettings& settings = {}) {
     ScratchDir dir;
-    WriteFeedFile(ItemsOf(schedule), dir / "calendar.ics", zone);
+    WriteFeedFile(ItemsOf(schedule), dir / "calendar.ics", settings);
     return ReadFile(dir / "calendar.ics");
 }
 
@@ -99,6 +106,8 @@ TEST(IcsFeed, EdgeCasesReadBackAsTheScheduleMeansThem) {
         {"Identical item", "20240302T120000", "20240302T130000"},
         {"Identical item", "20240302T120000", "20240302T130000"},
         {"Ends at midnight", "20240302T230000", ""},  // an end of 00:00 reads as no end time
+        {"All-day item", "20240303", "20240304"},   // no times at all: a date, one day long
+        {"Two lines: the first is the title", "20240303T140000", "20240303T150000"},
     };
     const std::vector<ParsedEvent> events = ParseFeed(WrittenFeed(kEdgeCases));
     ASSERT_EQ(events.size(), cases.size());
@@ -150,7 +159,7 @@ TEST(IcsFeed, FileHasNoByteOrderMarkAndFoldedCrlfLines) {
 }
 
 TEST(IcsFeed, NamedZoneGivesZonedTimesAndTheZoneDefinition) {
-    const std::string text = WrittenFeed(kEdgeCases, "Europe/Berlin");
+    const std::string text = WrittenFeed(kEdgeCases, InZone("Europe/Berlin"));
     const std::vector<ParsedEvent> events = ParseFeed(text);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events[0].startZone, "Europe/Berlin");
@@ -166,7 +175,7 @@ TEST(IcsFeed, ClockChangesGiveTimesThatExistAndEndsAfterStarts) {
     const std::string schedule = dir / "changes.csv";
     std::ofstream(schedule) << "3/31/2024,1:30,2:30,end in the gap\n3/31/2024,2:30,3:30,start in the gap\n"
                                "10/27/2024,1:30,2:30,end twice\n10/27/2024,2:30,3:00,start twice\n";
-    WriteFeedFile(ItemsOf(schedule), dir / "calendar.ics", "Europe/Berlin");
+    WriteFeedFile(ItemsOf(schedule), dir / "calendar.ics", InZone("Europe/Berlin"));
     const std::string feed = ReadFile(dir / "calendar.ics");
     std::vector<std::pair<std::string, std::string>> times;
     for (const ParsedEvent& event : ParseFeed(feed)) times.emplace_back(event.start, event.end);
@@ -186,7 +195,7 @@ TEST(IcsFeed, ClockChangesGiveTimesThatExistAndEndsAfterStarts) {
 TEST(IcsFeed, UnknownZoneIsAnErrorAndWritesNothing) {
     ScratchDir dir;
     try {
-        WriteFeedFile(ItemsOf(kEdgeCases), dir / "calendar.ics", "Atlantis/Capital");
+        WriteFeedFile(ItemsOf(kEdgeCases), dir / "calendar.ics", InZone("Atlantis/Capital"));
         FAIL() << "no error";
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 5);
@@ -202,21 +211,27 @@ TEST(IcsFeed, FileNameFollowsThePrefix) {
     EXPECT_EQ(FeedFileName(""), "calendar.ics");
 }
 
-TEST(FeedEnd, EndsByTheScheduleRules) {
-    struct Case {
-        const char* name;
-        DATE start, end;
-        std::optional<DATE> expected;
-    } cases[] = {
-        {"ordinary", Day(2024, 3, 1, 9), Day(2024, 3, 1, 10), Day(2024, 3, 1, 10)},
-        {"crosses midnight", Day(2024, 3, 1, 22), Day(2024, 3, 1, 1), Day(2024, 3, 2, 1)},
-        {"empty end", Day(2024, 3, 1, 9), Day(2024, 3, 1), std::nullopt},
-        {"no length", Day(2024, 3, 1, 9), Day(2024, 3, 1, 9), std::nullopt},
-        {"all at midnight", Day(2024, 3, 1), Day(2024, 3, 1), std::nullopt},
-        {"from midnight", Day(2024, 3, 1), Day(2024, 3, 1, 1), Day(2024, 3, 1, 1)},
-        {"crosses the year", Day(2023, 12, 31, 23), Day(2023, 12, 31, 2), Day(2024, 1, 1, 2)},
-    };
-    for (const Case& c : cases) EXPECT_EQ(FeedEndOf(c.start, c.end), c.expected) << c.name;
+// The calendar's name, its refresh interval, the events' links to their day pages and a
+// description of several lines, as subscribers' programs read them.
+TEST(IcsFeed, NamedRefreshedAndLinkedToTheDayPages) {
+    RunSettings settings = InZone("Europe/Berlin");
+    settings.msPrefix = "harbour";
+    settings.pageFormat.siteTitle = "Harbour, Club; \"Sail\"";
+    settings.siteUrl = "https://example.org/club";
+    const std::string text = WrittenFeed(kEdgeCases, settings);
+    EXPECT_THAT(text, HasSubstr("\r\nNAME:Harbour\\, Club\\; \"Sail\"\r\n"));
+    EXPECT_THAT(text, HasSubstr("\r\nX-WR-CALNAME:Harbour, Club; \"Sail\"\r\n"));
+    EXPECT_THAT(text, HasSubstr("\r\nREFRESH-INTERVAL;VALUE=DURATION:P1D\r\n"));
+    EXPECT_THAT(text, HasSubstr("\r\nX-PUBLISHED-TTL:P1D\r\n"));
+    EXPECT_THAT(text, HasSubstr("\r\nURL:https://example.org/club/harbour20240301.htm\r\n"));
+    EXPECT_THAT(text, HasSubstr("\r\nDTSTART;VALUE=DATE:20240303\r\n"));
+    EXPECT_THAT(text, HasSubstr("\r\nSUMMARY:Two lines: the first is the title\r\n"));
+    EXPECT_THAT(text, HasSubstr("\r\nDESCRIPTION:Two lines: the first is the title\\nand the second only in the"));
+
+    const std::string plain = WrittenFeed(kEdgeCases);  // no title, no address: neither is invented
+    EXPECT_THAT(plain, Not(HasSubstr("NAME:")));
+    EXPECT_THAT(plain, Not(HasSubstr("\r\nURL:")));
+    EXPECT_THAT(plain, HasSubstr("REFRESH-INTERVAL"));
 }
 
 }  // namespace

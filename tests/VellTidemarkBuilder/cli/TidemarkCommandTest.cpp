@@ -36,7 +36,8 @@ TEST_F(TidemarkCommandTest, HelpNamesEveryOption) {
     const ProcessResult generate = RunTidemark({"generate", "--help"});
     EXPECT_EQ(generate.exitCode, 0);
     for (const char* option : {"SCHEDULE.csv", "--output", "--prefix", "--range", "single|spreadsheet|user", "--date",
-                               "--from", "--to", "--all-days", "--pre", "--post", "--quiet", "--ics", "--timezone"})
+                               "--from", "--to", "--all-days", "--pre", "--post", "--quiet", "--ics", "--timezone",
+                               "--site-url"})
         EXPECT_THAT(generate.out, HasSubstr(option));
     const ProcessResult watch = RunTidemark({"watch", "--help"});
     EXPECT_EQ(watch.exitCode, 0);

@@ -53,6 +53,7 @@ public:
     void SetSiteUrl(const std::string&) override {}
     std::string StartPageFileName() override { return prefix_ + "index.html"; }
     PageHTML GetStartPage() override { return std::string("<!DOCTYPE html><title>start</title>"); }
+    void SetTimeZone(const std::string&) override {}
     std::string StyleSheetFileName() override { return "tidemark.css"; }
     std::string PageFileName(DATE day) override { return vell::PageFileName(prefix_, day); }
     std::string StyleSheetText() override { return "body { color: #000; }\n"; }

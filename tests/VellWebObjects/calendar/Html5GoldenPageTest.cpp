@@ -31,7 +31,8 @@ TEST_F(Html5GoldenPage, SampleDay) {
 }
 
 // Markup in descriptions and in the site title is text; addresses become links; the user's header
-// and footer HTML go in as they are; a prefix names the linked pages and the style sheet.
+// and footer HTML go in as they are; a prefix names the linked pages, the style sheet and the
+// items' one-event files; times without an end, without any time and past midnight.
 TEST_F(Html5GoldenPage, BusyDayWithEscapingAndLinks) {
     calendar.SetGenerationType(Serial(USER_RANGE));
     calendar.SetGenerationStartDate(Day(1999, 2, 1));
@@ -41,10 +42,13 @@ TEST_F(Html5GoldenPage, BusyDayWithEscapingAndLinks) {
     calendar.SetPreCalHTML("<p class=\"banner\"><img src=\"logo.png\" alt=\"Club\"></p>");
     calendar.SetPostCalHTML("<p>Contact: <a href=\"mailto:desk@example.org\">desk</a></p>");
     Add(Day(1999, 2, 20, 10), Day(1999, 2, 20, 11), "February item");
+    Add(Day(1999, 3, 10), Day(1999, 3, 10), "Harbour office closed");  // no times: all day
+    Add(Day(1999, 3, 10, 7), Day(1999, 3, 10), "Early crane slot");    // no end time: its start only
     Add(Day(1999, 3, 10, 8), Day(1999, 3, 10, 9), "Review & <b>budget</b>");
     Add(Day(1999, 3, 10, 9, 30), Day(1999, 3, 10, 9, 30), "Line one\r\nLine \"two\"\nLine 'three'");
     Add(Day(1999, 3, 10, 12), Day(1999, 3, 10, 13, 15),
         "Agenda at https://example.org/a?b=1&c=2. Map (http://maps.example.org/x)");
+    Add(Day(1999, 3, 10, 22), Day(1999, 3, 10, 0, 30), "Late watch");  // ends on the next day
     Add(Day(1999, 3, 10, 23), Day(1999, 3, 11, 1), "Night shift");
     Add(Day(1999, 3, 25, 7), Day(1999, 3, 25, 8), "Later");
     ExpectGolden("calendar/html5/busy_day.htm", calendar.GetHTML(Day(1999, 3, 10)));

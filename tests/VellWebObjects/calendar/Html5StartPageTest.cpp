@@ -164,7 +164,8 @@ TEST_F(Html5StartPage, DayPagesLinkTheStartPageTodayAndTheFeed) {
     std::string page = calendar.GetHTML(Day(1999, 3, 1));
     EXPECT_TRUE(Contains(page, "<a href=\"club-index.html\">Start page</a>"));
     EXPECT_TRUE(Contains(page, "<a href=\"club-index.html#today\">Today</a>"));
-    EXPECT_FALSE(Contains(page, "text/calendar"));
+    EXPECT_FALSE(Contains(page, "<link rel=\"alternate\""));  // the item's own event is text/calendar too
+    EXPECT_FALSE(Contains(page, "Subscribe"));
     EXPECT_FALSE(Contains(page, "<script"));
     calendar.SetFeedFileName("club.ics");
     page = calendar.GetHTML(Day(1999, 3, 1));

@@ -1,0 +1,89 @@
+// Event identities are derived from what the item says, never from its position, so that adding
+// an item does not change the identities of the others.
+#include "VellWebObjects/calendar/feed/FeedEvents.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+
+#include "VellWebObjects/calendar/html5/HtmlText.h"
+
+namespace vell {
+namespace {
+
+/// FNV-1a: a fixed, documented hash, the same on every platform and in every run.
+uint64_t StableHash(const std::string& text) {
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const unsigned char byte : text) {
+        hash ^= byte;
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+/// The date and time of day as yyyymmddThhmmss.
+std::string Timestamp(DATE date) {
+    const DateParts parts = date.Split();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02d", static_cast<int>(parts.day.year()),
+                  static_cast<unsigned>(parts.day.month()), static_cast<unsigned>(parts.day.day()),
+                  parts.secondsOfDay / 3600, parts.secondsOfDay / 60 % 60, parts.secondsOfDay % 60);
+    return text;
+}
+
+std::string IdentityOf(const ScheduleItem& item) {
+    return Timestamp(item.start) + "|" + Timestamp(item.end) + "|" + item.description;
+}
+
+std::string UidOf(const std::string& identity, int occurrence, DATE start) {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(StableHash(identity)));
+    return Timestamp(start) + "-" + hash + "-" + std::to_string(occurrence) + "@" + kFeedUidDomain;
+}
+
+/// The text with every line break (CR LF, CR or LF) as LF, the one iCalendar writes as "\n".
+std::string WithLineFeeds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r') {
+            out.push_back(text[at]);
+            continue;
+        }
+        out.push_back('\n');
+        if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    }
+    return out;
+}
+
+}  // namespace
+
+FeedEvent FeedEventOf(const ScheduleItem& item, int occurrence) {
+    FeedEvent event{UidOf(IdentityOf(item), occurrence, item.start), TimesOf(item.start, item.end), {}, {}, {}};
+    const size_t lineBreak = item.description.find_first_of("\r\n");
+    if (lineBreak == std::string::npos) {
+        event.summary = item.description;
+    } else {
+        // Calendar programs show SUMMARY on one line and some refuse a line break in it.
+        event.summary = item.description.substr(0, lineBreak);
+        event.description = WithLineFeeds(item.description);
+    }
+    return event;
+}
+
+std::vector<FeedEvent> FeedEventsOf(const std::vector<ScheduleItem>& items) {
+    std::vector<FeedEvent> events;
+    events.reserve(items.size());
+    std::map<std::string, int> seen;  // identity text -> items with it so far
+    for (const ScheduleItem& item : items) events.push_back(FeedEventOf(item, ++seen[IdentityOf(item)]));
+    return events;
+}
+
+std::string PageUrl(std::string_view siteUrl, std::string_view pageFileName) {
+    std::string url(siteUrl);
+    if (!url.empty() && url.back() != '/') url.push_back('/');
+    AppendUrlPath(url, pageFileName);
+    return url;
+}
+
+}  // namespace vell
