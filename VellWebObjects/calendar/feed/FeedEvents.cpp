@@ -3,7 +3,6 @@
 #include "VellWebObjects/calendar/feed/FeedEvents.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <map>
 
 #include "VellWebObjects/calendar/html5/HtmlText.h"
@@ -21,24 +20,46 @@ uint64_t StableHash(const std::string& text) {
     return hash;
 }
 
-/// The date and time of day as yyyymmddThhmmss.
-std::string Timestamp(DATE date) {
+/// The date and time of day as yyyymmddThhmmss (made for every item of a run, hence no printf).
+void AppendTimestamp(std::string& out, DATE date) {
     const DateParts parts = date.Split();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02d", static_cast<int>(parts.day.year()),
-                  static_cast<unsigned>(parts.day.month()), static_cast<unsigned>(parts.day.day()),
-                  parts.secondsOfDay / 3600, parts.secondsOfDay / 60 % 60, parts.secondsOfDay % 60);
-    return text;
+    char text[15];
+    const auto digits = [&text](int at, int value, int width) {
+        for (int place = at + width - 1; place >= at; --place, value /= 10) text[place] = static_cast<char>('0' + value % 10);
+    };
+    digits(0, static_cast<int>(parts.day.year()), 4);
+    digits(4, static_cast<int>(static_cast<unsigned>(parts.day.month())), 2);
+    digits(6, static_cast<int>(static_cast<unsigned>(parts.day.day())), 2);
+    text[8] = 'T';
+    digits(9, parts.secondsOfDay / 3600, 2);
+    digits(11, parts.secondsOfDay / 60 % 60, 2);
+    digits(13, parts.secondsOfDay % 60, 2);
+    out.append(text, sizeof text);
 }
 
+/// The identity's text: start, end and description; the start's stamp is its first 15 characters.
 std::string IdentityOf(const ScheduleItem& item) {
-    return Timestamp(item.start) + "|" + Timestamp(item.end) + "|" + item.description;
+    std::string identity;
+    identity.reserve(32 + item.description.size());
+    AppendTimestamp(identity, item.start);
+    identity.push_back('|');
+    AppendTimestamp(identity, item.end);
+    identity.push_back('|');
+    identity.append(item.description);
+    return identity;
 }
 
-std::string UidOf(const std::string& identity, int occurrence, DATE start) {
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(StableHash(identity)));
-    return Timestamp(start) + "-" + hash + "-" + std::to_string(occurrence) + "@" + kFeedUidDomain;
+std::string UidOf(const std::string& identity, int occurrence) {
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string uid(identity, 0, 15);  // the start's stamp
+    uid.push_back('-');
+    const uint64_t hash = StableHash(identity);
+    for (int shift = 60; shift >= 0; shift -= 4) uid.push_back(kHex[(hash >> shift) & 0xF]);
+    uid.push_back('-');
+    uid.append(std::to_string(occurrence));
+    uid.push_back('@');
+    uid.append(kFeedUidDomain);
+    return uid;
 }
 
 /// The text with every line break (CR LF, CR or LF) as LF, the one iCalendar writes as "\n".
@@ -59,7 +80,7 @@ std::string WithLineFeeds(std::string_view text) {
 }  // namespace
 
 FeedEvent FeedEventOf(const ScheduleItem& item, int occurrence) {
-    FeedEvent event{UidOf(IdentityOf(item), occurrence, item.start), TimesOf(item.start, item.end), {}, {}, {}};
+    FeedEvent event{UidOf(IdentityOf(item), occurrence), TimesOf(item.start, item.end), {}, {}, {}};
     const size_t lineBreak = item.description.find_first_of("\r\n");
     if (lineBreak == std::string::npos) {
         event.summary = item.description;

@@ -9,6 +9,7 @@
 
 #include <libical/ical.h>
 
+#include "VellWebObjects/calendar/feed/IcsLines.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
 
@@ -97,58 +98,83 @@ std::pair<icaltimetype, std::optional<icaltimetype>> ZonedTimes(const ItemTimes&
     return {written(startInstant), written(endInstant)};
 }
 
-/// A date-time property; a time in the zone names it, as a floating or UTC time must not.
-icalproperty* WithZone(icalproperty* property, const IcsCalendarStyle& style) {
-    if (!style.zone.empty() && style.zoneDefinition)
-        icalproperty_add_parameter(property, icalparameter_new_tzid(style.zone.c_str()));
-    return property;
+/// yyyymmdd, then Thhmmss unless a date, then Z for a UTC time.
+struct IcsTimeText {
+    char text[20];
+    size_t size = 0;
+    std::string_view view() const { return {text, size}; }
+};
+
+IcsTimeText IcsTime(const icaltimetype& time, bool utc) {
+    IcsTimeText out;
+    const auto digits = [&out](int value, int width) {
+        for (int place = width - 1; place >= 0; --place, value /= 10)
+            out.text[out.size + place] = static_cast<char>('0' + value % 10);
+        out.size += width;
+    };
+    digits(time.year, 4);
+    digits(time.month, 2);
+    digits(time.day, 2);
+    if (!time.is_date) {
+        out.text[out.size++] = 'T';
+        digits(time.hour, 2);
+        digits(time.minute, 2);
+        digits(time.second, 2);
+        if (utc) out.text[out.size++] = 'Z';
+    }
+    return out;
 }
 
-void AddTimes(icalcomponent* vevent, const ItemTimes& times, const IcsCalendarStyle& style) {
+/// DTSTART or DTEND: a date, a floating time, a time of the zone named by TZID, or a UTC time.
+void AppendTimeLine(std::string& out, std::string_view name, const icaltimetype& time, const IcsCalendarStyle& style) {
+    const bool zoned = !time.is_date && !style.zone.empty();
+    const IcsTimeText value = IcsTime(time, zoned && !style.zoneDefinition);
+    if (time.is_date) return AppendIcsLine(out, std::string(name) + ";VALUE=DATE", value.view());
+    if (zoned && style.zoneDefinition) return AppendIcsLine(out, std::string(name) + ";TZID=" + style.zone, value.view());
+    AppendIcsLine(out, name, value.view());
+}
+
+void AppendTimes(std::string& out, const ItemTimes& times, const IcsCalendarStyle& style) {
     if (times.allDay) {  // a date, one day long: the same wherever it is read
-        icalcomponent_add_property(vevent, icalproperty_new_dtstart(DateValueOf(times.start)));
-        icalcomponent_add_property(vevent, icalproperty_new_dtend(DateValueOf(AddDays(times.start, 1))));
+        AppendTimeLine(out, "DTSTART", DateValueOf(times.start), style);
+        AppendTimeLine(out, "DTEND", DateValueOf(AddDays(times.start, 1)), style);
         return;
     }
     const auto [start, end] = ZonedTimes(times, style);
-    icalcomponent_add_property(vevent, WithZone(icalproperty_new_dtstart(start), style));
-    if (end) icalcomponent_add_property(vevent, WithZone(icalproperty_new_dtend(*end), style));
+    AppendTimeLine(out, "DTSTART", start, style);
+    if (end) AppendTimeLine(out, "DTEND", *end, style);
 }
 
-icalcomponent* EventOf(const FeedEvent& event, const IcsCalendarStyle& style, icaltimetype stamp) {
-    icalcomponent* vevent = icalcomponent_new_vevent();
-    icalcomponent_add_property(vevent, icalproperty_new_uid(event.uid.c_str()));
-    icalcomponent_add_property(vevent, icalproperty_new_dtstamp(stamp));
-    AddTimes(vevent, event.times, style);
-    icalcomponent_add_property(vevent, icalproperty_new_summary(event.summary.c_str()));
-    if (!event.description.empty())
-        icalcomponent_add_property(vevent, icalproperty_new_description(event.description.c_str()));
-    if (!event.url.empty()) icalcomponent_add_property(vevent, icalproperty_new_url(event.url.c_str()));
-    return vevent;
+void AppendEvent(std::string& out, const FeedEvent& event, const IcsCalendarStyle& style, std::string_view stamp) {
+    out.append("BEGIN:VEVENT\r\n");
+    AppendIcsLine(out, "UID", event.uid);
+    AppendIcsLine(out, "DTSTAMP", stamp);
+    AppendTimes(out, event.times, style);
+    AppendIcsTextLine(out, "SUMMARY", event.summary);
+    if (!event.description.empty()) AppendIcsTextLine(out, "DESCRIPTION", event.description);
+    if (!event.url.empty()) AppendIcsLine(out, "URL", event.url);
+    out.append("END:VEVENT\r\n");
 }
 
-/// An extension property; libical writes its value with backslashes and line breaks escaped,
-/// which the readers of these two read as text.
-icalproperty* ExtensionProperty(const char* name, const std::string& value) {
-    icalproperty* property = icalproperty_new_x(value.c_str());
-    icalproperty_set_x_name(property, name);
-    return property;
+/// The zone's definition as libical prints it, under the zone's location name.
+void AppendZoneDefinition(std::string& out, const std::string& zone) {
+    const Component definition(ZoneDefinition(zone));
+    const std::unique_ptr<char, StringDeleter> text(icalcomponent_as_ical_string_r(definition.get()));
+    if (text) out.append(text.get());
 }
 
-void AddCalendarProperties(icalcomponent* calendar, const IcsCalendarStyle& style) {
-    icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar, icalproperty_new_prodid(kProductId));
+void AppendCalendarProperties(std::string& out, const IcsCalendarStyle& style) {
+    AppendIcsLine(out, "VERSION", "2.0");
+    AppendIcsLine(out, "PRODID", kProductId);
     if (!style.name.empty()) {
-        icalcomponent_add_property(calendar, icalproperty_new_name(style.name.c_str()));
-        icalcomponent_add_property(calendar, ExtensionProperty("X-WR-CALNAME", style.name));
+        AppendIcsTextLine(out, "NAME", style.name);
+        AppendIcsTextLine(out, "X-WR-CALNAME", style.name);
     }
     if (style.subscription) {
-        icalproperty* refresh = icalproperty_new_refreshinterval(icaldurationtype_from_int(86400));
-        icalproperty_add_parameter(refresh, icalparameter_new_value(ICAL_VALUE_DURATION));
-        icalcomponent_add_property(calendar, refresh);
-        icalcomponent_add_property(calendar, ExtensionProperty("X-PUBLISHED-TTL", "P1D"));
+        AppendIcsLine(out, "REFRESH-INTERVAL;VALUE=DURATION", "P1D");
+        AppendIcsLine(out, "X-PUBLISHED-TTL", "P1D");
     }
-    if (!style.zone.empty() && style.zoneDefinition) icalcomponent_add_component(calendar, ZoneDefinition(style.zone));
+    if (!style.zone.empty() && style.zoneDefinition) AppendZoneDefinition(out, style.zone);
 }
 
 }  // namespace
@@ -157,15 +183,20 @@ bool IsKnownTimeZone(const std::string& zone) {
     return !zone.empty() && icaltimezone_get_builtin_timezone(zone.c_str()) != nullptr;
 }
 
-std::string IcsCalendarText(const std::vector<FeedEvent>& events, const IcsCalendarStyle& style) {
+void AppendIcsCalendar(std::string& out, std::span<const FeedEvent> events, const IcsCalendarStyle& style) {
     if (!style.zone.empty() && !IsKnownTimeZone(style.zone))
         throw AutomationError(errnum::InvalidProcedureCall, "Unknown time zone: " + style.zone);
-    Component calendar(icalcomponent_new_vcalendar());
-    AddCalendarProperties(calendar.get(), style);
-    const icaltimetype stamp = UtcOf(style.stamp);
-    for (const FeedEvent& event : events) icalcomponent_add_component(calendar.get(), EventOf(event, style, stamp));
-    const std::unique_ptr<char, StringDeleter> text(icalcomponent_as_ical_string_r(calendar.get()));
-    return text ? std::string(text.get()) : std::string();
+    out.append("BEGIN:VCALENDAR\r\n");
+    AppendCalendarProperties(out, style);
+    const IcsTimeText stamp = IcsTime(UtcOf(style.stamp), true);
+    for (const FeedEvent& event : events) AppendEvent(out, event, style, stamp.view());
+    out.append("END:VCALENDAR\r\n");
+}
+
+std::string IcsCalendarText(std::span<const FeedEvent> events, const IcsCalendarStyle& style) {
+    std::string text;
+    AppendIcsCalendar(text, events, style);
+    return text;
 }
 
 std::time_t ScheduleStamp(const std::string& scheduleFile) {

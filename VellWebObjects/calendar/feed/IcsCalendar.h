@@ -1,8 +1,9 @@
 // IcsCalendar: events as iCalendar text, for the feed beside the pages and for the one-event file
-// each html5 item offers; libical folds the lines, escapes the text and knows the time zones.
+// each html5 item offers (IcsLines writes the lines); libical knows the time zones.
 #pragma once
 
 #include <ctime>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@ struct IcsCalendarStyle {
 bool IsKnownTimeZone(const std::string& zone);
 
 /// The calendar's text (CRLF lines). Throws AutomationError 5 for an unknown zone.
-std::string IcsCalendarText(const std::vector<FeedEvent>& events, const IcsCalendarStyle& style);
+std::string IcsCalendarText(std::span<const FeedEvent> events, const IcsCalendarStyle& style);
+/// The same text appended to out, for a caller that makes many small calendars in one buffer.
+void AppendIcsCalendar(std::string& out, std::span<const FeedEvent> events, const IcsCalendarStyle& style);
 
 /// When the schedule file was last saved, as a feed's DTSTAMP, so that a run over an unchanged
 /// schedule gives the same feed; the current time for a file without one.

@@ -1,5 +1,7 @@
 #include "VellWebObjects/calendar/html5/AddToCalendar.h"
 
+#include <array>
+
 #include "VellWebObjects/calendar/PageText.h"
 #include "VellWebObjects/calendar/feed/IcsCalendar.h"
 #include "VellWebObjects/calendar/html5/HtmlText.h"
@@ -14,9 +16,34 @@ std::time_t DayStamp(DATE day) {
     return static_cast<std::time_t>(DateOnly(day).DayNumber() - kDaysFrom1970) * 86400;
 }
 
+/// The calendar text as a data: URL's body inside a quoted attribute. The text's own punctuation
+/// (":", ";", ",", "/", "=", "@") stays as it is, which keeps an event's link about half the size of
+/// one with every reserved character escaped; spaces, line breaks, "%", "#", quotes, markup
+/// characters and every byte outside ASCII are percent-encoded.
+void AppendDataUrlText(std::string& out, std::string_view text) {
+    static constexpr auto kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = '0'; c <= '9'; ++c) plain[c] = true;
+        for (int c = 'a'; c <= 'z'; ++c) plain[c] = plain[c - 'a' + 'A'] = true;
+        for (const char c : std::string_view("-._~:/;,@=+!$()*")) plain[static_cast<unsigned char>(c)] = true;
+        return plain;
+    }();
+    constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (kPlain[byte]) {
+            out.push_back(c);
+        } else {
+            const char escaped[3] = {'%', kHex[byte >> 4], kHex[byte & 0xF]};
+            out.append(escaped, 3);
+        }
+    }
+}
+
 }  // namespace
 
-void AppendAddToCalendarLink(std::string& out, const CalendarSettings& settings, const AddToCalendarLink& link) {
+void AppendAddToCalendarLink(std::string& out, std::string& eventText, const CalendarSettings& settings,
+                             const AddToCalendarLink& link) {
     FeedEvent event = FeedEventOf(link.item, link.occurrence);
     if (!settings.siteUrl.empty()) event.url = PageUrl(settings.siteUrl, link.pageFileName);
     IcsCalendarStyle style;
@@ -24,7 +51,9 @@ void AppendAddToCalendarLink(std::string& out, const CalendarSettings& settings,
     style.zoneDefinition = false;
     style.stamp = DayStamp(link.item.start);
     Append(out, "<a class=\"add-event\" href=\"data:text/calendar;charset=utf-8,");
-    AppendUrlPath(out, IcsCalendarText({event}, style));
+    eventText.clear();
+    AppendIcsCalendar(eventText, std::span(&event, 1), style);
+    AppendDataUrlText(out, eventText);
     Append(out, "\" download=\"");
     std::string_view base = link.pageFileName;
     if (base.ends_with(".htm")) base.remove_suffix(4);

@@ -22,7 +22,9 @@ struct AddToCalendarLink {
 /// <a class="add-event" href="data:text/calendar;..." download="club-19990310-2.ics">text</a>.
 /// The event is in the settings' time zone as UTC times (floating local times without one), with
 /// the day page's address when the site's address is known. Its stamp is the item's day, so a
-/// page changes only when its items do.
-void AppendAddToCalendarLink(std::string& out, const CalendarSettings& settings, const AddToCalendarLink& link);
+/// page changes only when its items do. eventText is the caller's buffer for the event's text,
+/// kept between items so that a page of many items allocates it once.
+void AppendAddToCalendarLink(std::string& out, std::string& eventText, const CalendarSettings& settings,
+                             const AddToCalendarLink& link);
 
 }  // namespace vell

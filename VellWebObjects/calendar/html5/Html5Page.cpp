@@ -134,7 +134,7 @@ void Html5Pages::AppendItemRows(std::string& out, DaywheelCore& core, DATE day,
         AppendTimes(out, TimesOf(item.DateStart(), item.DateEnd()));
         Append(out, "</td><td>");
         AppendDescription(out, item.Description());
-        AppendAddToCalendarLink(out, core.settings,
+        AppendAddToCalendarLink(out, eventText_, core.settings,
                                 {shown.back(), OccurrenceOfLast(shown), pageFileName, static_cast<int>(shown.size()),
                                  words_->addToCalendar});
         Append(out, "</td></tr>\n");

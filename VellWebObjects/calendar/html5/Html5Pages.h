@@ -80,6 +80,7 @@ private:
     const Words* words_ = nullptr;
     std::string linkPrefix_;  // the file name prefix as a URL
     size_t largestPage_ = 0;
+    std::string eventText_;  // an item's "Add to calendar" event, made anew for each item
 };
 
 }  // namespace vell

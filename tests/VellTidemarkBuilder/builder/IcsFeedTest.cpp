@@ -220,7 +220,7 @@ TEST(IcsFeed, NamedRefreshedAndLinkedToTheDayPages) {
     settings.siteUrl = "https://example.org/club";
     const std::string text = WrittenFeed(kEdgeCases, settings);
     EXPECT_THAT(text, HasSubstr("\r\nNAME:Harbour\\, Club\\; \"Sail\"\r\n"));
-    EXPECT_THAT(text, HasSubstr("\r\nX-WR-CALNAME:Harbour, Club; \"Sail\"\r\n"));
+    EXPECT_THAT(text, HasSubstr("\r\nX-WR-CALNAME:Harbour\\, Club\\; \"Sail\"\r\n"));  // read as text
     EXPECT_THAT(text, HasSubstr("\r\nREFRESH-INTERVAL;VALUE=DURATION:P1D\r\n"));
     EXPECT_THAT(text, HasSubstr("\r\nX-PUBLISHED-TTL:P1D\r\n"));
     EXPECT_THAT(text, HasSubstr("\r\nURL:https://example.org/club/harbour20240301.htm\r\n"));

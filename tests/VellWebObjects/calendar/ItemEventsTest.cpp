@@ -135,9 +135,9 @@ TEST(AddToCalendarLink, ZonedTimesAsUtcIdentitiesAndThePageAddress) {
     settings.timeZone = "Europe/Berlin";
     settings.siteUrl = "https://example.org/club/";
     const ScheduleItem item{Day(2024, 7, 1, 9), Day(2024, 7, 1, 10, 30), "Regatta & \"briefing\""};
-    std::string first, second;
-    AppendAddToCalendarLink(first, settings, {item, 1, "club-20240701.htm", 1, "Add to calendar"});
-    AppendAddToCalendarLink(second, settings, {item, 2, "club-20240701.htm", 2, "Add to calendar"});
+    std::string first, second, eventText;
+    AppendAddToCalendarLink(first, eventText, settings, {item, 1, "club-20240701.htm", 1, "Add to calendar"});
+    AppendAddToCalendarLink(second, eventText, settings, {item, 2, "club-20240701.htm", 2, "Add to calendar"});
     const auto files = AddLinks(first + second);
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(EventOf(files[0].first),

@@ -1,0 +1,63 @@
+#include "VellWebObjects/calendar/feed/IcsLines.h"
+
+namespace vell {
+namespace {
+
+constexpr size_t kMaxLineOctets = 75;  // without the CR LF
+
+bool IsLeftOut(unsigned char byte) { return (byte < 0x20 && byte != '\t') || byte == 0x7F; }
+
+/// Folds the line that starts at out[lineStart] (not yet ended) and ends it with CR LF. A fold
+/// never splits a UTF-8 character: it steps back over continuation bytes.
+void EndLine(std::string& out, size_t lineStart) {
+    if (out.size() - lineStart > kMaxLineOctets) {
+        std::string line = out.substr(lineStart);
+        out.resize(lineStart);
+        size_t at = 0;
+        size_t room = kMaxLineOctets;
+        while (line.size() - at > room) {
+            size_t cut = at + room;
+            while (cut > at + 1 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+            out.append(line, at, cut - at);
+            out.append("\r\n ");
+            at = cut;
+            room = kMaxLineOctets - 1;  // a continuation line starts with the space
+        }
+        out.append(line, at, std::string::npos);
+    }
+    out.append("\r\n");
+}
+
+}  // namespace
+
+void AppendIcsLine(std::string& out, std::string_view nameAndParameters, std::string_view value) {
+    const size_t lineStart = out.size();
+    out.append(nameAndParameters);
+    out.push_back(':');
+    for (const char c : value)
+        if (!IsLeftOut(static_cast<unsigned char>(c))) out.push_back(c);
+    EndLine(out, lineStart);
+}
+
+void AppendIcsTextLine(std::string& out, std::string_view name, std::string_view text) {
+    const size_t lineStart = out.size();
+    out.append(name);
+    out.push_back(':');
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        switch (c) {
+        case '\\': out.append("\\\\"); break;
+        case ';': out.append("\\;"); break;
+        case ',': out.append("\\,"); break;
+        case '\r':
+            if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
+            [[fallthrough]];
+        case '\n': out.append("\\n"); break;
+        default:
+            if (!IsLeftOut(static_cast<unsigned char>(c))) out.push_back(c);
+        }
+    }
+    EndLine(out, lineStart);
+}
+
+}  // namespace vell
