@@ -1,25 +1,23 @@
-// page-screenshots.mjs PAGE OUT_DIR: the whole page at phone and desktop width, light scheme.
+// page-screenshots.mjs OUT_DIR PAGE=FILE@WIDTHxHEIGHT[:full]...: each page in a viewport of that
+// size, light scheme, saved as OUT_DIR/FILE: the first screen, or with :full the whole page.
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchBrowser } from '../tests/browser/lib/browser.mjs';
 
-const WIDTHS = [
-    { file: 'html5-phone.png', width: 390, height: 844 },
-    { file: 'html5-desktop.png', width: 1280, height: 800 },
-];
-
-const [page, outDir] = process.argv.slice(2);
-if (!page || !outDir) {
-    console.error('usage: page-screenshots.mjs PAGE OUT_DIR');
+const [outDir, ...shots] = process.argv.slice(2);
+const parsed = shots.map((shot) => /^(.+)=([^=@]+)@(\d+)x(\d+)(:full)?$/.exec(shot));
+if (!outDir || parsed.length === 0 || parsed.some((match) => !match)) {
+    console.error('usage: page-screenshots.mjs OUT_DIR PAGE=FILE@WIDTHxHEIGHT[:full]...');
     process.exit(2);
 }
 const browser = await launchBrowser();
 try {
-    for (const { file, width, height } of WIDTHS) {
-        const context = await browser.newContext({ viewport: { width, height }, colorScheme: 'light' });
+    for (const [, page, file, width, height, full] of parsed) {
+        const viewport = { width: Number(width), height: Number(height) };
+        const context = await browser.newContext({ viewport, colorScheme: 'light' });
         const tab = await context.newPage();
         await tab.goto(pathToFileURL(resolve(page)).href, { waitUntil: 'load' });
-        await tab.screenshot({ path: join(outDir, file), fullPage: true });
+        await tab.screenshot({ path: join(outDir, file), fullPage: Boolean(full) });
         await context.close();
         console.log(join(outDir, file));
     }

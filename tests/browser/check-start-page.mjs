@@ -4,6 +4,7 @@
 // its pages like check-site.mjs (Nu, axe, width, links), then sets the browser's clock to later
 // days: the passed days are gone, "Today" points at the next day with items, and a day page's
 // Today link arrives there through the start page. Without scripts the page shows the run's day.
+// An item's "Add to calendar" link downloads its one event.
 // One browser start for everything. Exit status: 0 clean, 1 faults found (listed).
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -87,6 +88,22 @@ try {
         const { arrived } = await visit(later(4), { viaDayPage: `/${all[2]}.htm` });
         expect(arrived.endsWith(`/${all[2]}.htm`), 'a day page\'s Today link arrives at the next day with items',
             [arrived]);
+
+        // "Add to calendar" downloads the one event under the page's name, as a visitor gets it.
+        const context = await browser.newContext({ acceptDownloads: true });
+        const page = await context.newPage();
+        await page.goto(pathToFileURL(join(out, `${all[1]}.htm`)).href);
+        const [download] = await Promise.all([page.waitForEvent('download'), page.click('a.add-event')]);
+        const chunks = [];
+        for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+        const event = Buffer.concat(chunks).toString('utf8');
+        await context.close();
+        expect(download.suggestedFilename() === `${all[1]}-1.ics`, 'the event downloads under the page\'s name',
+            [download.suggestedFilename()]);
+        expect(event.startsWith('BEGIN:VCALENDAR\r\n') && (event.match(/BEGIN:VEVENT/g) || []).length === 1 &&
+            event.includes('\r\nSUMMARY:Item on day 3\r\n') && event.includes(`\r\nDTSTART:${all[1]}T090000\r\n`) &&
+            event.includes(`\r\nDTEND:${all[1]}T100000\r\n`), 'the download is that one event with its times',
+            [JSON.stringify(event)]);
     } finally {
         await browser.close();
     }
