@@ -167,7 +167,7 @@ int ReportRunProblems(const GenerationRun& generation, const RunSettings& settin
     if (run.stoppedAtCap && run.itemsBeyondCap) {
         // The range starts on an item's day, so that a run of it writes that item's page.
         const DATE from = run.firstItemBeyondCap;
-        const DATE to = std::min(run.lastScheduleDay, AddDays(from, kRunDayLimit - 1));
+        const DATE to = std::min(run.lastScheduleDay, LastVisitedDay(from));
         std::cerr << "tidemark: schedule items from " << Shown(from)
                   << " on have no page; run again with --range user --from " << Shown(from) << " --to " << Shown(to)
                   << " to write them\n";

@@ -1,4 +1,4 @@
-// VisitedDays: where a run of a range starts and how far it goes (at most kRunDayLimit days), the
+// VisitedDays: where a run of a range starts (LastVisitedDay, beside the day limit, says how far it goes),
 // one rule behind the pages a run writes and the html5 links to them. Header-only, so the builder's
 // run and the calendar's links follow it without depending on each other.
 #pragma once
@@ -18,8 +18,5 @@ inline DATE FirstVisitedDay(int32_t kind, bool allDays, DATE userStart, DATE fir
     if (allDays) return userStart;
     return DateOnly(userStart) > firstScheduled ? DateOnly(userStart) : firstScheduled;
 }
-
-/// The last day a run that starts on first visits.
-inline DATE LastVisitedDay(DATE first) { return AddDays(DateOnly(first), kRunDayLimit - 1); }
 
 }  // namespace vell

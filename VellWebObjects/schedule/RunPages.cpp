@@ -27,7 +27,7 @@ RunPages PagesOfLoad(LoadInto load) {
     RunPages run{items.Count(), 0, messages.count > 0};
     // A run visits the days from the load's first date to its last, at most kRunDayLimit of them,
     // and writes a page for each day with an item; with none, it writes one page.
-    const DATE end = std::min(DateOnly(last), AddDays(DateOnly(first), kRunDayLimit - 1));
+    const DATE end = std::min(DateOnly(last), LastVisitedDay(first));
     std::map<DATE, int> itemsOnDay;
     for (const auto& item : items) {
         const DATE day = DateOnly(item->DateStart());

@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "VellWebObjects/dates/Date.h"
+#include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/ScheduleFormat.h"
 
 namespace vell {
 
 /// A run visits at most this many days; items later than that get no page.
 inline constexpr int kRunDayLimit = 5000;
+/// The last day a run that starts on first visits.
+inline DATE LastVisitedDay(DATE first) { return AddDays(DateOnly(first), kRunDayLimit - 1); }
 /// A classic day page counts its rows in 16 bits: a day with more items stops the run with error 6.
 inline constexpr int kMostItemsOnADay = 32766;
 

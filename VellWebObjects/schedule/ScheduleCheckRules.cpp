@@ -164,7 +164,7 @@ void RecordRules::CheckDayLimit() {
     const DATE first = DateOnly(items_.front().start);  // the reader's first date is the first record's
     DATE last = first;
     for (const Item& item : items_) last = std::max(last, DateOnly(item.start));
-    const DATE limit = AddDays(first, kRunDayLimit);
+    const DATE limit = AddDays(LastVisitedDay(first), 1);
     const auto beyond =
         std::find_if(items_.begin(), items_.end(), [&](const Item& item) { return DateOnly(item.start) >= limit; });
     if (beyond == items_.end()) return;
@@ -172,7 +172,7 @@ void RecordRules::CheckDayLimit() {
     DATE from = last;
     for (const Item& item : items_)
         if (DateOnly(item.start) >= limit) from = std::min(from, DateOnly(item.start));
-    const DATE to = std::min(last, AddDays(from, kRunDayLimit - 1));
+    const DATE to = std::min(last, LastVisitedDay(from));
     findings_.push_back({beyond->line,
                          "a run of the schedule's range stops after " + std::to_string(kRunDayLimit) +
                              " days, before " + Shown(limit) + ": this item and those after it get no page",
@@ -212,7 +212,7 @@ CheckSummary RecordRules::Finish() {
     summary.firstDate = *days.begin();
     summary.lastDate = *days.rbegin();
     summary.daysWithItems = static_cast<int>(days.size());
-    const DATE limit = AddDays(DateOnly(items_.front().start), kRunDayLimit);
+    const DATE limit = AddDays(LastVisitedDay(items_.front().start), 1);
     summary.pagesOfDefaultRun =
         static_cast<int>(std::count_if(days.begin(), days.end(), [&](DATE day) { return day < limit; }));
     return summary;
