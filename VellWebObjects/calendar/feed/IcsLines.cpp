@@ -1,11 +1,18 @@
 #include "VellWebObjects/calendar/feed/IcsLines.h"
 
+#include <algorithm>
+
 namespace vell {
 namespace {
 
 constexpr size_t kMaxLineOctets = 75;  // without the CR LF
 
 bool IsLeftOut(unsigned char byte) { return (byte < 0x20 && byte != '\t') || byte == 0x7F; }
+
+/// A character a TEXT value holds as it is.
+bool IsPlainText(unsigned char byte) {
+    return !IsLeftOut(byte) && byte != '\\' && byte != ';' && byte != ',' && byte != '\r' && byte != '\n';
+}
 
 /// Folds the line that starts at out[lineStart] (not yet ended) and ends it with CR LF. A fold
 /// never splits a UTF-8 character: it steps back over continuation bytes.
@@ -34,8 +41,12 @@ void AppendIcsLine(std::string& out, std::string_view nameAndParameters, std::st
     const size_t lineStart = out.size();
     out.append(nameAndParameters);
     out.push_back(':');
-    for (const char c : value)
-        if (!IsLeftOut(static_cast<unsigned char>(c))) out.push_back(c);
+    const size_t valueStart = out.size();
+    out.append(value);
+    // A control character is rare: the value is copied whole and any taken out after.
+    const auto leftOut = std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(valueStart), out.end(),
+                                        [](char c) { return IsLeftOut(static_cast<unsigned char>(c)); });
+    out.erase(leftOut, out.end());
     EndLine(out, lineStart);
 }
 
@@ -45,6 +56,13 @@ void AppendIcsTextLine(std::string& out, std::string_view name, std::string_view
     out.push_back(':');
     for (size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
+        if (IsPlainText(static_cast<unsigned char>(c))) {  // the common case: a run copied whole
+            size_t end = at + 1;
+            while (end < text.size() && IsPlainText(static_cast<unsigned char>(text[end]))) ++end;
+            out.append(text, at, end - at);
+            at = end - 1;
+            continue;
+        }
         switch (c) {
         case '\\': out.append("\\\\"); break;
         case ';': out.append("\\;"); break;

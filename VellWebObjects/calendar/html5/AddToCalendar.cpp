@@ -29,15 +29,16 @@ void AppendDataUrlText(std::string& out, std::string_view text) {
         return plain;
     }();
     constexpr char kHex[] = "0123456789ABCDEF";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (kPlain[byte]) {
-            out.push_back(c);
-        } else {
-            const char escaped[3] = {'%', kHex[byte >> 4], kHex[byte & 0xF]};
-            out.append(escaped, 3);
-        }
+    size_t plainFrom = 0;  // runs of plain characters are copied whole
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (kPlain[byte]) continue;
+        out.append(text, plainFrom, at - plainFrom);
+        const char escaped[3] = {'%', kHex[byte >> 4], kHex[byte & 0xF]};
+        out.append(escaped, 3);
+        plainFrom = at + 1;
     }
+    out.append(text, plainFrom, text.size() - plainFrom);
 }
 
 }  // namespace
