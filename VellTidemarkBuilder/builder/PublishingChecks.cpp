@@ -1,5 +1,7 @@
 #include "VellTidemarkBuilder/builder/PublishingChecks.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -34,8 +36,26 @@ std::optional<PublishingProblem> StyleSheetProblem(const std::string& path) {
     return PublishingProblem{PublishingField::StyleSheet, "no such style sheet file", "", path};
 }
 
+std::optional<PublishingProblem> SiteUrlProblem(const std::string& url) {
+    const auto startsWith = [&url](std::string_view scheme) {
+        return url.size() > scheme.size() &&
+               std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
+                   return a == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    const bool web = startsWith("https://") || startsWith("http://");
+    const bool host = web && url.find_first_not_of('/', url.find("//") + 2) != std::string::npos &&
+                      url[url.find("//") + 2] != '/';
+    const bool plain = std::none_of(url.begin(), url.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= ' ' || byte == 0x7F || c == '"' || c == '<' || c == '>' || c == '\\';
+    });
+    if (web && host && plain) return std::nullopt;
+    return PublishingProblem{PublishingField::SiteUrl, "not a web address starting with https:// or http://", "", url};
+}
+
 std::vector<PublishingProblem> PublishingProblems(const PageFormatSettings& pages, const std::string& zone,
-                                                  const CalendarFactory& createCalendar) {
+                                                  const std::string& siteUrl, const CalendarFactory& createCalendar) {
     std::vector<PublishingProblem> problems;
     const auto add = [&problems](std::optional<PublishingProblem> problem) {
         if (problem) problems.push_back(std::move(*problem));
@@ -43,6 +63,7 @@ std::vector<PublishingProblem> PublishingProblems(const PageFormatSettings& page
     if (!zone.empty()) add(TimeZoneProblem(zone));
     if (!pages.locale.empty()) add(LanguageTagProblem(pages.locale, createCalendar));
     if (!pages.styleSheetFile.empty()) add(StyleSheetProblem(pages.styleSheetFile));
+    if (!siteUrl.empty()) add(SiteUrlProblem(siteUrl));
     return problems;
 }
 

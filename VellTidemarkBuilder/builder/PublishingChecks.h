@@ -1,5 +1,5 @@
 // PublishingChecks: the rules for the publishing choices a person types (the feed's time zone, the
-// pages' language tag, the user's style sheet file), so that the command line and the Publishing
+// pages' language tag, the user's style sheet file, the site's address), so that the command line and the Publishing
 // dialog refuse the same values before a run. The language tag is the calendar's own rule: a
 // calendar object is asked to take it.
 #pragma once
@@ -13,7 +13,7 @@
 
 namespace vell {
 
-enum class PublishingField { TimeZone, Locale, StyleSheet };
+enum class PublishingField { TimeZone, Locale, StyleSheet, SiteUrl };
 
 /// A refused choice: "not a language tag" with the hint "try en-US or de-DE" for the value "!!".
 struct PublishingProblem {
@@ -32,10 +32,13 @@ std::optional<PublishingProblem> TimeZoneProblem(const std::string& zone);
 std::optional<PublishingProblem> LanguageTagProblem(const std::string& tag, const CalendarFactory& createCalendar);
 /// A path that is not a regular file (or a link to one).
 std::optional<PublishingProblem> StyleSheetProblem(const std::string& path);
+/// A site address that is not an http or https address of a host: the pages link it, so another
+/// kind of address (javascript:, file:) or a text with spaces is refused.
+std::optional<PublishingProblem> SiteUrlProblem(const std::string& url);
 
-/// Every refused choice, in the order zone, language, style sheet. Empty values are the defaults
-/// (local times, en-US, the generated style sheet) and are not refused.
+/// Every refused choice, in the order zone, language, style sheet, site address. Empty values are
+/// the defaults (local times, en-US, the generated style sheet, relative links) and are not refused.
 std::vector<PublishingProblem> PublishingProblems(const PageFormatSettings& pages, const std::string& zone,
-                                                  const CalendarFactory& createCalendar);
+                                                  const std::string& siteUrl, const CalendarFactory& createCalendar);
 
 }  // namespace vell

@@ -105,12 +105,7 @@ void AddFeedOptions(CLI::App& command, RunSettings& settings) {
     command
         .add_option("--site-url", settings.siteUrl,
                     "The site's public address, e.g. https://example.org/club/; each feed event links to its day page")
-        ->check(CLI::Validator(
-            [](const std::string& url) -> std::string {
-                if (url.starts_with("https://") || url.starts_with("http://")) return {};
-                return "the site's address begins with https:// or http://: " + url;
-            },
-            "URL"))
+        ->check(PublishingCheck(SiteUrlProblem, "URL"))
         ->type_name("URL");
 }
 

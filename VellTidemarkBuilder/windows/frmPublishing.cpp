@@ -122,7 +122,7 @@ void frmPublishing::AddPageRows(QFormLayout& layout) {
     txtSiteUrl = Named(new QLineEdit(QString::fromStdString(settings.siteUrl), this), "txtSiteUrl");
     txtSiteUrl->setPlaceholderText(QStringLiteral("https://example.org/calendar/"));
     AddRow(layout, "lblUpcomingDays", QStringLiteral("Start page d&ays with items:"), spnUpcomingDays);
-    AddRow(layout, "lblSiteUrl", QStringLiteral("Site &address:"), txtSiteUrl);
+    AddCheckedRow(layout, "lblSiteUrl", QStringLiteral("Site &address:"), PublishingField::SiteUrl, txtSiteUrl);
     chkPrune = Named(new QCheckBox(QStringLiteral("&Remove pages of earlier runs that this run no longer writes"), this),
                      "chkPrune");
     chkPrune->setChecked(settings.publishing.PrunesFor(pages.format));
@@ -158,7 +158,8 @@ std::optional<PublishingProblem> frmPublishing::Problem() const {
     PageFormatSettings typed;
     typed.locale = applying(*txtLocale);
     typed.styleSheetFile = applying(*txtStyleSheet);
-    const std::vector<PublishingProblem> problems = PublishingProblems(typed, applying(*txtTimeZone), createCalendar_);
+    const std::vector<PublishingProblem> problems =
+        PublishingProblems(typed, applying(*txtTimeZone), Trimmed(*txtSiteUrl).toStdString(), createCalendar_);
     if (problems.empty()) return std::nullopt;
     return problems.front();
 }

@@ -63,6 +63,7 @@ TEST_F(TidemarkCommandTest, UsageErrorsExitWith2AndWriteNothing) {
         {"preview", csv},
         {"generate", csv, "--output", dir, "--ics", "--timezone", "Atlantis/Capital"},
         {"generate", csv, "--output", dir, "--timezone", "Europe/Berlin"},  // a zone needs --ics
+        {"generate", csv, "--output", dir, "--format", "html5", "--site-url", "javascript:alert(1)"},
         {"watch", csv},
         {"watch", csv, "--output", dir, "--settle", "soon"},
     };

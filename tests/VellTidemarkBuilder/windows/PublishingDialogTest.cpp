@@ -111,6 +111,11 @@ private slots:
         QVERIFY(!dialog.ProblemLabel(vell::PublishingField::TimeZone)->isHidden());
         dialog.chkWriteFeed->setChecked(false);  // its refusal goes with the field
         QVERIFY(dialog.ProblemLabel(vell::PublishingField::TimeZone)->isHidden());
+        dialog.txtLocale->setText("en-US");
+        dialog.txtSiteUrl->setText("javascript:alert(1)");  // the pages would link it
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.ProblemLabel(vell::PublishingField::SiteUrl)->text().contains("javascript:alert(1)"));
     }
 
     // A refusal with a long value wraps under its field, inside a dialog that stays on the screen.
