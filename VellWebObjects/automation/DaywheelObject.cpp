@@ -16,6 +16,7 @@ using Wheel = VellWebObjects::_VellDaywheel;
 using Wheel2 = VellWebObjects::_VellDaywheel2;
 using Wheel3 = VellWebObjects::_VellDaywheel3;
 using Wheel4 = VellWebObjects::_VellDaywheel4;
+using Wheel5 = VellWebObjects::_VellDaywheel5;
 
 constexpr const char* kGenerationTypeHelp =
     "Generation Type: 1 - Single Day, 2 - Determined by Spreadsheet Input, 3 - User defined Range.";
@@ -184,6 +185,21 @@ constexpr auto kWheel4Members = [] {
     return all;
 }();
 
+constexpr MemberName kTimeZone{"TimeZone", 0x68030023,
+                               "Time zone of the items' times, e.g. Europe/Berlin - default is blank (local times)."};
+
+constexpr Member kWheel5OwnMembers[] = {
+    Put<&Wheel5::put_TimeZone>(kTimeZone),
+    Get<&Wheel5::get_TimeZone>(kTimeZone),
+};
+
+constexpr auto kWheel5Members = [] {
+    std::array<Member, std::size(kWheel4Members) + std::size(kWheel5OwnMembers)> all{};
+    std::ranges::copy(kWheel4Members, all.begin());
+    std::ranges::copy(kWheel5OwnMembers, all.begin() + std::size(kWheel4Members));
+    return all;
+}();
+
 // An enumeration value given as a number: only the values of its vocabulary are accepted.
 template <typename E>
 E EnumFromNumber(int32_t value) {
@@ -214,6 +230,12 @@ const MemberTable& MembersOf<Wheel3>() noexcept {
 template <>
 const MemberTable& MembersOf<Wheel4>() noexcept {
     static constexpr MemberTable table{"_VellDaywheel4", kWheel4Members};
+    return table;
+}
+
+template <>
+const MemberTable& MembersOf<Wheel5>() noexcept {
+    static constexpr MemberTable table{"_VellDaywheel5", kWheel5Members};
     return table;
 }
 
@@ -346,6 +368,10 @@ HRESULT DaywheelObject::get_StartPageFileName(BSTR* result) noexcept {
 HRESULT DaywheelObject::GetStartPage(BSTR* result) noexcept {
     return GuardResult(result, [&] { return Bstr(core_->GetStartPage()); });
 }
+
+// Any text is kept, as by the core object: an unknown zone fails the html5 pages that need it.
+HRESULT DaywheelObject::put_TimeZone(BSTR v) noexcept { return SetString(&Core::SetTimeZone, v); }
+HRESULT DaywheelObject::get_TimeZone(BSTR* r) noexcept { return GetString(&Core::TimeZone, r); }
 
 HRESULT DaywheelObject::get_ScheduleCollection(VellWebObjects::SchedObjectColl** result) noexcept {
     return GuardResult(result, [&] { return collection_; });

@@ -1,5 +1,5 @@
-// DaywheelObject: the creatable calendar object, _VellDaywheel4 (and so _VellDaywheel3, _VellDaywheel2 and _VellDaywheel) over the core
-// VellDaywheel.
+// DaywheelObject: the creatable calendar object, _VellDaywheel5 (and so _VellDaywheel4, _VellDaywheel3,
+// _VellDaywheel2 and _VellDaywheel) over the core VellDaywheel.
 #pragma once
 
 #include <memory>
@@ -19,8 +19,10 @@ template <>
 inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel3> = "_VellDaywheel3**";
 template <>
 inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel4> = "_VellDaywheel4**";
+template <>
+inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel5> = "_VellDaywheel5**";
 
-class DaywheelObject : public Dual<DaywheelObject, VellWebObjects::_VellDaywheel4> {
+class DaywheelObject : public Dual<DaywheelObject, VellWebObjects::_VellDaywheel5> {
 public:
     DaywheelObject();
 
@@ -95,6 +97,9 @@ public:
     HRESULT get_SiteUrl(BSTR* result) noexcept override;
     HRESULT get_StartPageFileName(BSTR* result) noexcept override;
     HRESULT GetStartPage(BSTR* result) noexcept override;
+
+    HRESULT put_TimeZone(BSTR value) noexcept override;
+    HRESULT get_TimeZone(BSTR* result) noexcept override;
 
 private:
     using StringSetter = void (vell::VellDaywheel::*)(std::string);

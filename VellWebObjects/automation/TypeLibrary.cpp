@@ -26,9 +26,11 @@ const InterfaceEntry kInterfaces[] = {
      &MembersOf<VellWebObjects::_VellDaywheel3>(), &MembersOf<VellWebObjects::_VellDaywheel2>()},
     {VellWebObjects::_VellDaywheel4::iid, "hidden, dual, nonextensible, oleautomation",
      &MembersOf<VellWebObjects::_VellDaywheel4>(), &MembersOf<VellWebObjects::_VellDaywheel3>()},
+    {VellWebObjects::_VellDaywheel5::iid, "hidden, dual, nonextensible, oleautomation",
+     &MembersOf<VellWebObjects::_VellDaywheel5>(), &MembersOf<VellWebObjects::_VellDaywheel4>()},
 };
 
-constexpr const char* kOtherInterfaces[] = {"_VellDaywheel2", "_VellDaywheel3", "_VellDaywheel4"};
+constexpr const char* kOtherInterfaces[] = {"_VellDaywheel2", "_VellDaywheel3", "_VellDaywheel4", "_VellDaywheel5"};
 
 const TypeLibraryInfo kLibrary{
     "VellWebObjects",

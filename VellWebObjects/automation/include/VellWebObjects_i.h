@@ -171,4 +171,14 @@ struct _VellDaywheel4 : _VellDaywheel3 {
     virtual HRESULT GetStartPage(BSTR* result) noexcept = 0;           // 0x60030025
 };
 
+/// _VellDaywheel4 extended with the zone of the items' times ("Europe/Berlin"), as the feed's: an
+/// html5 item's "Add to calendar" event is in it. Empty (the default): floating local times. Any
+/// text is kept; a zone the calendar library does not know fails the html5 page with error 5.
+struct _VellDaywheel5 : _VellDaywheel4 {
+    static constexpr GUID iid{0x3F897C04, 0x89E6, 0x4613, {0x92, 0x3F, 0xF9, 0xB7, 0x1E, 0x74, 0xE9, 0xD0}};
+    using Base = _VellDaywheel4;
+    virtual HRESULT put_TimeZone(BSTR value) noexcept = 0;  // 0x68030023
+    virtual HRESULT get_TimeZone(BSTR* result) noexcept = 0;
+};
+
 }  // namespace VellWebObjects

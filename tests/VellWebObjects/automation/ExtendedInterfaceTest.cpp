@@ -1,6 +1,8 @@
-// _VellDaywheel2, _VellDaywheel3 and _VellDaywheel4: the schedule, the page formats, the page file
-// names and the start page on the interfaces that extend _VellDaywheel, through the function table
-// and by name, on the same object as the default interface.
+// _VellDaywheel2 to _VellDaywheel5: the schedule, the page formats, the page file names, the start
+// page and the items' time zone on the interfaces that extend _VellDaywheel, through the function
+// table and by name, on the same object as the default interface.
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "tests/VellWebObjects/automation/ModuleTestSupport.h"
@@ -11,6 +13,7 @@ namespace {
 using VellWebObjects::_VellDaywheel2;
 using VellWebObjects::_VellDaywheel3;
 using VellWebObjects::_VellDaywheel4;
+using VellWebObjects::_VellDaywheel5;
 using AutomationExtendedInterface = ModuleTest;
 
 constexpr HRESULT kInvalidCall = ResultFromErrorNumber(5);
@@ -239,6 +242,77 @@ TEST_F(AutomationExtendedInterface, StartPageSettingsThroughTheTableAndByName) {
     Variant byName;
     ASSERT_EQ(CallByName(wheel.get(), "GetStartPage", DISPATCH_METHOD, {}, byName.get()), S_OK);
     EXPECT_NE(View(byName->bstrVal).find("href=\"https://example.org/club.ics\""), std::string_view::npos);
+}
+
+TEST_F(AutomationExtendedInterface, NewestInterfaceAnswersForEveryOlderOne) {
+    auto wheel = NewWheel();
+    ComPtr<_VellDaywheel5> zone = wheel.query<_VellDaywheel5>();
+    ASSERT_TRUE(zone);
+    EXPECT_TRUE(SameObject(wheel.get(), zone.get()));
+    // Single inheritance: each older interface is the newest one's pointer as it stands.
+    const std::pair<GUID, void*> older[] = {
+        {IUnknown::iid, static_cast<IUnknown*>(zone.get())},
+        {IDispatch::iid, static_cast<IDispatch*>(zone.get())},
+        {_VellDaywheel::iid, static_cast<_VellDaywheel*>(zone.get())},
+        {_VellDaywheel2::iid, static_cast<_VellDaywheel2*>(zone.get())},
+        {_VellDaywheel3::iid, static_cast<_VellDaywheel3*>(zone.get())},
+        {_VellDaywheel4::iid, static_cast<_VellDaywheel4*>(zone.get())},
+        {_VellDaywheel5::iid, zone.get()},
+    };
+    for (const auto& [iid, expected] : older) {
+        ComPtr<IUnknown> answer;
+        ASSERT_EQ(zone->QueryInterface(iid, answer.put_void()), S_OK) << GuidToString(iid);
+        EXPECT_EQ(static_cast<void*>(answer.get()), expected) << GuidToString(iid);
+    }
+}
+
+// Any text is kept, as by the core object; an html5 page of a timed item gives its event in UTC,
+// and one in a zone the calendar library does not know fails with error 5.
+TEST_F(AutomationExtendedInterface, TimeZoneThroughTheTableAndByName) {
+    const std::string file = store_.Folder().string() + "/berlin.csv";
+    std::ofstream(file) << "3/5/2024,08:00,09:00,Breakfast\n";
+    auto wheel = NewWheel();
+    ComPtr<_VellDaywheel5> zone = wheel.query<_VellDaywheel5>();
+    ASSERT_TRUE(zone);
+    Bstr name;
+    ASSERT_EQ(zone->get_TimeZone(name.put()), S_OK);
+    EXPECT_EQ(name.str(), "");
+    ASSERT_EQ(zone->put_TimeZone(Bstr("Atlantis/Capital").get()), S_OK);
+    ASSERT_EQ(zone->get_TimeZone(name.put()), S_OK);
+    EXPECT_EQ(name.str(), "Atlantis/Capital");
+    ASSERT_EQ(PutByName(wheel.get(), "TimeZone", Variant::String("Europe/Berlin")), S_OK);
+    ASSERT_EQ(zone->get_TimeZone(name.put()), S_OK);
+    EXPECT_EQ(name.str(), "Europe/Berlin");
+    ASSERT_EQ(zone->put_TimeZone(Bstr("America/New_York").get()), S_OK);
+    Variant byName;
+    ASSERT_EQ(CallByName(wheel.get(), "timezone", DISPATCH_PROPERTYGET, {}, byName.get()), S_OK);
+    EXPECT_EQ(byName->vt, VT_BSTR);
+    EXPECT_EQ(View(byName->bstrVal), "America/New_York");
+    EXPECT_EQ(zone->get_TimeZone(nullptr), E_POINTER);
+
+    ASSERT_EQ(zone->put_PageFormat(1), S_OK);
+    ASSERT_EQ(zone->put_SpreadsheetFileName(Bstr(file).get()), S_OK);
+    const DATE day = Day(2024, 3, 5).Serial();
+    struct Case {
+        const char* zone;
+        HRESULT result;
+        const char* start;  // in the page's data: link, where ":" may be escaped
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", S_OK, "DTSTART(:|%3A)20240305T070000Z%0D%0A"},
+        {"America/New_York", S_OK, "DTSTART(:|%3A)20240305T130000Z%0D%0A"},
+        {"", S_OK, "DTSTART(:|%3A)20240305T080000%0D%0A"},
+        {"Atlantis/Capital", kInvalidCall, ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(zone->put_TimeZone(Bstr(c.zone).get()), S_OK);
+        DATE show = day;
+        Bstr page;
+        ASSERT_EQ(zone->GetHTML(&show, page.put()), c.result) << c.zone;
+        if (c.result == S_OK) {
+            EXPECT_THAT(page.str(), testing::ContainsRegex(c.start)) << c.zone;
+        }
+    }
 }
 
 }  // namespace
