@@ -1,7 +1,7 @@
 // Builder services over the component layer: calendar objects created by class identity and
 // called through _VellDaywheel's function table (early binding), the schedule and page formats
 // through _VellDaywheel2's, the page file names through _VellDaywheel3's, the start page through
-// _VellDaywheel4's.
+// _VellDaywheel4's, the items' time zone through _VellDaywheel5's.
 #include <memory>
 #include <string>
 
@@ -33,7 +33,8 @@ public:
         : wheel_(platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel)),
           format_(wheel_.query<VellWebObjects::_VellDaywheel2>()),
           names_(wheel_.query<VellWebObjects::_VellDaywheel3>()),
-          site_(wheel_.query<VellWebObjects::_VellDaywheel4>()) {}
+          site_(wheel_.query<VellWebObjects::_VellDaywheel4>()),
+          zone_(wheel_.query<VellWebObjects::_VellDaywheel5>()) {}
 
     void SetHTMLPrefix(const std::string& value) override { CheckResult(wheel_->put_HTMLPrefix(Bstr(value).get())); }
     void SetGenerationStartDate(DATE value) override { CheckResult(wheel_->put_GenerationStartDate(value.Serial())); }
@@ -76,9 +77,9 @@ public:
         const std::string_view text = page.view();
         return PageHTML(text, page.Detach(), [](void* s) noexcept { SysFreeString(static_cast<BSTR>(s)); });
     }
-    /// No shipped interface carries the zone yet: a component calendar's one-event files keep
-    /// floating local times, which the visitor's calendar reads in its own zone.
-    void SetTimeZone(const std::string&) override {}
+    void SetTimeZone(const std::string& value) override {
+        CheckResult(Zone("TimeZone").put_TimeZone(Bstr(value).get()));
+    }
     /// A module without _VellDaywheel3 names its pages by the same rule, under the prefix it holds.
     std::string PageFileName(DATE day) override {
         Bstr name;
@@ -171,10 +172,18 @@ private:
         return *site_.get();
     }
 
+    // A module without the zone refuses it rather than writing floating times into the one-event
+    // files of a site whose feed is in that zone.
+    VellWebObjects::_VellDaywheel5& Zone(const std::string& property) const {
+        if (!zone_) throw NotOnThisInterface(property);
+        return *zone_.get();
+    }
+
     platform::ComPtr<VellWebObjects::_VellDaywheel> wheel_;
     platform::ComPtr<VellWebObjects::_VellDaywheel2> format_;  // the same object; null from an older module
     platform::ComPtr<VellWebObjects::_VellDaywheel3> names_;   // the same object; null from an older module
     platform::ComPtr<VellWebObjects::_VellDaywheel4> site_;    // the same object; null from an older module
+    platform::ComPtr<VellWebObjects::_VellDaywheel5> zone_;    // the same object; null from an older module
 };
 
 }  // namespace
