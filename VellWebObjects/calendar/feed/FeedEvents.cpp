@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 
+#include "VellWebObjects/calendar/feed/IcsLines.h"
 #include "VellWebObjects/calendar/html5/HtmlText.h"
 
 namespace vell {
@@ -20,21 +21,12 @@ uint64_t StableHash(const std::string& text) {
     return hash;
 }
 
-/// The date and time of day as yyyymmddThhmmss (made for every item of a run, hence no printf).
+/// The date and time of day as yyyymmddThhmmss.
 void AppendTimestamp(std::string& out, DATE date) {
     const DateParts parts = date.Split();
-    char text[15];
-    const auto digits = [&text](int at, int value, int width) {
-        for (int place = at + width - 1; place >= at; --place, value /= 10) text[place] = static_cast<char>('0' + value % 10);
-    };
-    digits(0, static_cast<int>(parts.day.year()), 4);
-    digits(4, static_cast<int>(static_cast<unsigned>(parts.day.month())), 2);
-    digits(6, static_cast<int>(static_cast<unsigned>(parts.day.day())), 2);
-    text[8] = 'T';
-    digits(9, parts.secondsOfDay / 3600, 2);
-    digits(11, parts.secondsOfDay / 60 % 60, 2);
-    digits(13, parts.secondsOfDay % 60, 2);
-    out.append(text, sizeof text);
+    out.append(IcsDateTime::Time(static_cast<int>(parts.day.year()), static_cast<int>(static_cast<unsigned>(parts.day.month())),
+                                 static_cast<int>(static_cast<unsigned>(parts.day.day())), parts.secondsOfDay, false)
+                   .view());
 }
 
 /// The identity's text: start, end and description; the start's stamp is its first 15 characters.

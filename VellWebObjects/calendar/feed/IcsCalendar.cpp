@@ -98,37 +98,15 @@ std::pair<icaltimetype, std::optional<icaltimetype>> ZonedTimes(const ItemTimes&
     return {written(startInstant), written(endInstant)};
 }
 
-/// yyyymmdd, then Thhmmss unless a date, then Z for a UTC time.
-struct IcsTimeText {
-    char text[20];
-    size_t size = 0;
-    std::string_view view() const { return {text, size}; }
-};
-
-IcsTimeText IcsTime(const icaltimetype& time, bool utc) {
-    IcsTimeText out;
-    const auto digits = [&out](int value, int width) {
-        for (int place = width - 1; place >= 0; --place, value /= 10)
-            out.text[out.size + place] = static_cast<char>('0' + value % 10);
-        out.size += width;
-    };
-    digits(time.year, 4);
-    digits(time.month, 2);
-    digits(time.day, 2);
-    if (!time.is_date) {
-        out.text[out.size++] = 'T';
-        digits(time.hour, 2);
-        digits(time.minute, 2);
-        digits(time.second, 2);
-        if (utc) out.text[out.size++] = 'Z';
-    }
-    return out;
+IcsDateTime IcsTime(const icaltimetype& time, bool utc) {
+    if (time.is_date) return IcsDateTime::Date(time.year, time.month, time.day);
+    return IcsDateTime::Time(time.year, time.month, time.day, time.hour * 3600 + time.minute * 60 + time.second, utc);
 }
 
 /// DTSTART or DTEND: a date, a floating time, a time of the zone named by TZID, or a UTC time.
 void AppendTimeLine(std::string& out, std::string_view name, const icaltimetype& time, const IcsCalendarStyle& style) {
     const bool zoned = !time.is_date && !style.zone.empty();
-    const IcsTimeText value = IcsTime(time, zoned && !style.zoneDefinition);
+    const IcsDateTime value = IcsTime(time, zoned && !style.zoneDefinition);
     if (time.is_date) return AppendIcsLine(out, std::string(name) + ";VALUE=DATE", value.view());
     if (zoned && style.zoneDefinition) return AppendIcsLine(out, std::string(name) + ";TZID=" + style.zone, value.view());
     AppendIcsLine(out, name, value.view());
@@ -188,7 +166,7 @@ void AppendIcsCalendar(std::string& out, std::span<const FeedEvent> events, cons
         throw AutomationError(errnum::InvalidProcedureCall, "Unknown time zone: " + style.zone);
     out.append("BEGIN:VCALENDAR\r\n");
     AppendCalendarProperties(out, style);
-    const IcsTimeText stamp = IcsTime(UtcOf(style.stamp), true);
+    const IcsDateTime stamp = IcsTime(UtcOf(style.stamp), true);
     for (const FeedEvent& event : events) AppendEvent(out, event, style, stamp.view());
     out.append("END:VCALENDAR\r\n");
 }

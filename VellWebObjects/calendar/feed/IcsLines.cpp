@@ -37,6 +37,30 @@ void EndLine(std::string& out, size_t lineStart) {
 
 }  // namespace
 
+void IcsDateTime::Digits(int value, int width) {
+    for (int place = width - 1; place >= 0; --place, value /= 10)
+        text_[size_ + place] = static_cast<char>('0' + value % 10);
+    size_ += width;
+}
+
+IcsDateTime IcsDateTime::Date(int year, int month, int day) {
+    IcsDateTime value;
+    value.Digits(year, 4);
+    value.Digits(month, 2);
+    value.Digits(day, 2);
+    return value;
+}
+
+IcsDateTime IcsDateTime::Time(int year, int month, int day, int secondsOfDay, bool utc) {
+    IcsDateTime value = Date(year, month, day);
+    value.text_[value.size_++] = 'T';
+    value.Digits(secondsOfDay / 3600, 2);
+    value.Digits(secondsOfDay / 60 % 60, 2);
+    value.Digits(secondsOfDay % 60, 2);
+    if (utc) value.text_[value.size_++] = 'Z';
+    return value;
+}
+
 void AppendIcsLine(std::string& out, std::string_view nameAndParameters, std::string_view value) {
     const size_t lineStart = out.size();
     out.append(nameAndParameters);

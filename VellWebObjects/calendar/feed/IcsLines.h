@@ -9,6 +9,21 @@
 
 namespace vell {
 
+/// An iCalendar DATE (yyyymmdd) or DATE-TIME (yyyymmddThhmmss, then Z for a UTC time) value,
+/// made without allocating: a run makes several for every item.
+class IcsDateTime {
+public:
+    static IcsDateTime Date(int year, int month, int day);
+    static IcsDateTime Time(int year, int month, int day, int secondsOfDay, bool utc);
+    std::string_view view() const { return {text_, size_}; }
+
+private:
+    void Digits(int value, int width);
+
+    char text_[16];  // the longest: yyyymmddThhmmssZ
+    size_t size_ = 0;
+};
+
 /// Appends the line; value is written as given (a date, a number, an address, a zone's text).
 /// Control characters other than tab, which no value may hold, are left out.
 void AppendIcsLine(std::string& out, std::string_view nameAndParameters, std::string_view value);

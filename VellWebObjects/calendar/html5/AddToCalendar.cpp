@@ -1,7 +1,5 @@
 #include "VellWebObjects/calendar/html5/AddToCalendar.h"
 
-#include <array>
-
 #include "VellWebObjects/calendar/PageText.h"
 #include "VellWebObjects/calendar/feed/IcsCalendar.h"
 #include "VellWebObjects/calendar/html5/HtmlText.h"
@@ -16,30 +14,11 @@ std::time_t DayStamp(DATE day) {
     return static_cast<std::time_t>(DateOnly(day).DayNumber() - kDaysFrom1970) * 86400;
 }
 
-/// The calendar text as a data: URL's body inside a quoted attribute. The text's own punctuation
+/// An event's text as a data: URL's body inside a quoted attribute. The text's own punctuation
 /// (":", ";", ",", "/", "=", "@") stays as it is, which keeps an event's link about half the size of
 /// one with every reserved character escaped; spaces, line breaks, "%", "#", quotes, markup
 /// characters and every byte outside ASCII are percent-encoded.
-void AppendDataUrlText(std::string& out, std::string_view text) {
-    static constexpr auto kPlain = [] {
-        std::array<bool, 256> plain{};
-        for (int c = '0'; c <= '9'; ++c) plain[c] = true;
-        for (int c = 'a'; c <= 'z'; ++c) plain[c] = plain[c - 'a' + 'A'] = true;
-        for (const char c : std::string_view("-._~:/;,@=+!$()*")) plain[static_cast<unsigned char>(c)] = true;
-        return plain;
-    }();
-    constexpr char kHex[] = "0123456789ABCDEF";
-    size_t plainFrom = 0;  // runs of plain characters are copied whole
-    for (size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (kPlain[byte]) continue;
-        out.append(text, plainFrom, at - plainFrom);
-        const char escaped[3] = {'%', kHex[byte >> 4], kHex[byte & 0xF]};
-        out.append(escaped, 3);
-        plainFrom = at + 1;
-    }
-    out.append(text, plainFrom, text.size() - plainFrom);
-}
+constexpr UrlPlainBytes kDataUrlBytes = UrlPlainBytesWith(":/;,@=+!$()*");
 
 }  // namespace
 
@@ -54,7 +33,7 @@ void AppendAddToCalendarLink(std::string& out, std::string& eventText, const Cal
     Append(out, "<a class=\"add-event\" href=\"data:text/calendar;charset=utf-8,");
     eventText.clear();
     AppendIcsCalendar(eventText, std::span(&event, 1), style);
-    AppendDataUrlText(out, eventText);
+    AppendPercentEncoded(out, eventText, kDataUrlBytes);
     Append(out, "\" download=\"");
     std::string_view base = link.pageFileName;
     if (base.ends_with(".htm")) base.remove_suffix(4);

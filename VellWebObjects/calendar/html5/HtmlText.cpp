@@ -32,11 +32,6 @@ size_t SchemeAt(std::string_view text, size_t at) {
     return 0;
 }
 
-bool IsUnreserved(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
-}
-
 /// Escaped text with each line break as <br>.
 void AppendLines(std::string& out, std::string_view text) {
     for (;;) {
@@ -89,18 +84,23 @@ void AppendDescription(std::string& out, std::string_view text) {
     AppendLines(out, text.substr(written));
 }
 
-void AppendUrlPath(std::string& out, std::string_view name) {
+void AppendPercentEncoded(std::string& out, std::string_view text, const UrlPlainBytes& plain) {
     constexpr char kHex[] = "0123456789ABCDEF";
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (IsUnreserved(c) || c == '/') {
-            out.push_back(c);
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[byte >> 4]);
-            out.push_back(kHex[byte & 0xF]);
-        }
+    size_t plainFrom = 0;  // runs of plain characters are copied whole
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (plain[byte]) continue;
+        out.append(text, plainFrom, at - plainFrom);
+        const char escaped[3] = {'%', kHex[byte >> 4], kHex[byte & 0xF]};
+        out.append(escaped, 3);
+        plainFrom = at + 1;
     }
+    out.append(text, plainFrom, text.size() - plainFrom);
+}
+
+void AppendUrlPath(std::string& out, std::string_view name) {
+    static constexpr UrlPlainBytes kPathBytes = UrlPlainBytesWith("/");
+    AppendPercentEncoded(out, name, kPathBytes);
 }
 
 }  // namespace vell
