@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "VellWebObjects/automation/Guard.h"
 #include "VellWebObjects/automation/Invokers.h"
@@ -44,20 +43,6 @@ constexpr Member kCollMembers[] = {
     Get<&Coll::get_NewEnum>(kNewEnum),
 };
 
-// The living wrapper of each core item. Objects belong to the apartment (thread) that made them,
-// so the table is per thread; a wrapper released after the thread's table is gone skips it.
-thread_local bool wrappersGone = false;
-
-struct WrapperTable {
-    std::unordered_map<const vell::SchedObject*, ItemObject*> byItem;
-    ~WrapperTable() { wrappersGone = true; }
-};
-
-WrapperTable& Wrappers() {
-    thread_local WrapperTable table;
-    return table;
-}
-
 }  // namespace
 
 template <>
@@ -72,16 +57,16 @@ const MemberTable& MembersOf<Coll>() noexcept {
     return table;
 }
 
-ComPtr<Item> ItemObject::Wrap(std::shared_ptr<vell::SchedObject> item) {
-    auto& byItem = Wrappers().byItem;
+ComPtr<Item> ItemObject::Wrap(std::shared_ptr<vell::SchedObject> item, const std::shared_ptr<WrapperTable>& wrappers) {
+    auto& byItem = wrappers->byItem;
     if (const auto found = byItem.find(item.get()); found != byItem.end()) return ComPtr<Item>(found->second);
-    ComPtr<ItemObject> wrapper = make<ItemObject>(std::move(item));
+    ComPtr<ItemObject> wrapper = make<ItemObject>(std::move(item), wrappers);
     byItem.emplace(wrapper->Core().get(), wrapper.get());
     return wrapper;
 }
 
 ItemObject::~ItemObject() {
-    if (!wrappersGone) Wrappers().byItem.erase(item_.get());
+    if (const std::shared_ptr<WrapperTable> wrappers = wrappers_.lock()) wrappers->byItem.erase(item_.get());
 }
 
 HRESULT ItemObject::IsDateOn(DATE* dtCompare, VARIANT_BOOL* result) noexcept {
@@ -134,12 +119,12 @@ HRESULT CollectionObject::Add(DATE* DateStart, DATE* DateEnd, BSTR* Description,
     return GuardResult(result, [&] {
         auto item = items_->Add(vell::DATE(Require(DateStart)), vell::DATE(Require(DateEnd)),
                                 ToString(Require(Description)), sKey ? View(*sKey) : std::string_view());
-        return ItemObject::Wrap(std::move(item));
+        return ItemObject::Wrap(std::move(item), wrappers_);
     });
 }
 
 HRESULT CollectionObject::get_Item(VARIANT* vntIndexKey, Item** result) noexcept {
-    return GuardResult(result, [&] { return ItemObject::Wrap(Find(Require(vntIndexKey))); });
+    return GuardResult(result, [&] { return ItemObject::Wrap(Find(Require(vntIndexKey)), wrappers_); });
 }
 
 HRESULT CollectionObject::get_Count(int32_t* result) noexcept {
@@ -159,7 +144,7 @@ HRESULT CollectionObject::Remove(VARIANT* vntIndexKey) noexcept {
 HRESULT CollectionObject::get_NewEnum(IUnknown** result) noexcept {
     return GuardResult(result, [&] {
         auto snapshot = std::make_shared<const ItemEnumerator::Snapshot>(items_->begin(), items_->end());
-        return make<ItemEnumerator>(std::move(snapshot), 0);
+        return make<ItemEnumerator>(std::move(snapshot), wrappers_, 0);
     });
 }
 
@@ -169,7 +154,7 @@ HRESULT ItemEnumerator::Next(uint32_t count, VARIANT* items, uint32_t* fetched) 
     HRESULT hr = Guard([&] {
         for (; n < count && next_ < items_->size(); ++n, ++next_) {
             VariantInit(&items[n]);
-            items[n].dispatchVal = ItemObject::Wrap((*items_)[next_]).Detach();
+            items[n].dispatchVal = ItemObject::Wrap((*items_)[next_], wrappers_).Detach();
             items[n].vt = VT_DISPATCH;
         }
     });
@@ -189,7 +174,7 @@ HRESULT ItemEnumerator::Reset() noexcept {
 }
 
 HRESULT ItemEnumerator::Clone(IEnumVARIANT** out) noexcept {
-    return GuardResult(out, [&] { return make<ItemEnumerator>(items_, next_); });
+    return GuardResult(out, [&] { return make<ItemEnumerator>(items_, wrappers_, next_); });
 }
 
 }  // namespace vell::automation

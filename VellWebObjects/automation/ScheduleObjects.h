@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "VellWebObjects/automation/Dual.h"
@@ -16,13 +17,24 @@ inline constexpr const char* kInterfaceOutName<VellWebObjects::SchedObject> = "S
 template <>
 inline constexpr const char* kInterfaceOutName<VellWebObjects::SchedObjectColl> = "SchedObjectColl**";
 
+class ItemObject;
+
+/// The living wrapper of each item of one collection. It belongs to the collection object and is
+/// shared with its enumerators; a wrapper that outlives it simply skips it. Not thread-local: a
+/// module's dynamic thread-local storage is misread by the sanitizers' leak checker.
+struct WrapperTable {
+    std::unordered_map<const vell::SchedObject*, ItemObject*> byItem;
+};
+
 /// One schedule item; keeps the core item alive while a client holds it.
 class ItemObject : public Dual<ItemObject, VellWebObjects::SchedObject> {
 public:
-    explicit ItemObject(std::shared_ptr<vell::SchedObject> item) noexcept : item_(std::move(item)) {}
+    ItemObject(std::shared_ptr<vell::SchedObject> item, std::weak_ptr<WrapperTable> wrappers) noexcept
+        : item_(std::move(item)), wrappers_(std::move(wrappers)) {}
     ~ItemObject();
-    /// The item's wrapper: the living one, or a new one.
-    static ComPtr<VellWebObjects::SchedObject> Wrap(std::shared_ptr<vell::SchedObject> item);
+    /// The item's wrapper: the living one in wrappers, or a new one entered there.
+    static ComPtr<VellWebObjects::SchedObject> Wrap(std::shared_ptr<vell::SchedObject> item,
+                                                   const std::shared_ptr<WrapperTable>& wrappers);
 
     HRESULT IsDateOn(DATE* dtCompare, VARIANT_BOOL* result) noexcept override;
     HRESULT put_Description(BSTR value) noexcept override;
@@ -36,11 +48,13 @@ public:
 
 private:
     std::shared_ptr<vell::SchedObject> item_;
+    std::weak_ptr<WrapperTable> wrappers_;
 };
 
 class CollectionObject : public Dual<CollectionObject, VellWebObjects::SchedObjectColl> {
 public:
-    explicit CollectionObject(std::shared_ptr<vell::SchedObjectColl> items) noexcept : items_(std::move(items)) {}
+    explicit CollectionObject(std::shared_ptr<vell::SchedObjectColl> items)
+        : items_(std::move(items)), wrappers_(std::make_shared<WrapperTable>()) {}
 
     HRESULT Add(DATE* DateStart, DATE* DateEnd, BSTR* Description, BSTR* sKey,
                 VellWebObjects::SchedObject** result) noexcept override;
@@ -53,14 +67,15 @@ private:
     const vell::SchedObjectColl::ItemPtr& Find(const VARIANT& indexOrKey) const;
 
     std::shared_ptr<vell::SchedObjectColl> items_;
+    std::shared_ptr<WrapperTable> wrappers_;
 };
 
 /// Yields the items of the collection as it was when the enumerator was made, in position order.
 class ItemEnumerator : public implements<ItemEnumerator, IEnumVARIANT> {
 public:
     using Snapshot = std::vector<std::shared_ptr<vell::SchedObject>>;
-    ItemEnumerator(std::shared_ptr<const Snapshot> items, size_t next) noexcept
-        : items_(std::move(items)), next_(next) {}
+    ItemEnumerator(std::shared_ptr<const Snapshot> items, std::shared_ptr<WrapperTable> wrappers, size_t next) noexcept
+        : items_(std::move(items)), wrappers_(std::move(wrappers)), next_(next) {}
 
     HRESULT Next(uint32_t count, VARIANT* items, uint32_t* fetched) noexcept override;
     HRESULT Skip(uint32_t count) noexcept override;
@@ -69,6 +84,7 @@ public:
 
 private:
     std::shared_ptr<const Snapshot> items_;
+    std::shared_ptr<WrapperTable> wrappers_;
     size_t next_;
 };
 

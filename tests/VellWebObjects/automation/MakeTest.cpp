@@ -16,8 +16,9 @@ using namespace vell::automation;
 
 static_assert(!std::is_constructible_v<DaywheelObject>);
 static_assert(!std::is_constructible_v<CollectionObject, std::shared_ptr<vell::SchedObjectColl>>);
-static_assert(!std::is_constructible_v<ItemObject, std::shared_ptr<vell::SchedObject>>);
-static_assert(!std::is_constructible_v<ItemEnumerator, std::shared_ptr<const ItemEnumerator::Snapshot>, size_t>);
+static_assert(!std::is_constructible_v<ItemObject, std::shared_ptr<vell::SchedObject>, std::weak_ptr<WrapperTable>>);
+static_assert(!std::is_constructible_v<ItemEnumerator, std::shared_ptr<const ItemEnumerator::Snapshot>,
+                                        std::shared_ptr<WrapperTable>, size_t>);
 static_assert(!std::is_constructible_v<ClassFactory, const ClassEntry&>);
 
 TEST(AutomationMake, TheLastReleaseDestroysWhatMakeCreated) {
