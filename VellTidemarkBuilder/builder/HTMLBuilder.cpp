@@ -82,6 +82,10 @@ void Configure(CalendarPort& calendar, const RunSettings& settings, CalendarPurp
     calendar.SetSpreadsheetFileName(settings.msSpreadsheetFile);
 }
 
+std::string StaleKeptText(int files) {
+    return std::to_string(files) + (files == 1 ? " stale file" : " stale files") + " kept: the schedule had problems";
+}
+
 HTMLBuilder::HTMLBuilder(BuilderServices services, const RunSettings& settings)
     : services_(std::move(services)), settings_(settings) {}
 
@@ -118,7 +122,7 @@ RunOutcome HTMLBuilder::RunGenerate() {
 void HTMLBuilder::PublishRun(CalendarPort& calendar, const std::vector<ScheduleItem>& items, bool partial) {
     const PublishChoices& choices = settings_.publishing;
     PublishSession session(directory_, {settings_.msPrefix, choices.force, choices.PrunesFor(settings_.pageFormat.format),
-                                        choices.waitForLock,
+                                        !partial, choices.waitForLock,
                                         choices.sync ? Durability::SyncFileSystem : Durability::None});
     if (const std::optional<std::string> sheet = settings_.pageFormat.StyleSheetBytes(calendar)) {
         const PlannedFile file{calendar.StyleSheetFileName(), OutputKind::StyleSheet, {}};
@@ -129,7 +133,9 @@ void HTMLBuilder::PublishRun(CalendarPort& calendar, const std::vector<ScheduleI
     if (outcome_.stoppedAtCap) NoteItemsBeyondCap(items);
     PublishFeed(items, partial, session);
     PublishStartPage(calendar, session);
-    outcome_.filesRemoved = session.Commit(runDays_).removed;
+    const PublishCounts counts = session.Commit(runDays_);
+    outcome_.filesRemoved = counts.removed;
+    outcome_.staleFilesKept = counts.staleKept;
     outcome_.notes = session.Notes();
     if (const std::optional<std::string> note = settings_.pageFormat.WordsNote()) outcome_.notes.push_back(*note);
 }

@@ -55,6 +55,7 @@ struct RunOutcome {
     int16_t pagesUnchanged = 0;   // of those, pages whose file already held their bytes
     int filesRemoved = 0;         // files of an earlier run that this run no longer publishes
     bool feedKept = false;        // the schedule had problems: the earlier feed stayed in place
+    int staleFilesKept = 0;       // the schedule had problems: files pruning would remove stayed in place
     std::vector<std::string> notes;  // about the output folder's manifest, as "PATH:LINE: problem",
                                      // and html5 pages in a language without the format's words
     bool stoppedAtCap = false;    // the range went on past the last day a run visits
@@ -68,6 +69,10 @@ struct RunOutcome {
     std::string styleSheetFile;   // the path of the html5 style sheet, empty when none was written
     std::string startPage;        // the path of the html5 start page (index.html), empty when none was written
 };
+
+/// What a run with schedule problems says of the files it did not prune: "2 stale files kept: the
+/// schedule had problems".
+std::string StaleKeptText(int files);
 
 /// Lives for one operation over settings that outlive it: call RunGenerate, GenerateHTML or
 /// RebuildFile, release it. Errors are not trapped: they reach the caller as AutomationError with

@@ -157,7 +157,9 @@ PublishCounts PublishSession::Commit(RunDays days) {
         const bool removable = IsRemovable(entry.name, exists);
         if (!exists) continue;
         const bool inside = entry.kind != OutputKind::DayPage || days.Contains(entry.dayNumber);
-        (options_.prune && inside && removable ? leaving : kept).push_back(entry);
+        const bool stale = options_.prune && inside && removable;
+        if (stale && !options_.completeLoad) ++counts_.staleKept;
+        (stale && options_.completeLoad ? leaving : kept).push_back(entry);
     }
     std::vector<ManifestEntry> named = kept;
     named.insert(named.end(), leaving.begin(), leaving.end());

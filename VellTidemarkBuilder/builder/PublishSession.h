@@ -23,6 +23,8 @@ struct PublishOptions {
     std::string prefix;       // the run's file-name prefix: names the manifest
     bool force = false;       // rewrite files whose bytes are unchanged
     bool prune = false;       // remove the previous run's files that this run no longer publishes
+    bool completeLoad = true; // false: the schedule had problems, so what the run lacks may be the
+                              // load's fault; nothing is pruned, the stale files are only counted
     bool waitForLock = true;  // false: fail at once when another run publishes into the folder
     Durability durability = Durability::None;
 };
@@ -31,6 +33,7 @@ struct PublishCounts {
     int written = 0;    // new or changed files (and all with force)
     int unchanged = 0;  // files whose bytes were already there, left untouched
     int removed = 0;    // stale files pruned
+    int staleKept = 0;  // stale files pruning would have removed, kept because the load was partial
 };
 
 /// One run's publishing: construct (locks the folder), Add each file, then Commit. Destroying a

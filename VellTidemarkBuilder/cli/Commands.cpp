@@ -156,6 +156,7 @@ int ReportRunProblems(const GenerationRun& generation, const RunSettings& settin
     if (run.problems > 0) PrintScheduleProblems(std::cerr, settings, generation.libraryMessages);
     for (const std::string& note : run.notes) std::cerr << "tidemark: " << note << '\n';
     if (run.feedKept) std::cerr << "tidemark: the calendar feed was kept: the schedule had problems\n";
+    if (run.staleFilesKept > 0) std::cerr << "tidemark: " << StaleKeptText(run.staleFilesKept) << '\n';
     int status = run.problems > 0 ? kScheduleProblems : kCompleted;
     if (run.stoppedAtCap) {
         // html5 pages link only the pages a run writes; the classic month lists may link past the limit.

@@ -56,6 +56,7 @@ void frmStatus::Form_Load() {
         ShowMessage(QStringLiteral("HTML successfully generated in directory: ") +
                     QString::fromStdString(ParentForm->settings.msOutputDir));
     if (outcome.feedKept) ShowMessage(QStringLiteral("The calendar feed was kept: the schedule had problems."));
+    if (outcome.staleFilesKept > 0) ShowMessage(QString::fromStdString(StaleKeptText(outcome.staleFilesKept) + "."));
     hide();
 }
 

@@ -188,9 +188,17 @@ std::vector<TestFile> FirstSite() {
     return site;
 }
 
-TEST(PublishSessionTest, PruningRemovesOnlyThePreviousRunsStaleFilesInsideTheRunsDays) {
-    for (const bool prune : {true, false}) {
-        SCOPED_TRACE(prune ? "pruning" : "not pruning");
+// A partial load (the schedule had problems) never prunes: what the run lacks may be the load's
+// fault, so the stale files stay, named, and are only counted.
+TEST(PublishSessionTest, PruningRemovesOnlyThePreviousRunsStaleFilesInsideTheRunsDaysAfterACompleteLoad) {
+    const struct {
+        const char* what;
+        bool prune;
+        bool completeLoad;
+    } cases[] = {{"pruning", true, true}, {"not pruning", false, true}, {"pruning after a partial load", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool removes = c.prune && c.completeLoad;
         ScratchDir dir;
         PublishFiles(dir, FirstSite(), {}, {Day(2024, 4, 1), Day(2024, 5, 31)});
         WriteFile(dir / "mine.htm", "the user's own page");
@@ -198,7 +206,8 @@ TEST(PublishSessionTest, PruningRemovesOnlyThePreviousRunsStaleFilesInsideTheRun
         ::chmod((dir / "20240405.htm").c_str(), 0444);  // kept by the user
         // The second run covers April only, has no item on the 3rd and the 5th, and no feed.
         PublishOptions options;
-        options.prune = prune;
+        options.prune = c.prune;
+        options.completeLoad = c.completeLoad;
         const PublishCounts counts =
             PublishFiles(dir,
                          {DayPageOf(Day(2024, 4, 1), "v2"), DayPageOf(Day(2024, 4, 2), "v1"),
@@ -207,18 +216,19 @@ TEST(PublishSessionTest, PruningRemovesOnlyThePreviousRunsStaleFilesInsideTheRun
                          options, {Day(2024, 4, 1), Day(2024, 4, 30)});
         EXPECT_EQ(counts.written, 3);
         EXPECT_EQ(counts.unchanged, 2);
-        EXPECT_EQ(counts.removed, prune ? 2 : 0);
+        EXPECT_EQ(counts.removed, removes ? 2 : 0);
+        EXPECT_EQ(counts.staleKept, c.prune && !c.completeLoad ? 2 : 0);
         std::vector<std::string> expected{".tidemark.manifest", "20240401.htm", "20240402.htm", "20240403.htm.orig",
                                           "20240404.htm",       "20240405.htm", "20240520.htm", "default.htm",
                                           "mine.htm",           "tidemark.css"};
-        if (!prune) expected.insert(expected.end(), {"20240403.htm", "cal.ics"});
+        if (!removes) expected.insert(expected.end(), {"20240403.htm", "cal.ics"});
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(dir.AllFileNames(), expected);
         // What stays of earlier runs stays named, so a later run over its days may still remove it.
         std::vector<std::string> named{"20240401.htm", "20240402.htm", "20240404.htm", "default.htm",
                                        "tidemark.css", "20240405.htm", "20240520.htm"};
-        if (!prune) named.insert(named.begin() + 5, "20240403.htm");
-        if (!prune) named.push_back("cal.ics");
+        if (!removes) named.insert(named.begin() + 5, "20240403.htm");
+        if (!removes) named.push_back("cal.ics");
         EXPECT_EQ(ManifestNames(dir), named);
     }
 }

@@ -22,6 +22,13 @@ using ::testing::Not;
 
 std::string Fixture(const std::string& name) { return std::string(TIDEMARK_FIXTURES) + "/" + name; }
 
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(GenerateReportTest, TheOutputDirectoryIsCreatedWithTheFoldersAboveIt) {
     ScratchDir scratch;
     for (const char* output : {"site", "a/b/site/"}) {
@@ -48,6 +55,29 @@ TEST(GenerateReportTest, AScheduleWithNoItemSaysSoAndExits3) {
     EXPECT_THAT(result.err, HasSubstr("tidemark: the schedule " + Fixture("schedule/empty.csv") +
                                       " gave no item; the one page written is the empty page of 3/15/1999\n"));
     EXPECT_THAT(out.FileNames(), ElementsAre("19990315.htm", "default.htm"));
+}
+
+// A partial load never prunes: after one bad record the earlier site stays whole, feed and all.
+TEST(GenerateReportTest, APartialLoadKeepsTheSitesStalePagesAndSaysSo) {
+    ScratchDir out;
+    WriteFile(out / "full.csv", "3/1/1999,09:00,10:00,one\n3/2/1999,09:00,10:00,two\n3/3/1999,09:00,10:00,three\n");
+    WriteFile(out / "bad.csv", "3/1/1999,09:00,10:00,one\n3/2/1999,09:00\n3/3/1999,09:00,10:00,three\n");
+    const std::vector<std::string> options{"--output", out / "site", "--format", "html5", "--ics", "--quiet"};
+    std::vector<std::string> run{"generate", out / "full.csv"};
+    run.insert(run.end(), options.begin(), options.end());
+    ASSERT_EQ(RunTidemark(run).exitCode, 0);
+    const std::vector<std::string> published = FolderNames(out / "site");
+
+    run[1] = out / "bad.csv";
+    run.push_back("--keep-going");
+    const ProcessResult partial = RunTidemark(run);
+    EXPECT_EQ(partial.exitCode, 3);
+    EXPECT_THAT(partial.err, HasSubstr("tidemark: 2 stale files kept: the schedule had problems\n"));
+    EXPECT_EQ(FolderNames(out / "site"), published);
+
+    run[1] = out / "full.csv";
+    EXPECT_EQ(RunTidemark(run).exitCode, 0);
+    EXPECT_EQ(FolderNames(out / "site"), published);
 }
 
 TEST(GenerateReportTest, ItemsPastTheDayLimitNameTheRunThatReachesThem) {
