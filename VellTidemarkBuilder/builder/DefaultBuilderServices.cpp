@@ -1,5 +1,5 @@
 // The calendar services that the desktop program and tidemark use, as the build chose them.
-#include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "VellTidemarkBuilder/builder/BuilderServices.h"
 
 namespace vell {
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "VellTidemarkBuilder/builder/BuilderServices.h"
 #include "VellWebObjects/automation/HostMessageBox.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
 #include "platform/HostServices.h"

@@ -158,7 +158,7 @@ TEST_F(CoreServicesTest, ClassicPagesIgnoreTheHtml5Choices) {
 
 TEST_F(CoreServicesTest, MessagesGoThroughTheHostMessageBox) {
     HTMLBuilder builder(CoreBuilderServices(), settings);
-    EXPECT_FALSE(builder.GenerateHTML());
+    EXPECT_FALSE(builder.RunGenerate().completed);
     settings.msOutputDir = dir.Path().string();
     settings.msSpreadsheetFile = Fixture("unsorted.csv");
     settings.mnGenerateOption = 1;

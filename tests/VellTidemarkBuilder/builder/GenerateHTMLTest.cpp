@@ -56,7 +56,7 @@ TEST_F(GenerateHTMLTest, EmptyOutputDirectoryShowsTheMessageAndTouchesNothing) {
     for (int16_t option : {1, 2, 3}) {
         HTMLBuilder builder = MakeBuilder(option, true);
         settings.msOutputDir = "";
-        EXPECT_FALSE(builder.GenerateHTML());
+        EXPECT_FALSE(builder.RunGenerate().completed);
     }
     ASSERT_EQ(messages.shown.size(), 3u);
     EXPECT_EQ(messages.shown[0].text,
@@ -277,7 +277,7 @@ TEST_F(GenerateHTMLTest, AReadOnlyPageStopsTheRunWithPermissionDenied) {
     ASSERT_EQ(::chmod((dir / "19990307.htm").c_str(), 0444), 0);
     HTMLBuilder builder = MakeBuilder(2, false);
     try {
-        builder.GenerateHTML();
+        builder.RunGenerate().completed;
         FAIL() << "no error";
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 70);
@@ -292,7 +292,7 @@ TEST_F(GenerateHTMLTest, AMissingOutputDirectoryRaisesPathNotFound) {
     HTMLBuilder builder = MakeBuilder(1, false);
     settings.msOutputDir = dir / "missing/deeper";
     try {
-        builder.GenerateHTML();
+        builder.RunGenerate().completed;
         FAIL() << "no error";
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 76);
@@ -305,7 +305,7 @@ TEST_F(GenerateHTMLTest, ACalendarFailureStopsTheRunAndLeavesNoStalePage) {
     state->failingDays.insert(Day(1999, 3, 7).DayNumber());
     HTMLBuilder builder = MakeBuilder(2, false);
     try {
-        builder.GenerateHTML();
+        builder.RunGenerate().completed;
         FAIL() << "no error";
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 6);
@@ -334,9 +334,9 @@ TEST_F(GenerateHTMLTest, RunsWithoutAProgressBar) {
 
 TEST_F(GenerateHTMLTest, EachRunWritesDefaultFromItsOwnFirstPage) {
     HTMLBuilder builder = MakeBuilder(1, false);
-    ASSERT_TRUE(builder.GenerateHTML());
+    ASSERT_TRUE(builder.RunGenerate().completed);
     settings.mdtSelected = Day(1999, 3, 16);
-    ASSERT_TRUE(builder.GenerateHTML());
+    ASSERT_TRUE(builder.RunGenerate().completed);
     EXPECT_EQ(Page("default.htm"), PageFile(FakePage(Day(1999, 3, 16))));
     EXPECT_EQ(state->created, 2);
 }

@@ -128,7 +128,7 @@ TEST_F(PageFormatRunTest, FailuresBeforeAnyPageCarryTheirNumberAndDescription) {
         state->styleSheetError = c.libraryError;
         HTMLBuilder builder = MakeBuilder(Html5(c.styleSheetFile));
         try {
-            builder.GenerateHTML();
+            builder.RunGenerate().completed;
             ADD_FAILURE() << "no error";
         } catch (const AutomationError& error) {
             EXPECT_EQ(error.Number(), c.number);

@@ -57,7 +57,7 @@ TEST(PagePrefixTest, ARunWithAnUnfitPrefixWritesNothingAnywhere) {
     settings.msOutputDir = parent / "out";
     settings.msPrefix = "../x";
     try {
-        builder.GenerateHTML();
+        builder.RunGenerate().completed;
         FAIL() << "no error";
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 52);

@@ -1,7 +1,8 @@
 // The preview file: the page of the preview day without the user's HTML, then (classic pages)
 // notes for the user.
-#include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "VellTidemarkBuilder/builder/PreviewFile.h"
 
+#include "VellTidemarkBuilder/builder/ConfigureCalendar.h"
 #include "VellTidemarkBuilder/builder/PageFiles.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
@@ -53,22 +54,22 @@ std::string NotesFor(const RunSettings& settings) {
 
 }  // namespace
 
-void HTMLBuilder::RebuildFile() {
-    if (msFileName.empty()) throw AutomationError(kTempFileNotSpecified, "Temp file not specified!");
-    RemoveLeftoverTempFiles(FolderOf(msFileName), kPreviewTempFiles);
+void WritePreviewFile(const BuilderServices& services, const RunSettings& settings, const std::string& path) {
+    if (path.empty()) throw AutomationError(kTempFileNotSpecified, "Temp file not specified!");
+    RemoveLeftoverTempFiles(FolderOf(path), kPreviewTempFiles);
     // The old preview stays until the new one replaces it, and goes if the new text fails.
-    StaleFileRemover stalePreview(msFileName);
+    StaleFileRemover stalePreview(path);
 
-    std::unique_ptr<CalendarPort> calendar = services_.createCalendar();
-    Configure(*calendar, settings_, CalendarPurpose::Preview);
+    std::unique_ptr<CalendarPort> calendar = services.createCalendar();
+    Configure(*calendar, settings, CalendarPurpose::Preview);
     // The preview shows the pages as a visitor sees them, styled by the sheet beside it.
-    settings_.pageFormat.WriteStyleSheet(*calendar, FolderOf(msFileName), kPreviewTempFiles);
+    settings.pageFormat.WriteStyleSheet(*calendar, FolderOf(path), kPreviewTempFiles);
 
-    DATE day = settings_.mdtSelected;
+    DATE day = settings.mdtSelected;
     std::string html(calendar->GetHTML(day).view());
-    html += NotesFor(settings_);
+    html += NotesFor(settings);
     stalePreview.Keep();
-    WriteTextFile(msFileName, html, kPreviewTempFiles);
+    WriteTextFile(path, html, kPreviewTempFiles);
 }
 
 }  // namespace vell
