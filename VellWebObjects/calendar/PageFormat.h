@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "VellWebObjects/dates/Vocabulary.h"
+#include "VellWebObjects/schedule/ScheduleLimits.h"
 
 namespace vell {
 
@@ -21,6 +22,31 @@ inline constexpr std::array<WordRow<PageFormat>, 2> kPageFormatWords{{
 constexpr const auto& VocabularyOf(PageFormat) noexcept { return kPageFormatWords; }
 
 static_assert(static_cast<int>(PageFormat::Classic) == 0 && static_cast<int>(PageFormat::Html5) == 1);
+
+/// What a page format writes beside its day pages and how a run and the preview treat it. Code
+/// outside the calendar asks these, never which format it is, so a new format is a new row.
+struct PageFormatTraits {
+    PageFormat format;
+    bool writesStartPage;         // a start page (prefix + index.html) beside the day pages
+    bool writesStyleSheet;        // one style sheet per run that the pages link to
+    bool offersFeed;              // the pages link the feed and give each item's event in the items' time zone
+    bool prunesByDefault;         // an earlier run's stale files are removed unless the user says otherwise
+    bool previewIsPageAlone;      // the preview is the page as published, with no notes after it
+    bool sampleHtmlGivesWay;      // the sample pre/post HTML (an old-style document) gives way to the
+                                  // format's own title and footer
+    int32_t mostItemsOnADay;      // a day with more items has no page (the page counts rows in 16 bits); 0: no limit
+};
+
+inline constexpr std::array<PageFormatTraits, 2> kPageFormatTraits{{
+    {PageFormat::Classic, false, false, false, false, false, false, kMostItemsOnADay},
+    {PageFormat::Html5, true, true, true, true, true, true, 0},
+}};
+
+constexpr const PageFormatTraits& TraitsOf(PageFormat format) noexcept {
+    for (const PageFormatTraits& row : kPageFormatTraits)
+        if (row.format == format) return row;
+    return kPageFormatTraits.front();
+}
 
 /// The first day of the week: the numbers of the component interface's FirstDayOfWeek property,
 /// which the calendar and the settings hold as a plain number.

@@ -12,15 +12,12 @@
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/ScheduleFormat.h"
+#include "VellWebObjects/schedule/ScheduleLimits.h"
 
 namespace vell {
 
-/// A run visits at most this many days; items later than that get no page.
-inline constexpr int kRunDayLimit = 5000;
 /// The last day a run that starts on first visits.
 inline DATE LastVisitedDay(DATE first) { return AddDays(DateOnly(first), kRunDayLimit - 1); }
-/// A classic day page counts its rows in 16 bits: a day with more items stops the run with error 6.
-inline constexpr int kMostItemsOnADay = 32766;
 
 /// What a finding is about, so that a check can tell the findings that a different choice of how to
 /// read the file would remove.
