@@ -26,22 +26,22 @@ vell::DATE FuzzedDate(FuzzedDataProvider& in, vell::DATE base) {
 }
 
 void SetFuzzedSettings(FuzzedDataProvider& in, vell::VellDaywheel& wheel, vell::DATE base) {
-    wheel.SetHTMLPrefix(in.ConsumeRandomLengthString(24));
-    wheel.SetHeadingTextColor(in.ConsumeRandomLengthString(16));
-    wheel.SetHeadingBackgroundColor(in.ConsumeRandomLengthString(16));
-    wheel.SetBackGroundColor(in.ConsumeRandomLengthString(16));
-    wheel.SetBackgroundURL(in.ConsumeRandomLengthString(32));
-    wheel.SetCalColor(in.ConsumeRandomLengthString(16));
-    wheel.SetShadeColor(in.ConsumeRandomLengthString(16));
-    wheel.SetPreCalHTML(in.ConsumeRandomLengthString(128));
-    wheel.SetPostCalHTML(in.ConsumeRandomLengthString(128));
-    wheel.SetAddBreaksBefore(in.ConsumeBool());
-    wheel.SetAddBreaksAfter(in.ConsumeBool());
-    wheel.SetGenerateAllDays(in.ConsumeBool());
+    wheel.Set("HTMLPrefix", in.ConsumeRandomLengthString(24));
+    wheel.Set("HeadingTextColor", in.ConsumeRandomLengthString(16));
+    wheel.Set("HeadingBackgroundColor", in.ConsumeRandomLengthString(16));
+    wheel.Set("BackGroundColor", in.ConsumeRandomLengthString(16));
+    wheel.Set("BackgroundURL", in.ConsumeRandomLengthString(32));
+    wheel.Set("CalColor", in.ConsumeRandomLengthString(16));
+    wheel.Set("ShadeColor", in.ConsumeRandomLengthString(16));
+    wheel.Set("PreCalHTML", in.ConsumeRandomLengthString(128));
+    wheel.Set("PostCalHTML", in.ConsumeRandomLengthString(128));
+    wheel.Set("AddBreaksBefore", in.ConsumeBool());
+    wheel.Set("AddBreaksAfter", in.ConsumeBool());
+    wheel.Set("GenerateAllDays", in.ConsumeBool());
     const int kind = in.ConsumeIntegralInRange(0, 4);  // 4: any serial at all
-    wheel.SetGenerationType(vell::DATE(kind < 4 ? kind : in.ConsumeFloatingPoint<double>()));
-    wheel.SetGenerationStartDate(FuzzedDate(in, base));
-    wheel.SetGenerationEndDate(FuzzedDate(in, base));
+    wheel.Set("GenerationType", vell::DATE(kind < 4 ? kind : in.ConsumeFloatingPoint<double>()));
+    wheel.Set("GenerationStartDate", FuzzedDate(in, base));
+    wheel.Set("GenerationEndDate", FuzzedDate(in, base));
 }
 
 std::string FuzzedScheduleFile(FuzzedDataProvider& in, vell::DATE base) {
@@ -61,17 +61,15 @@ void LoadScheduleFile(vell::VellDaywheel& wheel, const std::string& csv) {
     const int fd = ::memfd_create("schedule", MFD_CLOEXEC);
     Check(fd >= 0, "an in-memory file");
     Check(::write(fd, csv.data(), csv.size()) == static_cast<ssize_t>(csv.size()), "the schedule written");
-    wheel.SetSpreadsheetFileName("/proc/self/fd/" + std::to_string(fd));
+    wheel.Set("SpreadsheetFileName", "/proc/self/fd/" + std::to_string(fd));
     ::close(fd);
 }
 
 /// The days' html5 pages, with CSS colours (fuzzed colour texts are mostly refused by this format).
 void WriteHtml5Pages(vell::VellDaywheel& wheel, const std::vector<vell::DATE>& days) {
-    wheel.SetPageFormat(vell::PageFormat::Html5);
-    for (auto setColour : {&vell::VellDaywheel::SetHeadingTextColor, &vell::VellDaywheel::SetHeadingBackgroundColor,
-                           &vell::VellDaywheel::SetBackGroundColor, &vell::VellDaywheel::SetCalColor,
-                           &vell::VellDaywheel::SetShadeColor})
-        (wheel.*setColour)("#abc");
+    wheel.Set("PageFormat", vell::PageFormat::Html5);
+    for (const char* colour : {"HeadingTextColor", "HeadingBackgroundColor", "BackGroundColor", "CalColor", "ShadeColor"})
+        wheel.Set(colour, "#abc");
     for (const vell::DATE day : days) {
         try {
             const std::string page = wheel.GetHTML(day);

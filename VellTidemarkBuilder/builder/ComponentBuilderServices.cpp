@@ -1,13 +1,13 @@
-// Builder services over the component layer: calendar objects created by class identity and
-// called through _VellDaywheel's function table (early binding), the schedule and page formats
-// through _VellDaywheel2's, the page file names through _VellDaywheel3's, the start page through
-// _VellDaywheel4's, the items' time zone through _VellDaywheel5's.
+// Builder services over the component layer: calendar objects created by class identity, their
+// settings put by name (INamedValues), their pages and queries through the numbered interfaces'
+// function tables (early binding).
 #include <memory>
 #include <string>
 
 #include "VellTidemarkBuilder/builder/HostBuilderServices.h"
 #include "VellWebObjects/automation/include/VellWebObjects_i.h"
 #include "VellWebObjects/calendar/PageFileName.h"
+#include "VellWebObjects/calendar/SettingsTable.h"
 #include "errors/AutomationError.h"
 #include "platform/Creation.h"
 #include "platform/Strings.h"
@@ -19,11 +19,20 @@ namespace {
 using platform::Bstr;
 using platform::BSTR;
 using platform::CheckResult;
-using platform::ToVariantBool;
 using platform::VARIANT_BOOL;
 
 AutomationError NotOnThisInterface(const std::string& property) {
     return {errnum::NotSupported, "Object doesn't support this property or method: " + property};
+}
+
+/// A value as the variant a component takes.
+platform::Variant VariantOf(const NamedValue& value) {
+    switch (TypeOfValue(value)) {
+        case ValueType::Boolean: return platform::Variant::Bool(std::get<bool>(value));
+        case ValueType::Number: return platform::Variant::Int32(std::get<int32_t>(value));
+        case ValueType::Date: return platform::Variant::Date(std::get<DATE>(value).Serial());
+        default: return platform::Variant::String(std::get<std::string>(value));
+    }
 }
 
 /// Every failure result becomes an AutomationError with the server's number and description.
@@ -31,41 +40,22 @@ class ComponentCalendar final : public CalendarPort {
 public:
     ComponentCalendar()
         : wheel_(platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel)),
+          named_(wheel_.query<VellWebObjects::INamedValues>()),
           format_(wheel_.query<VellWebObjects::_VellDaywheel2>()),
           names_(wheel_.query<VellWebObjects::_VellDaywheel3>()),
-          site_(wheel_.query<VellWebObjects::_VellDaywheel4>()),
-          zone_(wheel_.query<VellWebObjects::_VellDaywheel5>()) {}
+          site_(wheel_.query<VellWebObjects::_VellDaywheel4>()) {}
 
-    void SetHTMLPrefix(const std::string& value) override { CheckResult(wheel_->put_HTMLPrefix(Bstr(value).get())); }
-    void SetGenerationStartDate(DATE value) override { CheckResult(wheel_->put_GenerationStartDate(value.Serial())); }
-    void SetGenerationEndDate(DATE value) override { CheckResult(wheel_->put_GenerationEndDate(value.Serial())); }
-    void SetGenerateAllDays(bool value) override { CheckResult(wheel_->put_GenerateAllDays(ToVariantBool(value))); }
-    void SetGenerationType(DATE value) override { CheckResult(wheel_->put_GenerationType(value.Serial())); }
-    void SetPreCalHTML(const std::string& value) override { CheckResult(wheel_->put_PreCalHTML(Bstr(value).get())); }
-    void SetPostCalHTML(const std::string& value) override { CheckResult(wheel_->put_PostCalHTML(Bstr(value).get())); }
-    void SetAddBreaksAfter(bool value) override { CheckResult(wheel_->put_AddBreaksAfter(ToVariantBool(value))); }
-    void SetAddBreaksBefore(bool value) override { CheckResult(wheel_->put_AddBreaksBefore(ToVariantBool(value))); }
-    void SetDateOrder(DateOrder value) override {
-        CheckResult(Format("DateOrder").put_DateOrder(static_cast<int32_t>(value)));
+    /// Only the values that differ from a fresh calendar's are put, so a module that lacks a
+    /// setting still writes what it knows; the schedule file goes last, always: it reads the file.
+    void Configure(const CalendarSettings& settings) override {
+        const CalendarSettings fresh;
+        for (const SettingRow& row : kCalendarSettings)
+            if (row.effect != SettingEffect::LoadsSchedule && row.get(settings) != row.get(fresh))
+                Put(row.name, row.get(settings));
+        for (const SettingRow& row : kCalendarSettings)
+            if (row.effect == SettingEffect::LoadsSchedule) Put(row.name, row.get(settings));
     }
-    void SetFieldSeparator(FieldSeparator value) override {
-        CheckResult(Format("FieldSeparator").put_FieldSeparator(static_cast<int32_t>(value)));
-    }
-    void SetHeaderLine(bool value) override { CheckResult(Format("HeaderLine").put_HeaderLine(ToVariantBool(value))); }
-    void SetPageFormat(PageFormat value) override {
-        CheckResult(Format("PageFormat").put_PageFormat(static_cast<int32_t>(value)));
-    }
-    void SetLocale(const std::string& value) override { CheckResult(Format("Locale").put_Locale(Bstr(value).get())); }
-    void SetFirstDayOfWeek(int32_t value) override { CheckResult(Format("FirstDayOfWeek").put_FirstDayOfWeek(value)); }
-    void SetSiteTitle(const std::string& value) override {
-        CheckResult(Format("SiteTitle").put_SiteTitle(Bstr(value).get()));
-    }
-    void SetUpcomingDays(int32_t value) override { CheckResult(Site("UpcomingDays").put_UpcomingDays(value)); }
-    void SetUpcomingFrom(DATE value) override { CheckResult(Site("UpcomingFrom").put_UpcomingFrom(value.Serial())); }
-    void SetFeedFileName(const std::string& value) override {
-        CheckResult(Site("FeedFileName").put_FeedFileName(Bstr(value).get()));
-    }
-    void SetSiteUrl(const std::string& value) override { CheckResult(Site("SiteUrl").put_SiteUrl(Bstr(value).get())); }
+    void CheckSetting(std::string_view name, const NamedValue& value) override { Put(name, value); }
     std::string StartPageFileName() override {
         Bstr name;
         CheckResult(Site("StartPageFileName").get_StartPageFileName(name.put()));
@@ -76,9 +66,6 @@ public:
         CheckResult(Site("GetStartPage").GetStartPage(page.put()));
         const std::string_view text = page.view();
         return PageHTML(text, page.Detach(), [](void* s) noexcept { SysFreeString(static_cast<BSTR>(s)); });
-    }
-    void SetTimeZone(const std::string& value) override {
-        CheckResult(Zone("TimeZone").put_TimeZone(Bstr(value).get()));
     }
     /// A module without _VellDaywheel3 names its pages by the same rule, under the prefix it holds.
     std::string PageFileName(DATE day) override {
@@ -99,12 +86,6 @@ public:
         Bstr text;
         CheckResult(Format("StyleSheetText").get_StyleSheetText(text.put()));
         return text.str();
-    }
-    void SetSheetName(const std::string& value) override {
-        CheckResult(Format("SheetName").put_SheetName(Bstr(value).get()));
-    }
-    void SetSpreadsheetFileName(const std::string& value) override {
-        CheckResult(wheel_->put_SpreadsheetFileName(Bstr(value).get()));
     }
     DATE GetFirstDateOnSpreadsheet() override {
         platform::DATE result = 0;
@@ -158,32 +139,49 @@ private:
         return {DATE(start), DATE(end), description.str()};
     }
 
-    // A module without the extended interface refuses a file written otherwise, or a page format
-    // other than the classic one, rather than going on the default way.
+    // A module without the extended interface has no style sheet to give.
     VellWebObjects::_VellDaywheel2& Format(const std::string& property) const {
         if (!format_) throw NotOnThisInterface(property);
         return *format_.get();
     }
 
-    // A module without the start page refuses the html5 site's settings: its pages would link to a
-    // start page it cannot write.
+    // A module without the start page cannot write the html5 site's.
     VellWebObjects::_VellDaywheel4& Site(const std::string& property) const {
         if (!site_) throw NotOnThisInterface(property);
         return *site_.get();
     }
 
-    // A module without the zone refuses it rather than writing floating times into the one-event
-    // files of a site whose feed is in that zone.
-    VellWebObjects::_VellDaywheel5& Zone(const std::string& property) const {
-        if (!zone_) throw NotOnThisInterface(property);
-        return *zone_.get();
+    /// Through INamedValues; a module older than it is asked by name through IDispatch, which
+    /// answers 438 for a setting it does not know, as INamedValues does.
+    void Put(std::string_view name, const NamedValue& value) {
+        Bstr text(name);
+        platform::Variant variant = VariantOf(value);
+        if (named_) {
+            CheckResult(named_->PutValue(text.get(), variant.get()));
+            return;
+        }
+        const char* names[] = {text.get()};
+        platform::DISPID id = platform::DISPID_UNKNOWN;
+        if (platform::Failed(wheel_->GetIDsOfNames({}, names, 1, 0, &id))) throw NotOnThisInterface(std::string(name));
+        platform::DISPID putId = platform::DISPID_PROPERTYPUT;
+        platform::DISPPARAMS params{variant.get(), &putId, 1, 1};
+        platform::EXCEPINFO exception{};
+        const platform::HRESULT hr =
+            wheel_->Invoke(id, {}, 0, platform::DISPATCH_PROPERTYPUT, &params, nullptr, &exception, nullptr);
+        const std::string description = exception.description ? exception.description : "";
+        SysFreeString(exception.source);
+        SysFreeString(exception.description);
+        SysFreeString(exception.helpFile);
+        if (platform::Failed(hr))
+            throw AutomationError(platform::ErrorNumberFromResult(exception.scode ? exception.scode : hr),
+                                  description.empty() ? platform::DescribeResult(hr) : description);
     }
 
     platform::ComPtr<VellWebObjects::_VellDaywheel> wheel_;
+    platform::ComPtr<VellWebObjects::INamedValues> named_;     // the same object; null from an older module
     platform::ComPtr<VellWebObjects::_VellDaywheel2> format_;  // the same object; null from an older module
     platform::ComPtr<VellWebObjects::_VellDaywheel3> names_;   // the same object; null from an older module
     platform::ComPtr<VellWebObjects::_VellDaywheel4> site_;    // the same object; null from an older module
-    platform::ComPtr<VellWebObjects::_VellDaywheel5> zone_;    // the same object; null from an older module
 };
 
 }  // namespace

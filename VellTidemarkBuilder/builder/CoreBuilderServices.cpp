@@ -11,34 +11,8 @@ class CoreCalendar final : public CalendarPort {
 public:
     CoreCalendar() : calendar_(automation::HostMessageBox()) {}
 
-    void SetHTMLPrefix(const std::string& value) override { calendar_.SetHTMLPrefix(value); }
-    void SetGenerationStartDate(DATE value) override { calendar_.SetGenerationStartDate(value); }
-    void SetGenerationEndDate(DATE value) override { calendar_.SetGenerationEndDate(value); }
-    void SetGenerateAllDays(bool value) override { calendar_.SetGenerateAllDays(value); }
-    void SetGenerationType(DATE value) override { calendar_.SetGenerationType(value); }
-    void SetPreCalHTML(const std::string& value) override { calendar_.SetPreCalHTML(value); }
-    void SetPostCalHTML(const std::string& value) override { calendar_.SetPostCalHTML(value); }
-    void SetAddBreaksAfter(bool value) override { calendar_.SetAddBreaksAfter(value); }
-    void SetAddBreaksBefore(bool value) override { calendar_.SetAddBreaksBefore(value); }
-    void SetDateOrder(DateOrder value) override { calendar_.SetDateOrder(value); }
-    void SetFieldSeparator(FieldSeparator value) override { calendar_.SetFieldSeparator(value); }
-    void SetHeaderLine(bool value) override { calendar_.SetHeaderLine(value); }
-    void SetPageFormat(PageFormat value) override { calendar_.SetPageFormat(value); }
-    void SetLocale(const std::string& value) override { calendar_.SetLocale(value); }
-    void SetFirstDayOfWeek(int32_t value) override { calendar_.SetFirstDayOfWeek(value); }
-    void SetSiteTitle(const std::string& value) override { calendar_.SetSiteTitle(value); }
-    void SetUpcomingDays(int32_t value) override { calendar_.SetUpcomingDays(value); }
-    void SetUpcomingFrom(DATE value) override { calendar_.SetUpcomingFrom(value); }
-    void SetFeedFileName(const std::string& value) override { calendar_.SetFeedFileName(value); }
-    void SetSiteUrl(const std::string& value) override { calendar_.SetSiteUrl(value); }
-    std::string StartPageFileName() override { return calendar_.StartPageFileName(); }
-    PageHTML GetStartPage() override { return calendar_.GetStartPage(); }
-    void SetTimeZone(const std::string& value) override { calendar_.SetTimeZone(value); }
-    std::string StyleSheetFileName() override { return calendar_.StyleSheetFileName(); }
-    std::string PageFileName(DATE day) override { return calendar_.PageFileName(day); }
-    std::string StyleSheetText() override { return calendar_.StyleSheetText(); }
-    void SetSheetName(const std::string& value) override { calendar_.SetSheetName(value); }
-    void SetSpreadsheetFileName(const std::string& value) override { calendar_.SetSpreadsheetFileName(value); }
+    void Configure(const CalendarSettings& settings) override { calendar_.Configure(settings); }
+    void CheckSetting(std::string_view name, const NamedValue& value) override { calendar_.Set(name, value); }
     DATE GetFirstDateOnSpreadsheet() override { return calendar_.GetFirstDateOnSpreadsheet(); }
     DATE GetLastDateOnSpreadsheet() override { return calendar_.GetLastDateOnSpreadsheet(); }
     std::vector<ScheduleItem> ScheduleItems() override {
@@ -50,7 +24,12 @@ public:
         return items;
     }
     bool IsThereRefPage(DATE& dtShow) override { return calendar_.IsThereRefPage(dtShow); }
+    std::string PageFileName(DATE day) override { return calendar_.PageFileName(day); }
     PageHTML GetHTML(DATE& dtShow) override { return calendar_.GetHTML(dtShow); }
+    std::string StartPageFileName() override { return calendar_.StartPageFileName(); }
+    PageHTML GetStartPage() override { return calendar_.GetStartPage(); }
+    std::string StyleSheetFileName() override { return calendar_.StyleSheetFileName(); }
+    std::string StyleSheetText() override { return calendar_.StyleSheetText(); }
 
 private:
     VellDaywheel calendar_;

@@ -21,15 +21,6 @@ std::string ReadUserFile(const std::string& path) {
 
 }  // namespace
 
-void PageFormatSettings::ApplyTo(CalendarPort& calendar) const {
-    if (format == PageFormat::Classic) return;
-    calendar.SetPageFormat(format);
-    if (!locale.empty()) calendar.SetLocale(locale);
-    calendar.SetFirstDayOfWeek(firstDayOfWeek);
-    calendar.SetSiteTitle(siteTitle);
-    calendar.SetUpcomingDays(upcomingDays);
-}
-
 std::string PageFormatSettings::IncludeFor(const std::string& include, std::string_view sampleInclude) const {
     if (format == PageFormat::Html5 && include == sampleInclude) return {};
     return include;

@@ -30,10 +30,6 @@ struct PageFormatSettings {
 
     bool operator==(const PageFormatSettings&) const = default;
 
-    /// Sets the format on the calendar. For the classic format nothing is set, so a calendar
-    /// without these properties writes the classic pages as before.
-    void ApplyTo(CalendarPort& calendar) const;
-
     /// The pre- or post-calendar HTML the calendar gets. The sample HTML a run starts with is a whole
     /// old-style document, which would break an html5 page: there it gives way to the format's own
     /// site title and footer; anything the user wrote is passed as it is.

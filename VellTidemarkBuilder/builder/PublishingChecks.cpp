@@ -1,12 +1,11 @@
 #include "VellTidemarkBuilder/builder/PublishingChecks.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
 #include "VellTidemarkBuilder/builder/IcsFeed.h"
+#include "VellWebObjects/calendar/WebAddress.h"
 #include "errors/AutomationError.h"
 
 namespace vell {
@@ -19,7 +18,7 @@ std::optional<PublishingProblem> TimeZoneProblem(const std::string& zone) {
 std::optional<PublishingProblem> LanguageTagProblem(const std::string& tag, const CalendarFactory& createCalendar) {
     const std::unique_ptr<CalendarPort> calendar = createCalendar();  // a failure here is no verdict on the tag
     try {
-        calendar->SetLocale(tag);
+        calendar->CheckSetting("Locale", tag);
         return std::nullopt;
     } catch (const AutomationError& error) {
         // The calendar's reason ("unknown language", "unknown region"); a calendar that gives
@@ -37,21 +36,8 @@ std::optional<PublishingProblem> StyleSheetProblem(const std::string& path) {
 }
 
 std::optional<PublishingProblem> SiteUrlProblem(const std::string& url) {
-    const auto startsWith = [&url](std::string_view scheme) {
-        return url.size() > scheme.size() &&
-               std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
-                   return a == std::tolower(static_cast<unsigned char>(b));
-               });
-    };
-    const bool web = startsWith("https://") || startsWith("http://");
-    const bool host = web && url.find_first_not_of('/', url.find("//") + 2) != std::string::npos &&
-                      url[url.find("//") + 2] != '/';
-    const bool plain = std::none_of(url.begin(), url.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte <= ' ' || byte == 0x7F || c == '"' || c == '<' || c == '>' || c == '\\';
-    });
-    if (web && host && plain) return std::nullopt;
-    return PublishingProblem{PublishingField::SiteUrl, "not a web address starting with https:// or http://", "", url};
+    if (IsWebAddress(url)) return std::nullopt;
+    return PublishingProblem{PublishingField::SiteUrl, std::string(kNotAWebAddress), "", url};
 }
 
 std::vector<PublishingProblem> PublishingProblems(const PageFormatSettings& pages, const std::string& zone,

@@ -1,5 +1,5 @@
-// DaywheelObject: the creatable calendar object, _VellDaywheel5 (and so _VellDaywheel4, _VellDaywheel3,
-// _VellDaywheel2 and _VellDaywheel) over the core VellDaywheel.
+// DaywheelObject: the creatable calendar object over the core VellDaywheel: its numbered interfaces
+// (the newest extends every older one) and INamedValues, all made from the settings table.
 #pragma once
 
 #include <memory>
@@ -22,101 +22,78 @@ inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel4> =
 template <>
 inline constexpr const char* kInterfaceOutName<VellWebObjects::_VellDaywheel5> = "_VellDaywheel5**";
 
-class DaywheelObject : public Dual<DaywheelObject, VellWebObjects::_VellDaywheel5> {
+/// The newest numbered interface; late binding reaches its members and every setting by name.
+using NewestWheel = VellWebObjects::_VellDaywheel5;
+
+// Each setting of a numbered interface: its put and get, both forwarding to the settings table.
+#define VELL_SETTING_MEMBERS(Name, Type)                     \
+    HRESULT put_##Name(Type value) noexcept override;        \
+    HRESULT get_##Name(Type* result) noexcept override;
+
+class DaywheelObject : public Dual<DaywheelObject, NewestWheel, VellWebObjects::INamedValues> {
 public:
     DaywheelObject();
 
-    HRESULT put_AddBreaksAfter(VARIANT_BOOL value) noexcept override;
-    HRESULT get_AddBreaksAfter(VARIANT_BOOL* result) noexcept override;
-    HRESULT put_AddBreaksBefore(VARIANT_BOOL value) noexcept override;
-    HRESULT get_AddBreaksBefore(VARIANT_BOOL* result) noexcept override;
-    HRESULT put_PostCalHTML(BSTR value) noexcept override;
-    HRESULT get_PostCalHTML(BSTR* result) noexcept override;
-    HRESULT put_PreCalHTML(BSTR value) noexcept override;
-    HRESULT get_PreCalHTML(BSTR* result) noexcept override;
+    /// The interface's members, then the settings reached by name only.
+    static const MemberTable& LateBoundMembers() noexcept;
+
+    VELL_SETTING_MEMBERS(AddBreaksAfter, VARIANT_BOOL)
+    VELL_SETTING_MEMBERS(AddBreaksBefore, VARIANT_BOOL)
+    VELL_SETTING_MEMBERS(PostCalHTML, BSTR)
+    VELL_SETTING_MEMBERS(PreCalHTML, BSTR)
+    VELL_SETTING_MEMBERS(GenerationType, DATE)
+    VELL_SETTING_MEMBERS(GenerationEndDate, DATE)
+    VELL_SETTING_MEMBERS(GenerationStartDate, DATE)
+    VELL_SETTING_MEMBERS(GenerateAllDays, VARIANT_BOOL)
+    VELL_SETTING_MEMBERS(HTMLPrefix, BSTR)
+    VELL_SETTING_MEMBERS(HeadingTextColor, BSTR)
+    VELL_SETTING_MEMBERS(BackgroundURL, BSTR)
+    VELL_SETTING_MEMBERS(BackGroundColor, BSTR)
+    VELL_SETTING_MEMBERS(HeadingBackgroundColor, BSTR)
+    VELL_SETTING_MEMBERS(CalColor, BSTR)
+    VELL_SETTING_MEMBERS(ShadeColor, BSTR)
+    VELL_SETTING_MEMBERS(SpreadsheetFileName, BSTR)
+    VELL_SETTING_MEMBERS(DateOrder, int32_t)
+    VELL_SETTING_MEMBERS(FieldSeparator, int32_t)
+    VELL_SETTING_MEMBERS(HeaderLine, VARIANT_BOOL)
+    VELL_SETTING_MEMBERS(PageFormat, int32_t)
+    VELL_SETTING_MEMBERS(Locale, BSTR)
+    VELL_SETTING_MEMBERS(FirstDayOfWeek, int32_t)
+    VELL_SETTING_MEMBERS(StyleSheet, BSTR)
+    VELL_SETTING_MEMBERS(SiteTitle, BSTR)
+    VELL_SETTING_MEMBERS(SheetName, BSTR)
+    VELL_SETTING_MEMBERS(UpcomingDays, int32_t)
+    VELL_SETTING_MEMBERS(UpcomingFrom, DATE)
+    VELL_SETTING_MEMBERS(FeedFileName, BSTR)
+    VELL_SETTING_MEMBERS(SiteUrl, BSTR)
+    VELL_SETTING_MEMBERS(TimeZone, BSTR)
+
     HRESULT get_GetLastDateOnSpreadsheet(DATE* result) noexcept override;
     HRESULT get_GetFirstDateOnSpreadsheet(DATE* result) noexcept override;
-    HRESULT put_GenerationType(DATE value) noexcept override;
-    HRESULT get_GenerationType(DATE* result) noexcept override;
-    HRESULT put_GenerationEndDate(DATE value) noexcept override;
-    HRESULT get_GenerationEndDate(DATE* result) noexcept override;
-    HRESULT put_GenerationStartDate(DATE value) noexcept override;
-    HRESULT get_GenerationStartDate(DATE* result) noexcept override;
-    HRESULT put_GenerateAllDays(VARIANT_BOOL value) noexcept override;
-    HRESULT get_GenerateAllDays(VARIANT_BOOL* result) noexcept override;
-    HRESULT put_HTMLPrefix(BSTR value) noexcept override;
-    HRESULT get_HTMLPrefix(BSTR* result) noexcept override;
-    HRESULT put_HeadingTextColor(BSTR value) noexcept override;
-    HRESULT get_HeadingTextColor(BSTR* result) noexcept override;
-    HRESULT put_BackgroundURL(BSTR value) noexcept override;
-    HRESULT get_BackgroundURL(BSTR* result) noexcept override;
-    HRESULT put_BackGroundColor(BSTR value) noexcept override;
-    HRESULT get_BackGroundColor(BSTR* result) noexcept override;
-    HRESULT put_HeadingBackgroundColor(BSTR value) noexcept override;
-    HRESULT get_HeadingBackgroundColor(BSTR* result) noexcept override;
-    HRESULT put_CalColor(BSTR value) noexcept override;
-    HRESULT get_CalColor(BSTR* result) noexcept override;
-    HRESULT put_ShadeColor(BSTR value) noexcept override;
-    HRESULT get_ShadeColor(BSTR* result) noexcept override;
-    HRESULT put_SpreadsheetFileName(BSTR value) noexcept override;
-    HRESULT get_SpreadsheetFileName(BSTR* result) noexcept override;
     HRESULT get_ScheduleCollection(VellWebObjects::SchedObjectColl** result) noexcept override;
     HRESULT GetHTML(DATE* dtShow, BSTR* result) noexcept override;
     HRESULT IsThereRefPage(DATE* dtShow, VARIANT_BOOL* result) noexcept override;
-
-    HRESULT put_DateOrder(int32_t value) noexcept override;
-    HRESULT get_DateOrder(int32_t* result) noexcept override;
-    HRESULT put_FieldSeparator(int32_t value) noexcept override;
-    HRESULT get_FieldSeparator(int32_t* result) noexcept override;
-    HRESULT put_HeaderLine(VARIANT_BOOL value) noexcept override;
-    HRESULT get_HeaderLine(VARIANT_BOOL* result) noexcept override;
-    HRESULT put_PageFormat(int32_t value) noexcept override;
-    HRESULT get_PageFormat(int32_t* result) noexcept override;
-    HRESULT put_Locale(BSTR value) noexcept override;
-    HRESULT get_Locale(BSTR* result) noexcept override;
-    HRESULT put_FirstDayOfWeek(int32_t value) noexcept override;
-    HRESULT get_FirstDayOfWeek(int32_t* result) noexcept override;
-    HRESULT put_StyleSheet(BSTR value) noexcept override;
-    HRESULT get_StyleSheet(BSTR* result) noexcept override;
-    HRESULT put_SiteTitle(BSTR value) noexcept override;
-    HRESULT get_SiteTitle(BSTR* result) noexcept override;
     HRESULT get_StyleSheetFileName(BSTR* result) noexcept override;
     HRESULT get_StyleSheetText(BSTR* result) noexcept override;
-    HRESULT put_SheetName(BSTR value) noexcept override;
-    HRESULT get_SheetName(BSTR* result) noexcept override;
-
     HRESULT PageFileName(DATE day, BSTR* result) noexcept override;
-
-    HRESULT put_UpcomingDays(int32_t value) noexcept override;
-    HRESULT get_UpcomingDays(int32_t* result) noexcept override;
-    HRESULT put_UpcomingFrom(DATE value) noexcept override;
-    HRESULT get_UpcomingFrom(DATE* result) noexcept override;
-    HRESULT put_FeedFileName(BSTR value) noexcept override;
-    HRESULT get_FeedFileName(BSTR* result) noexcept override;
-    HRESULT put_SiteUrl(BSTR value) noexcept override;
-    HRESULT get_SiteUrl(BSTR* result) noexcept override;
     HRESULT get_StartPageFileName(BSTR* result) noexcept override;
     HRESULT GetStartPage(BSTR* result) noexcept override;
 
-    HRESULT put_TimeZone(BSTR value) noexcept override;
-    HRESULT get_TimeZone(BSTR* result) noexcept override;
+    HRESULT GetValue(BSTR name, VARIANT* result) noexcept override;
+    HRESULT PutValue(BSTR name, VARIANT* value) noexcept override;
+    HRESULT get_NameCount(int32_t* result) noexcept override;
+    HRESULT NameAt(int32_t index, BSTR* result) noexcept override;
 
 private:
-    using StringSetter = void (vell::VellDaywheel::*)(std::string);
-    using StringGetter = const std::string& (vell::VellDaywheel::*)() const;
-    using DateSetter = void (vell::VellDaywheel::*)(vell::DATE);
-    using DateGetter = vell::DATE (vell::VellDaywheel::*)() const;
-    using BoolSetter = void (vell::VellDaywheel::*)(bool);
-    using BoolGetter = bool (vell::VellDaywheel::*)() const;
-    HRESULT SetString(StringSetter set, BSTR value) noexcept;
-    HRESULT GetString(StringGetter get, BSTR* result) noexcept;
-    HRESULT SetDate(DateSetter set, DATE value) noexcept;
-    HRESULT GetDate(DateGetter get, DATE* result) noexcept;
-    HRESULT SetBool(BoolSetter set, VARIANT_BOOL value) noexcept;
-    HRESULT GetBool(BoolGetter get, VARIANT_BOOL* result) noexcept;
+    template <typename V>
+    HRESULT Put(const vell::SettingRow& row, V value) noexcept;
+    template <typename V>
+    HRESULT Get(const vell::SettingRow& row, V* result) noexcept;
 
     std::unique_ptr<vell::VellDaywheel> core_;
     ComPtr<CollectionObject> collection_;  // the one collection, released with the object
 };
+
+#undef VELL_SETTING_MEMBERS
 
 }  // namespace vell::automation

@@ -1,4 +1,5 @@
-// Dual<Derived, I>: implements<> plus IDispatch driven from I's member table.
+// Dual<Derived, I, Others...>: implements<> plus IDispatch driven from I's member table, or from
+// Derived::LateBoundMembers() when the object answers more names by late binding than I declares.
 #pragma once
 
 #include "VellWebObjects/automation/Implements.h"
@@ -6,8 +7,8 @@
 
 namespace vell::automation {
 
-template <typename Derived, typename I>
-class Dual : public implements<Derived, I> {
+template <typename Derived, typename I, typename... Others>
+class Dual : public implements<Derived, I, Others...> {
 public:
     HRESULT GetTypeInfoCount(uint32_t* count) noexcept override {
         if (!count) return E_POINTER;
@@ -19,12 +20,20 @@ public:
         return E_NOTIMPL;
     }
     HRESULT GetIDsOfNames(const GUID&, const char** names, uint32_t count, LCID, DISPID* dispids) noexcept override {
-        return automation::GetIDsOfNames(MembersOf<I>(), names, count, dispids);
+        return automation::GetIDsOfNames(LateBound(), names, count, dispids);
     }
     HRESULT Invoke(DISPID dispid, const GUID&, LCID, uint16_t flags, DISPPARAMS* params, VARIANT* result,
                    EXCEPINFO* exception, uint32_t* argErr) noexcept override {
         IDispatch* self = static_cast<I*>(this);
-        return automation::Invoke(MembersOf<I>(), self, dispid, flags, params, result, exception, argErr);
+        return automation::Invoke(LateBound(), self, dispid, flags, params, result, exception, argErr);
+    }
+
+private:
+    static const MemberTable& LateBound() noexcept {
+        if constexpr (requires { Derived::LateBoundMembers(); })
+            return Derived::LateBoundMembers();
+        else
+            return MembersOf<I>();
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "VellWebObjects/automation/Guard.h"
 #include "VellWebObjects/automation/Invokers.h"
+#include "VellWebObjects/automation/NamedValues.h"
 
 namespace vell::automation {
 
@@ -14,20 +15,24 @@ namespace {
 using Item = VellWebObjects::SchedObject;
 using Coll = VellWebObjects::SchedObjectColl;
 
-constexpr MemberName kIsDateOn{"IsDateOn", 0x60030003};
-constexpr MemberName kDescription{"Description", 0x68030002};
-constexpr MemberName kDateEnd{"DateEnd", 0x68030001};
-constexpr MemberName kDateStart{"DateStart", 0x68030000};
+/// A field's name, DISPID and help string, from its row.
+consteval MemberName Field(std::string_view name) {
+    const vell::FieldRow& row = vell::ItemFieldNamed(name);
+    return MemberName{row.name.data(), row.dispid, row.help.data()};
+}
 
-constexpr Member kItemMembers[] = {
+constexpr MemberName kIsDateOn{"IsDateOn", 0x60030003};
+
+constexpr std::array kItemMembers{
     Method<&Item::IsDateOn>(kIsDateOn, {"dtCompare"}),
-    Put<&Item::put_Description>(kDescription),
-    Get<&Item::get_Description>(kDescription),
-    Put<&Item::put_DateEnd>(kDateEnd),
-    Get<&Item::get_DateEnd>(kDateEnd),
-    Put<&Item::put_DateStart>(kDateStart),
-    Get<&Item::get_DateStart>(kDateStart),
+    Put<&Item::put_Description>(Field("Description")),
+    Get<&Item::get_Description>(Field("Description")),
+    Put<&Item::put_DateEnd>(Field("DateEnd")),
+    Get<&Item::get_DateEnd>(Field("DateEnd")),
+    Put<&Item::put_DateStart>(Field("DateStart")),
+    Get<&Item::get_DateStart>(Field("DateStart")),
 };
+constexpr auto kItemObjectMembers = Joined(kItemMembers, ByNameMembers<vell::kItemFields>());
 
 constexpr MemberName kAdd{"Add", 0x60030001};
 constexpr MemberName kItem{"Item", platform::DISPID_VALUE};
@@ -35,7 +40,7 @@ constexpr MemberName kCount{"Count", 0x68030000};
 constexpr MemberName kRemove{"Remove", 0x60030002};
 constexpr MemberName kNewEnum{"NewEnum", platform::DISPID_NEWENUM, "", true};
 
-constexpr Member kCollMembers[] = {
+constexpr std::array kCollMembers{
     Method<&Coll::Add>(kAdd, {"DateStart", "DateEnd", "Description", "sKey"}, 3),
     Get<&Coll::get_Item>(kItem, {"vntIndexKey"}),
     Get<&Coll::get_Count>(kCount),
@@ -48,6 +53,11 @@ constexpr Member kCollMembers[] = {
 template <>
 const MemberTable& MembersOf<Item>() noexcept {
     static constexpr MemberTable table{"SchedObject", kItemMembers};
+    return table;
+}
+
+const MemberTable& ItemObject::LateBoundMembers() noexcept {
+    static constexpr MemberTable table{"SchedObject", kItemObjectMembers};
     return table;
 }
 
@@ -73,22 +83,57 @@ HRESULT ItemObject::IsDateOn(DATE* dtCompare, VARIANT_BOOL* result) noexcept {
     return GuardResult(result, [&] { return ToVariantBool(item_->IsDateOn(vell::DATE(Require(dtCompare)))); });
 }
 HRESULT ItemObject::put_Description(BSTR value) noexcept {
-    return Guard([&] { item_->SetDescription(ToString(value)); });
+    return Guard([&] { Set(vell::ItemFieldNamed("Description"), ToString(value)); });
 }
 HRESULT ItemObject::get_Description(BSTR* result) noexcept {
-    return GuardResult(result, [&] { return Bstr(item_->Description()); });
+    return GuardResult(result, [&] { return Bstr(std::get<std::string>(Value(vell::ItemFieldNamed("Description")))); });
 }
 HRESULT ItemObject::put_DateEnd(DATE value) noexcept {
-    return Guard([&] { item_->SetDateEnd(vell::DATE(value)); });
+    return Guard([&] { Set(vell::ItemFieldNamed("DateEnd"), vell::DATE(value)); });
 }
 HRESULT ItemObject::get_DateEnd(DATE* result) noexcept {
-    return GuardResult(result, [&] { return item_->DateEnd().Serial(); });
+    return GuardResult(result, [&] { return std::get<vell::DATE>(Value(vell::ItemFieldNamed("DateEnd"))).Serial(); });
 }
 HRESULT ItemObject::put_DateStart(DATE value) noexcept {
-    return Guard([&] { item_->SetDateStart(vell::DATE(value)); });
+    return Guard([&] { Set(vell::ItemFieldNamed("DateStart"), vell::DATE(value)); });
 }
 HRESULT ItemObject::get_DateStart(DATE* result) noexcept {
-    return GuardResult(result, [&] { return item_->DateStart().Serial(); });
+    return GuardResult(result, [&] { return std::get<vell::DATE>(Value(vell::ItemFieldNamed("DateStart"))).Serial(); });
+}
+
+void ItemObject::Set(const vell::FieldRow& row, const vell::NamedValue& value) { row.set(*item_, value); }
+vell::NamedValue ItemObject::Value(const vell::FieldRow& row) const { return row.get(*item_); }
+
+HRESULT ItemObject::GetValue(BSTR name, VARIANT* result) noexcept {
+    if (!result) return ReportFailure(E_POINTER, kErrorSource, "Invalid pointer");
+    VariantInit(result);
+    return Guard([&] {
+        const std::string wanted = ToString(name);
+        const vell::FieldRow* row = vell::FindItemField(wanted);
+        if (!row) throw UnknownName(wanted);
+        *result = VariantOf(Value(*row)).Detach();
+    });
+}
+
+HRESULT ItemObject::PutValue(BSTR name, VARIANT* value) noexcept {
+    return Guard([&] {
+        const std::string wanted = ToString(name);
+        const vell::FieldRow* row = vell::FindItemField(wanted);
+        if (!row) throw UnknownName(wanted);
+        Set(*row, ValueOfVariant(Require(value), row->type));
+    });
+}
+
+HRESULT ItemObject::get_NameCount(int32_t* result) noexcept {
+    return GuardResult(result, [&] { return static_cast<int32_t>(vell::kItemFields.size()); });
+}
+
+HRESULT ItemObject::NameAt(int32_t index, BSTR* result) noexcept {
+    return GuardResult(result, [&] {
+        if (index < 0 || static_cast<size_t>(index) >= vell::kItemFields.size())
+            throw AutomationError::SubscriptOutOfRange();
+        return Bstr(std::string(vell::kItemFields[static_cast<size_t>(index)].name));
+    });
 }
 
 namespace {

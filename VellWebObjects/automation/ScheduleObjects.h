@@ -8,6 +8,7 @@
 
 #include "VellWebObjects/automation/Dual.h"
 #include "VellWebObjects/automation/include/VellWebObjects_i.h"
+#include "VellWebObjects/schedule/ItemFields.h"
 #include "VellWebObjects/schedule/SchedObjectColl.h"
 
 namespace vell::automation {
@@ -26,9 +27,13 @@ struct WrapperTable {
     std::unordered_map<const vell::SchedObject*, ItemObject*> byItem;
 };
 
-/// One schedule item; keeps the core item alive while a client holds it.
-class ItemObject : public Dual<ItemObject, VellWebObjects::SchedObject> {
+/// One schedule item; keeps the core item alive while a client holds it. Its fields are the rows of
+/// the item fields table, by the numbered interface and by name.
+class ItemObject : public Dual<ItemObject, VellWebObjects::SchedObject, VellWebObjects::INamedValues> {
 public:
+    /// The interface's members, then the fields reached by name only.
+    static const MemberTable& LateBoundMembers() noexcept;
+
     ItemObject(std::shared_ptr<vell::SchedObject> item, std::weak_ptr<WrapperTable> wrappers) noexcept
         : item_(std::move(item)), wrappers_(std::move(wrappers)) {}
     ~ItemObject();
@@ -44,9 +49,17 @@ public:
     HRESULT put_DateStart(DATE value) noexcept override;
     HRESULT get_DateStart(DATE* result) noexcept override;
 
+    HRESULT GetValue(BSTR name, VARIANT* result) noexcept override;
+    HRESULT PutValue(BSTR name, VARIANT* value) noexcept override;
+    HRESULT get_NameCount(int32_t* result) noexcept override;
+    HRESULT NameAt(int32_t index, BSTR* result) noexcept override;
+
     const std::shared_ptr<vell::SchedObject>& Core() const noexcept { return item_; }
 
 private:
+    void Set(const vell::FieldRow& row, const vell::NamedValue& value);
+    vell::NamedValue Value(const vell::FieldRow& row) const;
+
     std::shared_ptr<vell::SchedObject> item_;
     std::weak_ptr<WrapperTable> wrappers_;
 };

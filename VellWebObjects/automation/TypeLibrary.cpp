@@ -2,11 +2,34 @@
 
 #include <cstdio>
 
+#include "VellWebObjects/automation/DaywheelObject.h"
 #include "VellWebObjects/automation/include/VellWebObjects_i.h"
 
 namespace vell::automation {
 
 namespace {
+
+// The members the objects answer by name only: settings and fields added after the numbered
+// interfaces, described as dispatch interfaces of their own.
+constexpr GUID kWheelByNameId{0x6AC9BD3A, 0x78AC, 0x45F3, {0xA5, 0x12, 0x66, 0xBC, 0xA3, 0x43, 0x2A, 0x43}};
+constexpr GUID kItemByNameId{0xBD976FD1, 0x8C15, 0x41C0, {0xA8, 0xBC, 0xF2, 0xC0, 0x9E, 0x83, 0xFD, 0x85}};
+
+/// The rows of a late-bound table past those of the interface it starts with.
+MemberTable ByNameRows(const char* name, const MemberTable& all, const MemberTable& numbered) {
+    return {name, all.members.subspan(numbered.members.size())};
+}
+
+const MemberTable& WheelByNameMembers() {
+    static const MemberTable table = ByNameRows("_VellDaywheelByName", DaywheelObject::LateBoundMembers(),
+                                                MembersOf<NewestWheel>());
+    return table;
+}
+
+const MemberTable& ItemByNameMembers() {
+    static const MemberTable table =
+        ByNameRows("SchedObjectByName", ItemObject::LateBoundMembers(), MembersOf<VellWebObjects::SchedObject>());
+    return table;
+}
 
 constexpr EnumEntry kGenerateOptions[] = {
     {"SINGLE_DAY", VellWebObjects::SINGLE_DAY, "SINGLE_DAY"},
@@ -28,9 +51,14 @@ const InterfaceEntry kInterfaces[] = {
      &MembersOf<VellWebObjects::_VellDaywheel4>(), &MembersOf<VellWebObjects::_VellDaywheel3>()},
     {VellWebObjects::_VellDaywheel5::iid, "hidden, dual, nonextensible, oleautomation",
      &MembersOf<VellWebObjects::_VellDaywheel5>(), &MembersOf<VellWebObjects::_VellDaywheel4>()},
+    {VellWebObjects::INamedValues::iid, "oleautomation", &MembersOf<VellWebObjects::INamedValues>(), nullptr,
+     "IUnknown"},
+    {kWheelByNameId, "hidden", &WheelByNameMembers(), nullptr, nullptr},
+    {kItemByNameId, "hidden", &ItemByNameMembers(), nullptr, nullptr},
 };
 
-constexpr const char* kOtherInterfaces[] = {"_VellDaywheel2", "_VellDaywheel3", "_VellDaywheel4", "_VellDaywheel5"};
+constexpr const char* kOtherInterfaces[] = {"_VellDaywheel2", "_VellDaywheel3", "_VellDaywheel4", "_VellDaywheel5",
+                                            "INamedValues", "dispinterface _VellDaywheelByName"};
 
 const TypeLibraryInfo kLibrary{
     "VellWebObjects",
@@ -90,9 +118,13 @@ std::string Parameters(const Member& m) {
 void AppendInterface(std::string& out, const InterfaceEntry& entry, const TypeLibraryInfo& library) {
     char version[16];
     std::snprintf(version, sizeof version, "%u.%u", library.majorVersion, library.minorVersion);
-    const char* base = entry.base ? entry.base->interfaceName : "IDispatch";
+    const std::string head = entry.base       ? std::string("interface ") + entry.members->interfaceName + " : " +
+                                                    entry.base->interfaceName
+                             : entry.baseName ? std::string("interface ") + entry.members->interfaceName + " : " +
+                                                    entry.baseName
+                                              : std::string("dispinterface ") + entry.members->interfaceName;
     out += "    [\n      odl,\n      uuid(" + Uuid(entry.iid) + "),\n      version(" + version + "),\n      " +
-           entry.attributes + "\n    ]\n    interface " + entry.members->interfaceName + " : " + base + " {\n";
+           entry.attributes + "\n    ]\n    " + head + " {\n";
     const size_t inherited = entry.base ? entry.base->members.size() : 0;
     for (const Member& m : entry.members->members.subspan(inherited))
         out += "        [" + Attributes(m) + "]\n        HRESULT " + m.name + "(" + Parameters(m) + ");\n";
@@ -123,7 +155,8 @@ std::string TypeLibraryText(const TypeLibraryInfo& library) {
     for (const InterfaceEntry& entry : library.interfaces) AppendInterface(out, entry, library);
     out += "    [\n      uuid(" + Uuid(library.clsid) + ")\n    ]\n    coclass " + library.className +
            " {\n        [default] interface " + library.defaultInterface + ";\n";
-    for (const char* other : library.otherInterfaces) out += "        interface " + std::string(other) + ";\n";
+    for (const std::string other : library.otherInterfaces)
+        out += "        " + (other.starts_with("dispinterface ") ? other : "interface " + other) + ";\n";
     out += "    };\n};\n";
     return out;
 }

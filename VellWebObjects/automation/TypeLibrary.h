@@ -19,7 +19,9 @@ struct InterfaceEntry {
     GUID iid;
     const char* attributes;  // besides uuid and version: "hidden, dual, nonextensible, oleautomation"
     const MemberTable* members;
-    const MemberTable* base = nullptr;  // the interface this one extends (its rows come first); null: IDispatch
+    const MemberTable* base = nullptr;  // the interface this one extends (its rows come first)
+    const char* baseName = "IDispatch";  // without base: what it extends; null for a dispinterface,
+                                         // which lists the members an object answers by name only
 };
 
 struct VersionInformation {

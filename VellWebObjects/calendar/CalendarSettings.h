@@ -1,4 +1,5 @@
-// CalendarSettings: the stored property values of a calendar object, read by its page routines.
+// CalendarSettings: the stored property values of a calendar object, read by its page routines;
+// the initial values are a fresh calendar's. SettingsTable.h has a row for each.
 #pragma once
 
 #include <string>
@@ -17,12 +18,12 @@ struct CalendarSettings {
     DATE generationEndDate;
     bool generateAllDays = false;
     std::string htmlPrefix;
-    std::string headingTextColor;
+    std::string headingTextColor = "#FFFFFF";
     std::string backgroundURL;
-    std::string backGroundColor;
-    std::string headingBackgroundColor;
-    std::string calColor;
-    std::string shadeColor;
+    std::string backGroundColor = "#FFFFFF";
+    std::string headingBackgroundColor = "#000080";
+    std::string calColor = "#ffff80";
+    std::string shadeColor = "#CDEDFF";
     std::string preCalHTML;
     std::string postCalHTML;
     bool addBreaksBefore = true;
@@ -39,6 +40,8 @@ struct CalendarSettings {
     std::string feedFileName;   // the feed the pages offer to subscribe to; empty: no feed is written
     std::string siteUrl;        // the site's public address; empty when not given
     std::string timeZone;       // the items' zone, as the feed's; empty: floating local times
+
+    bool operator==(const CalendarSettings&) const = default;
 
     /// Exact serial equality: a GenerationType of 2.5 is no kind at all.
     bool IsGenerationType(GENERATEOPTIONS kind) const noexcept {

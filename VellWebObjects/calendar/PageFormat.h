@@ -27,6 +27,8 @@ static_assert(static_cast<int>(PageFormat::Classic) == 0 && static_cast<int>(Pag
 /// outside the calendar asks these, never which format it is, so a new format is a new row.
 struct PageFormatTraits {
     PageFormat format;
+    bool localised;               // the pages follow the language, first day of the week, site title and
+                                  // the start page's coming days
     bool writesStartPage;         // a start page (prefix + index.html) beside the day pages
     bool writesStyleSheet;        // one style sheet per run that the pages link to
     bool offersFeed;              // the pages link the feed and give each item's event in the items' time zone
@@ -38,8 +40,8 @@ struct PageFormatTraits {
 };
 
 inline constexpr std::array<PageFormatTraits, 2> kPageFormatTraits{{
-    {PageFormat::Classic, false, false, false, false, false, false, kMostItemsOnADay},
-    {PageFormat::Html5, true, true, true, true, true, true, 0},
+    {PageFormat::Classic, false, false, false, false, false, false, false, kMostItemsOnADay},
+    {PageFormat::Html5, true, true, true, true, true, true, true, 0},
 }};
 
 constexpr const PageFormatTraits& TraitsOf(PageFormat format) noexcept {

@@ -3,9 +3,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/calendar/PageFormat.h"
+#include "VellWebObjects/calendar/SettingsTable.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/MessageBoxService.h"
 #include "VellWebObjects/schedule/SchedObjectColl.h"
@@ -21,93 +24,35 @@ public:
     VellDaywheel(const VellDaywheel&) = delete;
     VellDaywheel& operator=(const VellDaywheel&) = delete;
 
-    // Properties, setter before getter. Setters marked "dirty" make the next page rebuild the month index.
-    void SetAddBreaksAfter(bool value);
-    bool AddBreaksAfter() const;
-    void SetAddBreaksBefore(bool value);
-    bool AddBreaksBefore() const;
-    void SetPostCalHTML(std::string value);
-    const std::string& PostCalHTML() const;
-    void SetPreCalHTML(std::string value);
-    const std::string& PreCalHTML() const;
+    /// Takes a value for the setting of the row (SettingsTable.h): checked (CheckSetting), stored,
+    /// then as the row says the next page rebuilds the month index, or the schedule file is read
+    /// (appending its items; problems are shown and recorded, never thrown).
+    void Set(const SettingRow& row, NamedValue value);
+    /// The same by name, in any case; a name no row has throws error 438.
+    void Set(std::string_view name, NamedValue value);
+    template <typename E>
+        requires std::is_enum_v<E>
+    void Set(std::string_view name, E value) {
+        Set(name, NamedValue(static_cast<int32_t>(value)));
+    }
+    /// The value of the setting named; error 438 for a name no row has.
+    NamedValue Get(std::string_view name) const;
+    /// Every setting at once: each value is checked first, and nothing is taken when one is
+    /// refused; then they are stored and the schedule file is read, last.
+    void Configure(const CalendarSettings& settings);
+    const CalendarSettings& Settings() const;
+
     DATE GetLastDateOnSpreadsheet() const;
     DATE GetFirstDateOnSpreadsheet() const;
-    void SetGenerationType(DATE value);  // dirty
-    DATE GenerationType() const;
-    void SetGenerationEndDate(DATE value);  // dirty
-    DATE GenerationEndDate() const;
-    void SetGenerationStartDate(DATE value);  // dirty
-    DATE GenerationStartDate() const;
-    void SetGenerateAllDays(bool value);  // dirty
-    bool GenerateAllDays() const;
-    void SetHTMLPrefix(std::string value);  // dirty
-    const std::string& HTMLPrefix() const;
-    void SetHeadingTextColor(std::string value);  // dirty
-    const std::string& HeadingTextColor() const;
-    void SetBackgroundURL(std::string value);  // dirty
-    const std::string& BackgroundURL() const;
-    void SetBackGroundColor(std::string value);  // dirty
-    const std::string& BackGroundColor() const;
-    void SetHeadingBackgroundColor(std::string value);  // dirty
-    const std::string& HeadingBackgroundColor() const;
-    void SetCalColor(std::string value);  // dirty
-    const std::string& CalColor() const;
-    void SetShadeColor(std::string value);  // dirty
-    const std::string& ShadeColor() const;
-    void SetPageFormat(vell::PageFormat value);  // dirty
-    vell::PageFormat PageFormat() const;
-    /// A BCP 47 tag ("en-US", "de-DE"); one that cannot be read as a tag throws error 5.
-    /// A tag LanguageTagFault refuses throws error 5 with the reason as its description.
-    void SetLocale(std::string value);  // dirty
-    const std::string& Locale() const;
-    /// 0 takes the locale's first day of the week; 1..7 are Sunday..Saturday; others throw error 5.
-    void SetFirstDayOfWeek(int32_t value);  // dirty
-    int32_t FirstDayOfWeek() const;
-    /// The style sheet file the html5 pages link to; empty means StyleSheetFileName()'s default.
-    void SetStyleSheet(std::string value);  // dirty
-    const std::string& StyleSheet() const;
-    /// The style sheet name in effect: StyleSheet(), or the prefix followed by "tidemark.css".
+    /// The style sheet name in effect: StyleSheet, or the prefix followed by "tidemark.css".
     std::string StyleSheetFileName() const;
-    /// Shown in every html5 page's title and default header; empty means "Calendar" in the page's language.
-    void SetSiteTitle(std::string value);  // dirty
-    const std::string& SiteTitle() const;
-    /// How many coming days with items the html5 start page lists (at most 100 items): 1..366; others throw error 5.
-    void SetUpcomingDays(int32_t value);  // dirty
-    int32_t UpcomingDays() const;
-    /// The day the start page's coming events and the pages' Today link start from: the run's day.
-    /// The time of day is ignored; 0 (the default) starts from the first day with items.
-    void SetUpcomingFrom(DATE value);  // dirty
-    DATE UpcomingFrom() const;
-    /// The calendar feed the html5 pages offer to subscribe to, a file beside them; empty: none.
-    void SetFeedFileName(std::string value);  // dirty
-    const std::string& FeedFileName() const;
-    /// The site's public address ("https://example.org/club/"); the start page's subscribe link is
-    /// absolute with it, and offered as webcal: too. Empty: links stay relative.
-    void SetSiteUrl(std::string value);  // dirty
-    const std::string& SiteUrl() const;
     /// The html5 start page's file name: HTMLPrefix() followed by "index.html".
     std::string StartPageFileName() const;
     /// The html5 start page. Throws error 5 for the classic format, which has none.
     std::string GetStartPage();
-    /// The zone of the items' times ("Europe/Berlin"), as the feed's: an html5 item's "Add to
-    /// calendar" event is in it. Empty (the default): floating local times.
-    void SetTimeZone(std::string value);  // dirty
-    const std::string& TimeZone() const;
     /// The html5 style sheet, with the colour properties in it, written once per run beside the pages.
     /// Throws error 5 when a colour property is not a CSS colour.
     std::string StyleSheetText() const;
-    // How the schedule file is written; they take effect when SpreadsheetFileName is next set.
-    void SetDateOrder(vell::DateOrder value);
-    vell::DateOrder DateOrder() const;
-    void SetFieldSeparator(vell::FieldSeparator value);
-    vell::FieldSeparator FieldSeparator() const;
-    void SetHeaderLine(bool value);
-    bool HeaderLine() const;
-    void SetSheetName(std::string value);
-    const std::string& SheetName() const;
-    /// Stores the name, marks dirty and appends the file's items (problems shown, never thrown).
-    void SetSpreadsheetFileName(std::string value);
-    const std::string& SpreadsheetFileName() const;
     /// The object's one collection, shared with the caller.
     std::shared_ptr<SchedObjectColl> ScheduleCollection() const;
 

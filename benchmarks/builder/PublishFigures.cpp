@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "VellTidemarkBuilder/builder/ConfigureCalendar.h"
 #include "VellTidemarkBuilder/builder/CalendarPort.h"
 #include "VellTidemarkBuilder/builder/DefaultIncludes.h"
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
@@ -110,19 +111,14 @@ namespace {
 /// Configures a core calendar as a generation run with all days of the user range does.
 std::unique_ptr<CalendarPort> RunCalendar(const fs::path& schedule, const std::string& format) {
     std::unique_ptr<CalendarPort> calendar = CoreBuilderServices().createCalendar();
-    PageFormatSettings pageFormat;
-    if (format == "html5") pageFormat.format = PageFormat::Html5;
-    calendar->SetHTMLPrefix("");
-    calendar->SetGenerationStartDate(Days().first);
-    calendar->SetGenerationEndDate(Days().last);
-    calendar->SetGenerateAllDays(true);
-    calendar->SetGenerationType(DATE(USER_RANGE));
-    calendar->SetPreCalHTML(pageFormat.IncludeFor(kDefaultPreInclude, kDefaultPreInclude));
-    calendar->SetPostCalHTML(pageFormat.IncludeFor(kDefaultPostInclude, kDefaultPostInclude));
-    calendar->SetAddBreaksAfter(true);
-    calendar->SetAddBreaksBefore(true);
-    pageFormat.ApplyTo(*calendar);
-    calendar->SetSpreadsheetFileName(schedule.string());
+    RunSettings settings;
+    if (format == "html5") settings.pageFormat.format = PageFormat::Html5;
+    settings.mdtStartDate = Days().first;
+    settings.mdtEndDate = Days().last;
+    settings.mbGenerateAllDays = true;
+    settings.mnGenerateOption = USER_RANGE;
+    settings.msSpreadsheetFile = schedule.string();
+    Configure(*calendar, settings, CalendarPurpose::Generation);
     return calendar;
 }
 

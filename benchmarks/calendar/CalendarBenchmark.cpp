@@ -39,11 +39,11 @@ void FillFull(vell::SchedObjectColl& items) {
 void PagePerIteration(benchmark::State& state, bool full) {
     vell::SilentMessages messages;
     vell::VellDaywheel calendar(messages);
-    calendar.SetGenerationType(DATE{vell::USER_RANGE});
-    calendar.SetGenerationStartDate(kFirst);
-    calendar.SetGenerationEndDate(kLast);
-    calendar.SetGenerateAllDays(state.range(0) != 0);
-    calendar.SetPageFormat(static_cast<vell::PageFormat>(state.range(1)));
+    calendar.Set("GenerationType", DATE{vell::USER_RANGE});
+    calendar.Set("GenerationStartDate", kFirst);
+    calendar.Set("GenerationEndDate", kLast);
+    calendar.Set("GenerateAllDays", state.range(0) != 0);
+    calendar.Set("PageFormat", static_cast<vell::PageFormat>(state.range(1)));
     full ? FillFull(*calendar.ScheduleCollection()) : FillOnePerMonth(*calendar.ScheduleCollection());
     std::vector<DATE> pageDays;  // the days a generation run writes
     for (int32_t d = kFirst.DayNumber(); d <= kLast.DayNumber(); ++d)

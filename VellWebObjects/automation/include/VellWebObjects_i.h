@@ -172,13 +172,31 @@ struct _VellDaywheel4 : _VellDaywheel3 {
 };
 
 /// _VellDaywheel4 extended with the zone of the items' times ("Europe/Berlin"), as the feed's: an
-/// html5 item's "Add to calendar" event is in it. Empty (the default): floating local times. Any
-/// text is kept; a zone the calendar library does not know fails the html5 page with error 5.
+/// html5 item's "Add to calendar" event is in it. Empty (the default): floating local times. A
+/// zone the calendar library does not know is refused with error 5.
 struct _VellDaywheel5 : _VellDaywheel4 {
     static constexpr GUID iid{0x3F897C04, 0x89E6, 0x4613, {0x92, 0x3F, 0xF9, 0xB7, 0x1E, 0x74, 0xE9, 0xD0}};
     using Base = _VellDaywheel4;
     virtual HRESULT put_TimeZone(BSTR value) noexcept = 0;  // 0x68030023
     virtual HRESULT get_TimeZone(BSTR* result) noexcept = 0;
+};
+
+/// Values reached by name: every setting of the calendar object and what it reports (its load's
+/// problems), every field of a schedule item; those of the interfaces above and each one added
+/// since, which no numbered interface carries. A client that binds early uses this one interface
+/// for all of them; scripting clients reach the same names through IDispatch. A name the object
+/// does not know fails with error 438, as it does on an older module.
+struct INamedValues : IUnknown {
+    static constexpr GUID iid{0xA350AE39, 0xC05E, 0x44D7, {0xAA, 0x4C, 0xBC, 0xE1, 0x17, 0xC4, 0xE6, 0xD7}};
+    using Base = IUnknown;
+    /// The value, as a variant of its type (BSTR, VARIANT_BOOL, long, DATE, or an object).
+    virtual HRESULT GetValue(BSTR name, VARIANT* result) noexcept = 0;
+    /// Takes the value, converted to the type of the name (error 13 when it cannot be) and checked
+    /// (error 5, with the reason); a value that is only reported fails with error 438.
+    virtual HRESULT PutValue(BSTR name, VARIANT* value) noexcept = 0;
+    /// How many names the object knows, and the name at a position from 0 (error 9 past the end).
+    virtual HRESULT get_NameCount(int32_t* result) noexcept = 0;
+    virtual HRESULT NameAt(int32_t index, BSTR* result) noexcept = 0;
 };
 
 }  // namespace VellWebObjects

@@ -21,44 +21,23 @@ namespace vell::test {
 namespace {
 
 std::string Text(DATE day) { return FormatDate(day, "yyyymmdd"); }
-std::string Text(bool value) { return value ? "True" : "False"; }
 
 class FakeCalendar final : public CalendarPort {
 public:
     explicit FakeCalendar(std::shared_ptr<FakeCalendarState> state) : state_(std::move(state)) { ++state_->created; }
     ~FakeCalendar() override { ++state_->released; }
 
-    void SetHTMLPrefix(const std::string& value) override {
-        prefix_ = value;
-        Log("SetHTMLPrefix", value);
+    void Configure(const CalendarSettings& settings) override {
+        prefix_ = settings.htmlPrefix;
+        state_->configured.push_back(settings);
+        Log("Configure", settings.spreadsheetFileName);
     }
-    void SetGenerationStartDate(DATE value) override { Log("SetGenerationStartDate", Stamp(value)); }
-    void SetGenerationEndDate(DATE value) override { Log("SetGenerationEndDate", Stamp(value)); }
-    void SetGenerateAllDays(bool value) override { Log("SetGenerateAllDays", Text(value)); }
-    void SetGenerationType(DATE value) override { Log("SetGenerationType", std::to_string(value.Serial())); }
-    void SetPreCalHTML(const std::string& value) override { Log("SetPreCalHTML", value); }
-    void SetPostCalHTML(const std::string& value) override { Log("SetPostCalHTML", value); }
-    void SetAddBreaksAfter(bool value) override { Log("SetAddBreaksAfter", Text(value)); }
-    void SetAddBreaksBefore(bool value) override { Log("SetAddBreaksBefore", Text(value)); }
-    void SetDateOrder(DateOrder value) override { Log("SetDateOrder", std::to_string(static_cast<int>(value))); }
-    void SetFieldSeparator(FieldSeparator value) override {
-        Log("SetFieldSeparator", std::to_string(static_cast<int>(value)));
-    }
-    void SetHeaderLine(bool value) override { Log("SetHeaderLine", Text(value)); }
-    void SetPageFormat(PageFormat value) override { Log("SetPageFormat", std::to_string(static_cast<int>(value))); }
-    void SetLocale(const std::string& value) override { Log("SetLocale", value); }
-    void SetFirstDayOfWeek(int32_t value) override { Log("SetFirstDayOfWeek", std::to_string(value)); }
-    void SetSiteTitle(const std::string& value) override { Log("SetSiteTitle", value); }
-    void SetUpcomingDays(int32_t value) override { Log("SetUpcomingDays", std::to_string(value)); }
-    void SetUpcomingFrom(DATE) override { Log("SetUpcomingFrom", "today"); }  // the run's day varies
-    void SetFeedFileName(const std::string& value) override { Log("SetFeedFileName", value); }
-    void SetSiteUrl(const std::string& value) override { Log("SetSiteUrl", value); }
+    void CheckSetting(std::string_view name, const NamedValue&) override { Log("CheckSetting", std::string(name)); }
     std::string StartPageFileName() override { return prefix_ + "index.html"; }
     PageHTML GetStartPage() override {
         Log("GetStartPage", "");
         return std::string("<!DOCTYPE html><title>start</title>");
     }
-    void SetTimeZone(const std::string& value) override { Log("SetTimeZone", value); }
     std::string StyleSheetFileName() override { return prefix_ + "tidemark.css"; }
     std::string PageFileName(DATE day) override { return vell::PageFileName(prefix_, day); }
     std::string StyleSheetText() override {
@@ -66,8 +45,6 @@ public:
         if (state_->styleSheetError) throw *state_->styleSheetError;
         return FakeStyleSheet(prefix_);
     }
-    void SetSheetName(const std::string& value) override { Log("SetSheetName", value); }
-    void SetSpreadsheetFileName(const std::string& value) override { Log("SetSpreadsheetFileName", value); }
     DATE GetFirstDateOnSpreadsheet() override { return state_->firstScheduled; }
     DATE GetLastDateOnSpreadsheet() override { return state_->lastScheduled; }
     std::vector<ScheduleItem> ScheduleItems() override {
@@ -85,7 +62,6 @@ public:
     }
 
 private:
-    static std::string Stamp(DATE value) { return FormatDate(value, "yyyymmdd hh:mm AMPM"); }
     void Log(const std::string& member, const std::string& argument) {
         state_->log.push_back(member + "(" + argument + ")");
     }

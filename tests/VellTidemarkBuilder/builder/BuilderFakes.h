@@ -27,7 +27,8 @@ struct FakeCalendarState {
     DATE lastScheduled;
     std::set<int32_t> failingDays;                   // GetHTML raises Overflow for these
     std::optional<AutomationError> styleSheetError;  // StyleSheetText raises it
-    std::vector<std::string> log;                    // "SetHTMLPrefix(cal)", "GetHTML(19990303)", ...
+    std::vector<std::string> log;                    // "Configure(/data/s.csv)", "GetHTML(19990303)", ...
+    std::vector<CalendarSettings> configured;        // what each calendar was configured with, in order
     int created = 0;
     int released = 0;
 

@@ -67,7 +67,8 @@ TEST_F(GenerateHTMLTest, EmptyOutputDirectoryShowsTheMessageAndTouchesNothing) {
     EXPECT_TRUE(dir.FileNames().empty());
 }
 
-TEST_F(GenerateHTMLTest, SettingsReachTheCalendarInOrderWithTheScheduleLast) {
+// One value configures the calendar before anything is asked of it; dates reach it as whole days.
+TEST_F(GenerateHTMLTest, TheRunsSettingsReachTheCalendarAsOneValueFirst) {
     HTMLBuilder builder = MakeBuilder(3, false);
     settings.msPrefix = "cal";
     settings.mdtStartDate = DATE(Day(1999, 3, 1).Serial() + 0.6);  // 2:24 PM
@@ -75,28 +76,26 @@ TEST_F(GenerateHTMLTest, SettingsReachTheCalendarInOrderWithTheScheduleLast) {
     settings.msPreInclude = "<pre>";
     settings.msPostInclude = "<post>";
     settings.msSpreadsheetFile = "/data/s.csv";
-    const RunOutcome run = builder.RunGenerate();
-    ASSERT_TRUE(run.completed);
-    const std::vector<std::string> settings(state->log.begin(), state->log.begin() + 10);
-    EXPECT_THAT(settings, ElementsAre("SetHTMLPrefix(cal)", "SetGenerationStartDate(19990301 12:00 AM)",
-                                      "SetGenerationEndDate(19990331 12:00 AM)", "SetGenerateAllDays(False)",
-                                      "SetGenerationType(3.000000)", "SetPreCalHTML(<pre>)", "SetPostCalHTML(<post>)",
-                                      "SetAddBreaksAfter(True)", "SetAddBreaksBefore(True)",
-                                      "SetSpreadsheetFileName(/data/s.csv)"));
-    EXPECT_EQ(state->created, 1);
-    EXPECT_EQ(state->released, 1);
-}
-
-// A format other than the default is set before the name; the default sets nothing (see above).
-TEST_F(GenerateHTMLTest, AScheduleFormatReachesTheCalendarBeforeTheSchedule) {
-    HTMLBuilder builder = MakeBuilder(3, false);
-    settings.msSpreadsheetFile = "/data/s.csv";
     settings.scheduleFormat = {DateOrder::YearFirst, FieldSeparator::Tab, true, "Later"};
     const RunOutcome run = builder.RunGenerate();
     ASSERT_TRUE(run.completed);
-    const std::vector<std::string> settings(state->log.begin() + 9, state->log.begin() + 14);
-    EXPECT_THAT(settings, ElementsAre("SetDateOrder(2)", "SetFieldSeparator(2)", "SetHeaderLine(True)",
-                                      "SetSheetName(Later)", "SetSpreadsheetFileName(/data/s.csv)"));
+    ASSERT_EQ(state->configured.size(), 1u);
+    EXPECT_EQ(state->log.front(), "Configure(/data/s.csv)");
+    const CalendarSettings& calendar = state->configured.front();
+    EXPECT_EQ(calendar.htmlPrefix, "cal");
+    EXPECT_EQ(calendar.generationStartDate, Day(1999, 3, 1));
+    EXPECT_EQ(calendar.generationEndDate, Day(1999, 3, 31));
+    EXPECT_FALSE(calendar.generateAllDays);
+    EXPECT_TRUE(calendar.IsGenerationType(USER_RANGE));
+    EXPECT_EQ(calendar.preCalHTML, "<pre>");
+    EXPECT_EQ(calendar.postCalHTML, "<post>");
+    EXPECT_TRUE(calendar.addBreaksAfter && calendar.addBreaksBefore);
+    EXPECT_EQ(calendar.scheduleFormat, settings.scheduleFormat);
+    EXPECT_EQ(calendar.spreadsheetFileName, "/data/s.csv");
+    // The classic format leaves the html5 pages' settings at the calendar's defaults.
+    EXPECT_EQ(calendar.locale, CalendarSettings{}.locale);
+    EXPECT_EQ(state->created, 1);
+    EXPECT_EQ(state->released, 1);
 }
 
 TEST_F(GenerateHTMLTest, SingleDayWritesThePageAndAnEqualDefaultPage) {

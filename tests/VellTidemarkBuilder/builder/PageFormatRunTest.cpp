@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "BuilderFakes.h"
+#include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
 
 namespace vell::test {
@@ -47,16 +48,22 @@ protected:
     ScratchDir dir;
 };
 
-TEST_F(PageFormatRunTest, Html5SettingsReachTheCalendarBeforeTheSchedule) {
+TEST_F(PageFormatRunTest, Html5SettingsReachTheCalendar) {
     HTMLBuilder builder = MakeBuilder(Html5());
+    settings.msTimeZone = "Europe/Berlin";
     const RunOutcome run = builder.RunGenerate();
     ASSERT_TRUE(run.completed);
-    const auto first = std::find(state->log.begin(), state->log.end(), "SetPageFormat(1)");
-    ASSERT_NE(first, state->log.end());
-    EXPECT_THAT(std::vector<std::string>(first, first + 8),
-                ElementsAre("SetPageFormat(1)", "SetLocale(de-DE)", "SetFirstDayOfWeek(2)",
-                            "SetSiteTitle(Vereinskalender)", "SetUpcomingDays(30)", "SetUpcomingFrom(today)",
-                            "SetFeedFileName()", "SetSpreadsheetFileName(/data/s.csv)"));
+    ASSERT_EQ(state->configured.size(), 1u);
+    const CalendarSettings& calendar = state->configured.front();
+    EXPECT_EQ(calendar.pageFormat, PageFormat::Html5);
+    EXPECT_EQ(calendar.locale, "de-DE");
+    EXPECT_EQ(calendar.firstDayOfWeek, 2);
+    EXPECT_EQ(calendar.siteTitle, "Vereinskalender");
+    EXPECT_EQ(calendar.upcomingDays, 30);
+    EXPECT_EQ(calendar.upcomingFrom, DateOnly(CurrentDateTime()));  // the run's day
+    EXPECT_EQ(calendar.feedFileName, "");
+    EXPECT_EQ(calendar.timeZone, "Europe/Berlin");  // the "Add to calendar" events' zone, feed or not
+    EXPECT_EQ(calendar.spreadsheetFileName, "/data/s.csv");
 }
 
 TEST_F(PageFormatRunTest, Html5RunWritesItsStyleSheetOncePerPrefixBesideThePages) {
@@ -85,8 +92,8 @@ TEST_F(PageFormatRunTest, Html5RunPublishesItsStartPageLikeItsOtherFiles) {
     ASSERT_TRUE(run.completed);
     EXPECT_EQ(run.startPage, dir / "calindex.html");
     EXPECT_EQ(ReadFile(dir / "calindex.html"), "\xEF\xBB\xBF<!DOCTYPE html><title>start</title>");
-    EXPECT_THAT(state->Calls("SetFeedFileName"), ElementsAre("SetFeedFileName(cal.ics)"));
-    EXPECT_THAT(state->Calls("SetSiteUrl"), ElementsAre("SetSiteUrl(https://example.org/club/)"));
+    EXPECT_EQ(state->configured.back().feedFileName, "cal.ics");
+    EXPECT_EQ(state->configured.back().siteUrl, "https://example.org/club/");
     EXPECT_NE(ReadFile(dir / ".tidemark-cal.manifest").find("\nstart calindex.html\n"), std::string::npos);
 
     const auto written = std::filesystem::last_write_time(dir / "calindex.html");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFakes.h"
+#include "VellTidemarkBuilder/builder/ConfigureCalendar.h"
 #include "errors/AutomationError.h"
 
 namespace vell::test {
@@ -45,7 +46,9 @@ TEST_F(RebuildFileTest, AnEmptyFileNameRaises2000BeforeAnythingElse) {
 }
 
 // The same set-up as a run's, but without the user's HTML: breaks off, no pre- or post-calendar HTML.
-TEST_F(RebuildFileTest, SettingsReachTheCalendarAsForARunWithBreaksOffAndTheScheduleLast) {
+// The preview's calendar is a run's, without the user's HTML: breaks off, no pre- or post-calendar
+// HTML; it reads the schedule the way a run does, and is released after the one page.
+TEST_F(RebuildFileTest, TheCalendarIsARunsWithTheUsersHtmlLeftOut) {
     HTMLBuilder builder = MakeBuilder();
     settings.msSpreadsheetFile = "/data/s.csv";
     settings.msPrefix = "cal";
@@ -55,24 +58,15 @@ TEST_F(RebuildFileTest, SettingsReachTheCalendarAsForARunWithBreaksOffAndTheSche
     settings.mdtEndDate = Day(1999, 3, 9);
     settings.mbGenerateAllDays = true;
     settings.mnGenerateOption = 3;
-    builder.RebuildFile();
-    EXPECT_THAT(state->log,
-                ElementsAre("SetHTMLPrefix(cal)", "SetGenerationStartDate(19990301 12:00 AM)",
-                            "SetGenerationEndDate(19990309 12:00 AM)", "SetGenerateAllDays(True)",
-                            "SetGenerationType(3.000000)", "SetAddBreaksAfter(False)", "SetAddBreaksBefore(False)",
-                            "SetSpreadsheetFileName(/data/s.csv)", "GetHTML(19990315)"));
-    EXPECT_EQ(state->released, 1);
-}
-
-// The preview reads the schedule the way a generation does; the default sets nothing (see above).
-TEST_F(RebuildFileTest, AScheduleFormatReachesTheCalendarBeforeTheSchedule) {
-    HTMLBuilder builder = MakeBuilder();
-    settings.msSpreadsheetFile = "/data/s.csv";
     settings.scheduleFormat = {DateOrder::DayFirst, FieldSeparator::Semicolon, true};
     builder.RebuildFile();
-    const std::vector<std::string> last(state->log.end() - 5, state->log.end() - 1);
-    EXPECT_THAT(last, ElementsAre("SetDateOrder(1)", "SetFieldSeparator(1)", "SetHeaderLine(True)",
-                                  "SetSpreadsheetFileName(/data/s.csv)"));
+    EXPECT_THAT(state->log, ElementsAre("Configure(/data/s.csv)", "GetHTML(19990315)"));
+    ASSERT_EQ(state->configured.size(), 1u);
+    CalendarSettings run = CalendarSettingsOf(settings, CalendarPurpose::Generation);
+    run.preCalHTML = run.postCalHTML = "";
+    run.addBreaksAfter = run.addBreaksBefore = false;
+    EXPECT_EQ(state->configured.front(), run);
+    EXPECT_EQ(state->released, 1);
 }
 
 TEST_F(RebuildFileTest, NotesFollowThePageForEachSituation) {

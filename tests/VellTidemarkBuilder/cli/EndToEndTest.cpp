@@ -19,16 +19,16 @@ std::string Fixture(const std::string& name) { return std::string(TIDEMARK_FIXTU
 std::string CorePage(DATE day, const std::string& pre, const std::string& post) {
     RecordingMessages messages;
     VellDaywheel wheel(messages);
-    wheel.SetHTMLPrefix("cal");
-    wheel.SetGenerationStartDate(Day(1999, 3, 1));
-    wheel.SetGenerationEndDate(Day(1999, 3, 31));
-    wheel.SetGenerateAllDays(false);
-    wheel.SetGenerationType(DATE(3));
-    wheel.SetPreCalHTML(pre);
-    wheel.SetPostCalHTML(post);
-    wheel.SetAddBreaksAfter(true);
-    wheel.SetAddBreaksBefore(true);
-    wheel.SetSpreadsheetFileName(Fixture("march-1999.csv"));
+    wheel.Set("HTMLPrefix", "cal");
+    wheel.Set("GenerationStartDate", Day(1999, 3, 1));
+    wheel.Set("GenerationEndDate", Day(1999, 3, 31));
+    wheel.Set("GenerateAllDays", false);
+    wheel.Set("GenerationType", DATE(3));
+    wheel.Set("PreCalHTML", pre);
+    wheel.Set("PostCalHTML", post);
+    wheel.Set("AddBreaksAfter", true);
+    wheel.Set("AddBreaksBefore", true);
+    wheel.Set("SpreadsheetFileName", Fixture("march-1999.csv"));
     return wheel.GetHTML(day);
 }
 

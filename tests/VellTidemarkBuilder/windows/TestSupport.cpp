@@ -31,34 +31,13 @@ namespace {
 class FakeCalendar final : public CalendarPort {
 public:
     explicit FakeCalendar(CalendarLog& log) : log_(log) {}
-    void SetHTMLPrefix(const std::string& value) override { prefix_ = value; }
-    void SetGenerationStartDate(DATE) override {}
-    void SetGenerationEndDate(DATE) override {}
-    void SetGenerateAllDays(bool) override {}
-    void SetGenerationType(DATE) override {}
-    void SetPreCalHTML(const std::string&) override {}
-    void SetPostCalHTML(const std::string&) override {}
-    void SetAddBreaksAfter(bool) override {}
-    void SetAddBreaksBefore(bool) override {}
-    void SetDateOrder(DateOrder) override {}
-    void SetFieldSeparator(FieldSeparator) override {}
-    void SetHeaderLine(bool) override {}
-    void SetPageFormat(PageFormat) override {}
-    void SetLocale(const std::string&) override {}
-    void SetFirstDayOfWeek(int32_t) override {}
-    void SetSiteTitle(const std::string&) override {}
-    void SetUpcomingDays(int32_t) override {}
-    void SetUpcomingFrom(DATE) override {}
-    void SetFeedFileName(const std::string&) override {}
-    void SetSiteUrl(const std::string&) override {}
+    void Configure(const CalendarSettings& settings) override { prefix_ = settings.htmlPrefix; }
+    void CheckSetting(std::string_view, const NamedValue&) override {}
     std::string StartPageFileName() override { return prefix_ + "index.html"; }
     PageHTML GetStartPage() override { return std::string("<!DOCTYPE html><title>start</title>"); }
-    void SetTimeZone(const std::string&) override {}
     std::string StyleSheetFileName() override { return "tidemark.css"; }
     std::string PageFileName(DATE day) override { return vell::PageFileName(prefix_, day); }
     std::string StyleSheetText() override { return "body { color: #000; }\n"; }
-    void SetSheetName(const std::string&) override {}
-    void SetSpreadsheetFileName(const std::string&) override {}
     DATE GetFirstDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }
     DATE GetLastDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }
     std::vector<ScheduleItem> ScheduleItems() override { return {}; }

@@ -77,9 +77,9 @@ TEST_F(AutomationDaywheel, LoadedScheduleGivesTheCoresPageAndReferencePages) {
 
     RecordingMessages messages;
     vell::VellDaywheel core(messages);
-    core.SetHTMLPrefix("cal");
-    core.SetPreCalHTML("<h1>Top</h1>");
-    core.SetSpreadsheetFileName(kScheduleFile);
+    core.Set("HTMLPrefix", "cal");
+    core.Set("PreCalHTML", "<h1>Top</h1>");
+    core.Set("SpreadsheetFileName", kScheduleFile);
     for (unsigned day : {9u, 10u, 11u, 12u}) {
         DATE show = Day(1999, 3, day).Serial();
         Bstr page;

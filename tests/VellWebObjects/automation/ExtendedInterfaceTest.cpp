@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "platform/ErrorInfo.h"
 #include "tests/VellWebObjects/automation/ModuleTestSupport.h"
 
 namespace vell::test {
@@ -266,8 +267,8 @@ TEST_F(AutomationExtendedInterface, NewestInterfaceAnswersForEveryOlderOne) {
     }
 }
 
-// Any text is kept, as by the core object; an html5 page of a timed item gives its event in UTC,
-// and one in a zone the calendar library does not know fails with error 5.
+// A zone the calendar library does not know is refused where it is stored, with error 5 and the
+// zone named, and the value stays; an html5 page of a timed item gives its event in UTC.
 TEST_F(AutomationExtendedInterface, TimeZoneThroughTheTableAndByName) {
     const std::string file = store_.Folder().string() + "/berlin.csv";
     std::ofstream(file) << "3/5/2024,08:00,09:00,Breakfast\n";
@@ -277,9 +278,11 @@ TEST_F(AutomationExtendedInterface, TimeZoneThroughTheTableAndByName) {
     Bstr name;
     ASSERT_EQ(zone->get_TimeZone(name.put()), S_OK);
     EXPECT_EQ(name.str(), "");
-    ASSERT_EQ(zone->put_TimeZone(Bstr("Atlantis/Capital").get()), S_OK);
+    SetErrorInfo(std::nullopt);
+    EXPECT_EQ(zone->put_TimeZone(Bstr("Atlantis/Capital").get()), kInvalidCall);
+    EXPECT_EQ(TakeErrorInfo()->description, "Unknown time zone: Atlantis/Capital");
     ASSERT_EQ(zone->get_TimeZone(name.put()), S_OK);
-    EXPECT_EQ(name.str(), "Atlantis/Capital");
+    EXPECT_EQ(name.str(), "");
     ASSERT_EQ(PutByName(wheel.get(), "TimeZone", Variant::String("Europe/Berlin")), S_OK);
     ASSERT_EQ(zone->get_TimeZone(name.put()), S_OK);
     EXPECT_EQ(name.str(), "Europe/Berlin");
@@ -302,7 +305,6 @@ TEST_F(AutomationExtendedInterface, TimeZoneThroughTheTableAndByName) {
         {"Europe/Berlin", S_OK, "DTSTART(:|%3A)20240305T070000Z%0D%0A"},
         {"America/New_York", S_OK, "DTSTART(:|%3A)20240305T130000Z%0D%0A"},
         {"", S_OK, "DTSTART(:|%3A)20240305T080000%0D%0A"},
-        {"Atlantis/Capital", kInvalidCall, ""},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(zone->put_TimeZone(Bstr(c.zone).get()), S_OK);

@@ -17,22 +17,22 @@ TEST(DaywheelProperties, ValuesAfterCreation) {
     const DATE after = DateOnly(CurrentDateTime());
     EXPECT_TRUE(calendar.GetFirstDateOnSpreadsheet() == before || calendar.GetFirstDateOnSpreadsheet() == after);
     EXPECT_EQ(calendar.GetLastDateOnSpreadsheet(), calendar.GetFirstDateOnSpreadsheet());
-    EXPECT_EQ(calendar.ShadeColor(), "#CDEDFF");
-    EXPECT_EQ(calendar.CalColor(), "#ffff80");
-    EXPECT_EQ(calendar.HeadingBackgroundColor(), "#000080");
-    EXPECT_EQ(calendar.HeadingTextColor(), "#FFFFFF");
-    EXPECT_EQ(calendar.BackGroundColor(), "#FFFFFF");
-    EXPECT_EQ(calendar.BackgroundURL(), "");
-    EXPECT_EQ(calendar.HTMLPrefix(), "");
-    EXPECT_EQ(calendar.SpreadsheetFileName(), "");
-    EXPECT_EQ(calendar.PreCalHTML(), "");
-    EXPECT_EQ(calendar.PostCalHTML(), "");
-    EXPECT_TRUE(calendar.AddBreaksBefore());
-    EXPECT_TRUE(calendar.AddBreaksAfter());
-    EXPECT_FALSE(calendar.GenerateAllDays());
-    EXPECT_EQ(calendar.GenerationType().Serial(), 0.0);
-    EXPECT_EQ(calendar.GenerationStartDate().Serial(), 0.0);
-    EXPECT_EQ(calendar.GenerationEndDate().Serial(), 0.0);
+    EXPECT_EQ(calendar.Settings().shadeColor, "#CDEDFF");
+    EXPECT_EQ(calendar.Settings().calColor, "#ffff80");
+    EXPECT_EQ(calendar.Settings().headingBackgroundColor, "#000080");
+    EXPECT_EQ(calendar.Settings().headingTextColor, "#FFFFFF");
+    EXPECT_EQ(calendar.Settings().backGroundColor, "#FFFFFF");
+    EXPECT_EQ(calendar.Settings().backgroundURL, "");
+    EXPECT_EQ(calendar.Settings().htmlPrefix, "");
+    EXPECT_EQ(calendar.Settings().spreadsheetFileName, "");
+    EXPECT_EQ(calendar.Settings().preCalHTML, "");
+    EXPECT_EQ(calendar.Settings().postCalHTML, "");
+    EXPECT_TRUE(calendar.Settings().addBreaksBefore);
+    EXPECT_TRUE(calendar.Settings().addBreaksAfter);
+    EXPECT_FALSE(calendar.Settings().generateAllDays);
+    EXPECT_EQ(calendar.Settings().generationType.Serial(), 0.0);
+    EXPECT_EQ(calendar.Settings().generationStartDate.Serial(), 0.0);
+    EXPECT_EQ(calendar.Settings().generationEndDate.Serial(), 0.0);
     EXPECT_EQ(calendar.ScheduleCollection()->Count(), 0);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -40,18 +40,18 @@ TEST(DaywheelProperties, ValuesAfterCreation) {
 TEST(DaywheelProperties, SettersStoreTheirArgumentUnchanged) {
     RecordingMessages messages;
     VellDaywheel calendar(messages);
-    calendar.SetShadeColor("not a colour");
-    calendar.SetHTMLPrefix("a b/");
-    calendar.SetBackgroundURL("http://example.invalid/bg.gif");
-    calendar.SetGenerationType(Serial(2.5));
-    calendar.SetGenerationStartDate(Day(1999, 3, 10, 8, 15));
-    calendar.SetPreCalHTML("<b>&");
-    EXPECT_EQ(calendar.ShadeColor(), "not a colour");
-    EXPECT_EQ(calendar.HTMLPrefix(), "a b/");
-    EXPECT_EQ(calendar.BackgroundURL(), "http://example.invalid/bg.gif");
-    EXPECT_EQ(calendar.GenerationType().Serial(), 2.5);
-    EXPECT_EQ(calendar.GenerationStartDate(), Day(1999, 3, 10, 8, 15));
-    EXPECT_EQ(calendar.PreCalHTML(), "<b>&");
+    calendar.Set("ShadeColor", "not a colour");
+    calendar.Set("HTMLPrefix", "a b/");
+    calendar.Set("BackgroundURL", "http://example.invalid/bg.gif");
+    calendar.Set("GenerationType", Serial(2.5));
+    calendar.Set("GenerationStartDate", Day(1999, 3, 10, 8, 15));
+    calendar.Set("PreCalHTML", "<b>&");
+    EXPECT_EQ(calendar.Settings().shadeColor, "not a colour");
+    EXPECT_EQ(calendar.Settings().htmlPrefix, "a b/");
+    EXPECT_EQ(calendar.Settings().backgroundURL, "http://example.invalid/bg.gif");
+    EXPECT_EQ(calendar.Settings().generationType.Serial(), 2.5);
+    EXPECT_EQ(calendar.Settings().generationStartDate, Day(1999, 3, 10, 8, 15));
+    EXPECT_EQ(calendar.Settings().preCalHTML, "<b>&");
     EXPECT_EQ(calendar.ScheduleCollection(), calendar.ScheduleCollection()) << "one collection, shared";
 }
 
@@ -69,9 +69,9 @@ class DirtyTable : public ::testing::TestWithParam<DirtyCase> {};
 TEST_P(DirtyTable, RebuildsMonthIndexOnlyAfterMarkingSetters) {
     RecordingMessages messages;
     VellDaywheel calendar(messages);
-    calendar.SetGenerationType(Serial(USER_RANGE));
-    calendar.SetGenerationStartDate(Day(1999, 1, 1));
-    calendar.SetGenerationEndDate(Day(1999, 12, 31));
+    calendar.Set("GenerationType", Serial(USER_RANGE));
+    calendar.Set("GenerationStartDate", Day(1999, 1, 1));
+    calendar.Set("GenerationEndDate", Day(1999, 12, 31));
     calendar.ScheduleCollection()->Add(Day(1999, 1, 5), Day(1999, 1, 5), "January");
     const DATE page = Day(1999, 1, 5);
     ASSERT_EQ(calendar.GetHTML(page).find("February</FONT>"), std::string::npos);
@@ -86,35 +86,35 @@ INSTANTIATE_TEST_SUITE_P(
     Setters, DirtyTable,
     ::testing::Values(
         DirtyCase{"none", [](VellDaywheel&) {}, false},
-        DirtyCase{"PreCalHTML", [](VellDaywheel& c) { c.SetPreCalHTML("x"); }, false},
-        DirtyCase{"PostCalHTML", [](VellDaywheel& c) { c.SetPostCalHTML("x"); }, false},
-        DirtyCase{"AddBreaksBefore", [](VellDaywheel& c) { c.SetAddBreaksBefore(false); }, false},
-        DirtyCase{"AddBreaksAfter", [](VellDaywheel& c) { c.SetAddBreaksAfter(false); }, false},
-        DirtyCase{"GenerationType", [](VellDaywheel& c) { c.SetGenerationType(Serial(USER_RANGE)); }, true},
-        DirtyCase{"GenerationStartDate", [](VellDaywheel& c) { c.SetGenerationStartDate(Day(1999, 1, 1)); }, true},
-        DirtyCase{"GenerationEndDate", [](VellDaywheel& c) { c.SetGenerationEndDate(Day(1999, 12, 31)); }, true},
-        DirtyCase{"GenerateAllDays", [](VellDaywheel& c) { c.SetGenerateAllDays(false); }, true},
-        DirtyCase{"HTMLPrefix", [](VellDaywheel& c) { c.SetHTMLPrefix(""); }, true},
-        DirtyCase{"HeadingTextColor", [](VellDaywheel& c) { c.SetHeadingTextColor("#FFFFFF"); }, true},
-        DirtyCase{"BackgroundURL", [](VellDaywheel& c) { c.SetBackgroundURL(""); }, true},
-        DirtyCase{"BackGroundColor", [](VellDaywheel& c) { c.SetBackGroundColor("#FFFFFF"); }, true},
-        DirtyCase{"HeadingBackgroundColor", [](VellDaywheel& c) { c.SetHeadingBackgroundColor("#000080"); }, true},
-        DirtyCase{"CalColor", [](VellDaywheel& c) { c.SetCalColor("#ffff80"); }, true},
-        DirtyCase{"ShadeColor", [](VellDaywheel& c) { c.SetShadeColor("#CDEDFF"); }, true},
-        DirtyCase{"PageFormat", [](VellDaywheel& c) { c.SetPageFormat(PageFormat::Classic); }, true},
-        DirtyCase{"Locale", [](VellDaywheel& c) { c.SetLocale("en-US"); }, true},
-        DirtyCase{"FirstDayOfWeek", [](VellDaywheel& c) { c.SetFirstDayOfWeek(0); }, true},
-        DirtyCase{"StyleSheet", [](VellDaywheel& c) { c.SetStyleSheet(""); }, true},
-        DirtyCase{"SiteTitle", [](VellDaywheel& c) { c.SetSiteTitle(""); }, true},
+        DirtyCase{"PreCalHTML", [](VellDaywheel& c) { c.Set("PreCalHTML", "x"); }, false},
+        DirtyCase{"PostCalHTML", [](VellDaywheel& c) { c.Set("PostCalHTML", "x"); }, false},
+        DirtyCase{"AddBreaksBefore", [](VellDaywheel& c) { c.Set("AddBreaksBefore", false); }, false},
+        DirtyCase{"AddBreaksAfter", [](VellDaywheel& c) { c.Set("AddBreaksAfter", false); }, false},
+        DirtyCase{"GenerationType", [](VellDaywheel& c) { c.Set("GenerationType", Serial(USER_RANGE)); }, true},
+        DirtyCase{"GenerationStartDate", [](VellDaywheel& c) { c.Set("GenerationStartDate", Day(1999, 1, 1)); }, true},
+        DirtyCase{"GenerationEndDate", [](VellDaywheel& c) { c.Set("GenerationEndDate", Day(1999, 12, 31)); }, true},
+        DirtyCase{"GenerateAllDays", [](VellDaywheel& c) { c.Set("GenerateAllDays", false); }, true},
+        DirtyCase{"HTMLPrefix", [](VellDaywheel& c) { c.Set("HTMLPrefix", ""); }, true},
+        DirtyCase{"HeadingTextColor", [](VellDaywheel& c) { c.Set("HeadingTextColor", "#FFFFFF"); }, true},
+        DirtyCase{"BackgroundURL", [](VellDaywheel& c) { c.Set("BackgroundURL", ""); }, true},
+        DirtyCase{"BackGroundColor", [](VellDaywheel& c) { c.Set("BackGroundColor", "#FFFFFF"); }, true},
+        DirtyCase{"HeadingBackgroundColor", [](VellDaywheel& c) { c.Set("HeadingBackgroundColor", "#000080"); }, true},
+        DirtyCase{"CalColor", [](VellDaywheel& c) { c.Set("CalColor", "#ffff80"); }, true},
+        DirtyCase{"ShadeColor", [](VellDaywheel& c) { c.Set("ShadeColor", "#CDEDFF"); }, true},
+        DirtyCase{"PageFormat", [](VellDaywheel& c) { c.Set("PageFormat", PageFormat::Classic); }, true},
+        DirtyCase{"Locale", [](VellDaywheel& c) { c.Set("Locale", "en-US"); }, true},
+        DirtyCase{"FirstDayOfWeek", [](VellDaywheel& c) { c.Set("FirstDayOfWeek", 0); }, true},
+        DirtyCase{"StyleSheet", [](VellDaywheel& c) { c.Set("StyleSheet", ""); }, true},
+        DirtyCase{"SiteTitle", [](VellDaywheel& c) { c.Set("SiteTitle", ""); }, true},
         DirtyCase{
             "SpreadsheetFileName",
-            [](VellDaywheel& c) { c.SetSpreadsheetFileName(std::string(TIDEMARK_FIXTURES) + "/calendar/empty.csv"); },
+            [](VellDaywheel& c) { c.Set("SpreadsheetFileName", std::string(TIDEMARK_FIXTURES) + "/calendar/empty.csv"); },
             true}));
 
 TEST(DaywheelProperties, SamePageTwiceWithoutChanges) {
     RecordingMessages messages;
     VellDaywheel calendar(messages);
-    calendar.SetGenerationType(Serial(SPREADSHEET_RANGE));
+    calendar.Set("GenerationType", Serial(SPREADSHEET_RANGE));
     calendar.ScheduleCollection()->Add(Day(1999, 3, 5, 9), Day(1999, 3, 5, 10), "x");
     const std::string first = calendar.GetHTML(Day(1999, 4, 1));
     EXPECT_EQ(calendar.GetHTML(Day(1999, 4, 1)), first);

@@ -36,21 +36,21 @@ void Replace(SchedObjectColl& items, const Schedule& with) {
 }
 
 void CopySettings(const VellDaywheel& from, VellDaywheel& to) {
-    to.SetAddBreaksAfter(from.AddBreaksAfter());
-    to.SetAddBreaksBefore(from.AddBreaksBefore());
-    to.SetPostCalHTML(from.PostCalHTML());
-    to.SetPreCalHTML(from.PreCalHTML());
-    to.SetGenerationType(from.GenerationType());
-    to.SetGenerationEndDate(from.GenerationEndDate());
-    to.SetGenerationStartDate(from.GenerationStartDate());
-    to.SetGenerateAllDays(from.GenerateAllDays());
-    to.SetHTMLPrefix(from.HTMLPrefix());
-    to.SetHeadingTextColor(from.HeadingTextColor());
-    to.SetBackgroundURL(from.BackgroundURL());
-    to.SetBackGroundColor(from.BackGroundColor());
-    to.SetHeadingBackgroundColor(from.HeadingBackgroundColor());
-    to.SetCalColor(from.CalColor());
-    to.SetShadeColor(from.ShadeColor());
+    to.Set("AddBreaksAfter", from.Settings().addBreaksAfter);
+    to.Set("AddBreaksBefore", from.Settings().addBreaksBefore);
+    to.Set("PostCalHTML", from.Settings().postCalHTML);
+    to.Set("PreCalHTML", from.Settings().preCalHTML);
+    to.Set("GenerationType", from.Settings().generationType);
+    to.Set("GenerationEndDate", from.Settings().generationEndDate);
+    to.Set("GenerationStartDate", from.Settings().generationStartDate);
+    to.Set("GenerateAllDays", from.Settings().generateAllDays);
+    to.Set("HTMLPrefix", from.Settings().htmlPrefix);
+    to.Set("HeadingTextColor", from.Settings().headingTextColor);
+    to.Set("BackgroundURL", from.Settings().backgroundURL);
+    to.Set("BackGroundColor", from.Settings().backGroundColor);
+    to.Set("HeadingBackgroundColor", from.Settings().headingBackgroundColor);
+    to.Set("CalColor", from.Settings().calColor);
+    to.Set("ShadeColor", from.Settings().shadeColor);
 }
 
 /// A new calendar with from's settings and schedule. The month index is by design as stale as
@@ -60,7 +60,7 @@ std::unique_ptr<VellDaywheel> FreshCopy(const VellDaywheel& from, const Schedule
                                         MessageBoxService& messages) {
     auto fresh = std::make_unique<VellDaywheel>(messages);
     // Loading the same file gives the same first and last schedule dates; its items are replaced.
-    if (!from.SpreadsheetFileName().empty()) fresh->SetSpreadsheetFileName(from.SpreadsheetFileName());
+    if (!from.Settings().spreadsheetFileName.empty()) fresh->Set("SpreadsheetFileName", from.Settings().spreadsheetFileName);
     CopySettings(from, *fresh);
     Replace(*fresh->ScheduleCollection(), indexed);
     fresh->GetHTML(firstPage);
@@ -138,27 +138,27 @@ private:
 
     void MarkingSetter() {
         switch (Pick(8)) {
-            case 0: calendar.SetGenerationType(Serial(Pick(5) == 4 ? 2.5 : Pick(4))); break;
-            case 1: calendar.SetGenerationStartDate(AnyDay()); break;
-            case 2: calendar.SetGenerationEndDate(AnyDay()); break;
-            case 3: calendar.SetGenerateAllDays(Pick(2) == 0); break;
-            case 4: calendar.SetHTMLPrefix(Pick(2) == 0 ? "" : "cal"); break;
-            case 5: calendar.SetShadeColor(Pick(2) == 0 ? "#CDEDFF" : "#EEEEEE"); break;
-            case 6: calendar.SetBackGroundColor(Pick(2) == 0 ? "#FFFFFF" : "#FFFFF0"); break;
-            default: calendar.SetCalColor("#ffff80"); break;
+            case 0: calendar.Set("GenerationType", Serial(Pick(5) == 4 ? 2.5 : Pick(4))); break;
+            case 1: calendar.Set("GenerationStartDate", AnyDay()); break;
+            case 2: calendar.Set("GenerationEndDate", AnyDay()); break;
+            case 3: calendar.Set("GenerateAllDays", Pick(2) == 0); break;
+            case 4: calendar.Set("HTMLPrefix", Pick(2) == 0 ? "" : "cal"); break;
+            case 5: calendar.Set("ShadeColor", Pick(2) == 0 ? "#CDEDFF" : "#EEEEEE"); break;
+            case 6: calendar.Set("BackGroundColor", Pick(2) == 0 ? "#FFFFFF" : "#FFFFF0"); break;
+            default: calendar.Set("CalColor", "#ffff80"); break;
         }
         marked_ = true;
     }
 
     void QuietSetter() {
-        calendar.SetAddBreaksBefore(Pick(2) == 0);
-        calendar.SetAddBreaksAfter(Pick(2) == 0);
-        calendar.SetPreCalHTML(Text());
-        calendar.SetPostCalHTML(Text());
+        calendar.Set("AddBreaksBefore", Pick(2) == 0);
+        calendar.Set("AddBreaksAfter", Pick(2) == 0);
+        calendar.Set("PreCalHTML", Text());
+        calendar.Set("PostCalHTML", Text());
     }
 
     void LoadFile() {  // appends its items and sets the schedule dates
-        calendar.SetSpreadsheetFileName(std::string(TIDEMARK_FIXTURES) + "/calendar/march_1999.csv");
+        calendar.Set("SpreadsheetFileName", std::string(TIDEMARK_FIXTURES) + "/calendar/march_1999.csv");
         marked_ = true;
     }
 

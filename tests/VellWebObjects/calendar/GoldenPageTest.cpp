@@ -14,10 +14,10 @@ protected:
         calendar.ScheduleCollection()->Add(start, end, std::move(text));
     }
     void UserRange(DATE first, DATE last, bool allDays) {
-        calendar.SetGenerationType(Serial(USER_RANGE));
-        calendar.SetGenerationStartDate(first);
-        calendar.SetGenerationEndDate(last);
-        calendar.SetGenerateAllDays(allDays);
+        calendar.Set("GenerationType", Serial(USER_RANGE));
+        calendar.Set("GenerationStartDate", first);
+        calendar.Set("GenerationEndDate", last);
+        calendar.Set("GenerateAllDays", allDays);
     }
 
     RecordingMessages messages;
@@ -26,19 +26,19 @@ protected:
 
 // No items, no range, breaks off: the user's HTML is not used; the time of day of dtShow is dropped.
 TEST_F(GoldenPage, EmptyDayWithoutBreaks) {
-    calendar.SetPreCalHTML("<h1>Pre</h1>");
-    calendar.SetPostCalHTML("<p>Post</p>");
-    calendar.SetAddBreaksBefore(false);
-    calendar.SetAddBreaksAfter(false);
+    calendar.Set("PreCalHTML", "<h1>Pre</h1>");
+    calendar.Set("PostCalHTML", "<p>Post</p>");
+    calendar.Set("AddBreaksBefore", false);
+    calendar.Set("AddBreaksAfter", false);
     ExpectGolden("calendar/empty_day.htm", calendar.GetHTML(Day(1999, 3, 10, 14, 30)));
 }
 
 // Three items of the day among items of other days, one crossing midnight, with breaks and user HTML.
 TEST_F(GoldenPage, ThreeItemsAmongOtherDays) {
     UserRange(Day(1999, 3, 1), Day(1999, 3, 31), false);
-    calendar.SetBackGroundColor("#FFFFF0");
-    calendar.SetPreCalHTML("<body>");
-    calendar.SetPostCalHTML("</body>");
+    calendar.Set("BackGroundColor", "#FFFFF0");
+    calendar.Set("PreCalHTML", "<body>");
+    calendar.Set("PostCalHTML", "</body>");
     Add(Day(1999, 3, 9, 8), Day(1999, 3, 9, 9), "Breakfast");
     Add(Day(1999, 3, 10, 9), Day(1999, 3, 10, 10, 30), "Staff meeting");
     Add(Day(1999, 3, 11, 10), Day(1999, 3, 11, 11), "Other day");
@@ -50,10 +50,10 @@ TEST_F(GoldenPage, ThreeItemsAmongOtherDays) {
 
 // August 1999 starts on a Sunday; a single-day run has no links and no month list.
 TEST_F(GoldenPage, SingleDayInMonthStartingOnSunday) {
-    calendar.SetGenerationType(Serial(SINGLE_DAY));
-    calendar.SetGenerateAllDays(true);
-    calendar.SetPreCalHTML("Header");
-    calendar.SetAddBreaksAfter(false);
+    calendar.Set("GenerationType", Serial(SINGLE_DAY));
+    calendar.Set("GenerateAllDays", true);
+    calendar.Set("PreCalHTML", "Header");
+    calendar.Set("AddBreaksAfter", false);
     Add(Day(1999, 8, 2, 9), Day(1999, 8, 2, 10), "Elsewhere");
     Add(Day(1999, 8, 15, 12), Day(1999, 8, 15, 15, 30), "Picnic");
     Add(Day(1999, 8, 20, 9), Day(1999, 8, 20, 10), "Elsewhere too");
@@ -63,9 +63,9 @@ TEST_F(GoldenPage, SingleDayInMonthStartingOnSunday) {
 // July 1999 ends on a Saturday, the page's own day; every other day links under the prefix "cal".
 TEST_F(GoldenPage, AllDaysWithPrefixInMonthEndingOnSaturday) {
     UserRange(Day(1999, 7, 1), Day(1999, 7, 31), true);
-    calendar.SetHTMLPrefix("cal");
-    calendar.SetPostCalHTML("Footer");
-    calendar.SetAddBreaksBefore(false);
+    calendar.Set("HTMLPrefix", "cal");
+    calendar.Set("PostCalHTML", "Footer");
+    calendar.Set("AddBreaksBefore", false);
     ExpectGolden("calendar/july_1999_all_days.htm", calendar.GetHTML(Day(1999, 7, 31)));
 }
 
@@ -83,7 +83,7 @@ class GoldenMonthList : public GoldenPage {
 protected:
     void SetUp() override {
         UserRange(Day(1998, 12, 1), Day(1999, 2, 28), false);
-        calendar.SetHTMLPrefix("cal");
+        calendar.Set("HTMLPrefix", "cal");
         Add(Day(1998, 12, 20, 10), Day(1998, 12, 20, 11), "Winter party");
         Add(Day(1999, 1, 3, 9), Day(1999, 1, 3, 9, 30), "New year review");
         Add(Day(1999, 2, 14, 19), Day(1999, 2, 14, 22), "Dinner");

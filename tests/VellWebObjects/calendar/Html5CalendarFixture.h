@@ -14,15 +14,15 @@ namespace vell::test {
 
 class Html5Calendar : public ::testing::Test {
 protected:
-    void SetUp() override { calendar.SetPageFormat(PageFormat::Html5); }
+    void SetUp() override { calendar.Set("PageFormat", PageFormat::Html5); }
     void Add(DATE start, std::string text = "item") {
         calendar.ScheduleCollection()->Add(start, start, std::move(text));
     }
     void UserRange(DATE first, DATE last, bool allDays) {
-        calendar.SetGenerationType(Serial(USER_RANGE));
-        calendar.SetGenerationStartDate(first);
-        calendar.SetGenerationEndDate(last);
-        calendar.SetGenerateAllDays(allDays);
+        calendar.Set("GenerationType", Serial(USER_RANGE));
+        calendar.Set("GenerationStartDate", first);
+        calendar.Set("GenerationEndDate", last);
+        calendar.Set("GenerateAllDays", allDays);
     }
 
     RecordingMessages messages;

@@ -10,10 +10,10 @@ namespace {
 
 class Html5GoldenPage : public ::testing::Test {
 protected:
-    void SetUp() override { calendar.SetPageFormat(PageFormat::Html5); }
+    void SetUp() override { calendar.Set("PageFormat", PageFormat::Html5); }
     void LoadSample() {
-        calendar.SetGenerationType(Serial(SPREADSHEET_RANGE));
-        calendar.SetSpreadsheetFileName(std::string(TIDEMARK_EXAMPLES) + "/sample-schedule.csv");
+        calendar.Set("GenerationType", Serial(SPREADSHEET_RANGE));
+        calendar.Set("SpreadsheetFileName", std::string(TIDEMARK_EXAMPLES) + "/sample-schedule.csv");
         ASSERT_TRUE(messages.shown.empty());
     }
     void Add(DATE start, DATE end, std::string text) {
@@ -34,13 +34,13 @@ TEST_F(Html5GoldenPage, SampleDay) {
 // and footer HTML go in as they are; a prefix names the linked pages, the style sheet and the
 // items' one-event files; times without an end, without any time and past midnight.
 TEST_F(Html5GoldenPage, BusyDayWithEscapingAndLinks) {
-    calendar.SetGenerationType(Serial(USER_RANGE));
-    calendar.SetGenerationStartDate(Day(1999, 2, 1));
-    calendar.SetGenerationEndDate(Day(1999, 3, 31));
-    calendar.SetHTMLPrefix("club-");
-    calendar.SetSiteTitle("Tom & Jerry's <Club>");
-    calendar.SetPreCalHTML("<p class=\"banner\"><img src=\"logo.png\" alt=\"Club\"></p>");
-    calendar.SetPostCalHTML("<p>Contact: <a href=\"mailto:desk@example.org\">desk</a></p>");
+    calendar.Set("GenerationType", Serial(USER_RANGE));
+    calendar.Set("GenerationStartDate", Day(1999, 2, 1));
+    calendar.Set("GenerationEndDate", Day(1999, 3, 31));
+    calendar.Set("HTMLPrefix", "club-");
+    calendar.Set("SiteTitle", "Tom & Jerry's <Club>");
+    calendar.Set("PreCalHTML", "<p class=\"banner\"><img src=\"logo.png\" alt=\"Club\"></p>");
+    calendar.Set("PostCalHTML", "<p>Contact: <a href=\"mailto:desk@example.org\">desk</a></p>");
     Add(Day(1999, 2, 20, 10), Day(1999, 2, 20, 11), "February item");
     Add(Day(1999, 3, 10), Day(1999, 3, 10), "Harbour office closed");  // no times: all day
     Add(Day(1999, 3, 10, 7), Day(1999, 3, 10), "Early crane slot");    // no end time: its start only
@@ -57,11 +57,11 @@ TEST_F(Html5GoldenPage, BusyDayWithEscapingAndLinks) {
 // German: Monday first, German names and 24-hour times, the catalogue's German words, and a
 // month list over two years.
 TEST_F(Html5GoldenPage, GermanMondayFirst) {
-    calendar.SetLocale("de-DE");
-    calendar.SetGenerationType(Serial(USER_RANGE));
-    calendar.SetGenerationStartDate(Day(2023, 11, 1));
-    calendar.SetGenerationEndDate(Day(2024, 5, 31));
-    calendar.SetGenerateAllDays(true);
+    calendar.Set("Locale", "de-DE");
+    calendar.Set("GenerationType", Serial(USER_RANGE));
+    calendar.Set("GenerationStartDate", Day(2023, 11, 1));
+    calendar.Set("GenerationEndDate", Day(2024, 5, 31));
+    calendar.Set("GenerateAllDays", true);
     Add(Day(2023, 11, 30, 18), Day(2023, 11, 30, 20), "Jahresversammlung");
     Add(Day(2024, 5, 15, 14), Day(2024, 5, 15, 16, 30), "Frühjahrsputz am Steg");
     Add(Day(2024, 5, 15, 19), Day(2024, 5, 15, 21), "Grillabend");
@@ -73,10 +73,10 @@ TEST_F(Html5GoldenPage, GermanMondayFirst) {
 // the grid, the times and the links' names, the dates of the neighbouring pages isolated, and the
 // Arabic catalogue's words.
 TEST_F(Html5GoldenPage, ArabicRightToLeft) {
-    calendar.SetLocale("ar-EG");
-    calendar.SetGenerationType(Serial(USER_RANGE));
-    calendar.SetGenerationStartDate(Day(2024, 3, 1));
-    calendar.SetGenerationEndDate(Day(2024, 4, 30));
+    calendar.Set("Locale", "ar-EG");
+    calendar.Set("GenerationType", Serial(USER_RANGE));
+    calendar.Set("GenerationStartDate", Day(2024, 3, 1));
+    calendar.Set("GenerationEndDate", Day(2024, 4, 30));
     Add(Day(2024, 3, 28, 18), Day(2024, 3, 28, 20), "اجتماع النادي السنوي");
     Add(Day(2024, 4, 15, 9, 30), Day(2024, 4, 15, 11), "ورشة عمل: Tidemark 2.0");
     Add(Day(2024, 4, 15, 14), Day(2024, 4, 15, 15, 30), "زيارة الميناء");
@@ -87,10 +87,10 @@ TEST_F(Html5GoldenPage, ArabicRightToLeft) {
 // Japanese: the locale's dates and clock, grid numbers without the 日 of a formatted day, and the
 // Japanese catalogue's words.
 TEST_F(Html5GoldenPage, JapaneseDay) {
-    calendar.SetLocale("ja-JP");
-    calendar.SetGenerationType(Serial(USER_RANGE));
-    calendar.SetGenerationStartDate(Day(2024, 3, 1));
-    calendar.SetGenerationEndDate(Day(2024, 4, 30));
+    calendar.Set("Locale", "ja-JP");
+    calendar.Set("GenerationType", Serial(USER_RANGE));
+    calendar.Set("GenerationStartDate", Day(2024, 3, 1));
+    calendar.Set("GenerationEndDate", Day(2024, 4, 30));
     Add(Day(2024, 3, 28, 18), Day(2024, 3, 28, 20), "年次総会");
     Add(Day(2024, 4, 15, 9, 30), Day(2024, 4, 15, 11), "花見の会");
     Add(Day(2024, 4, 20, 10), Day(2024, 4, 20, 12), "ヨットレース");

@@ -18,13 +18,13 @@ bool Contains(const std::string& page, std::string_view piece) { return page.fin
 std::string AprilPage(const std::string& tag, int32_t firstDayOfWeek = 0, bool allDays = false) {
     RecordingMessages messages;
     VellDaywheel calendar(messages);
-    calendar.SetPageFormat(PageFormat::Html5);
-    calendar.SetLocale(tag);
-    calendar.SetFirstDayOfWeek(firstDayOfWeek);
-    calendar.SetGenerateAllDays(allDays);
-    calendar.SetGenerationType(Serial(USER_RANGE));
-    calendar.SetGenerationStartDate(Day(2024, 3, 1));
-    calendar.SetGenerationEndDate(Day(2024, 4, 30));
+    calendar.Set("PageFormat", PageFormat::Html5);
+    calendar.Set("Locale", tag);
+    calendar.Set("FirstDayOfWeek", firstDayOfWeek);
+    calendar.Set("GenerateAllDays", allDays);
+    calendar.Set("GenerationType", Serial(USER_RANGE));
+    calendar.Set("GenerationStartDate", Day(2024, 3, 1));
+    calendar.Set("GenerationEndDate", Day(2024, 4, 30));
     calendar.ScheduleCollection()->Add(Day(2024, 3, 5, 9), Day(2024, 3, 5, 10), "x");
     calendar.ScheduleCollection()->Add(Day(2024, 4, 2, 14, 5), Day(2024, 4, 2, 15), "y");
     return calendar.GetHTML(Day(2024, 4, 2));
@@ -127,11 +127,11 @@ TEST(Html5LocaleTest, HeadingGridAndTimeNameTheSameDayInEveryCentury) {
         SCOPED_TRACE(y);
         RecordingMessages messages;
         VellDaywheel calendar(messages);
-        calendar.SetPageFormat(PageFormat::Html5);
-        calendar.SetLocale("en-US");
-        calendar.SetGenerationType(Serial(USER_RANGE));
-        calendar.SetGenerationStartDate(Day(y, m, d));
-        calendar.SetGenerationEndDate(Day(y, m, d));
+        calendar.Set("PageFormat", PageFormat::Html5);
+        calendar.Set("Locale", "en-US");
+        calendar.Set("GenerationType", Serial(USER_RANGE));
+        calendar.Set("GenerationStartDate", Day(y, m, d));
+        calendar.Set("GenerationEndDate", Day(y, m, d));
         calendar.ScheduleCollection()->Add(Day(y, m, d, 9), Day(y, m, d, 10), "x");
         const std::string page = calendar.GetHTML(Day(y, m, d));
         const std::string heading = std::string(weekdays[weekday(sys_days(ymd)).c_encoding()]) + ", " +

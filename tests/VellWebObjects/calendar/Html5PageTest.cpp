@@ -37,10 +37,10 @@ struct NeighbourCase {
 void PrintTo(const NeighbourCase& c, std::ostream* os) { PrintLabel(c.label, os); }
 
 void SetRange(VellDaywheel& c, double kind, DATE first, DATE last, bool allDays) {
-    c.SetGenerationType(Serial(kind));
-    c.SetGenerationStartDate(first);
-    c.SetGenerationEndDate(last);
-    c.SetGenerateAllDays(allDays);
+    c.Set("GenerationType", Serial(kind));
+    c.Set("GenerationStartDate", first);
+    c.Set("GenerationEndDate", last);
+    c.Set("GenerateAllDays", allDays);
 }
 
 class NeighbourTable : public ::testing::TestWithParam<NeighbourCase> {};
@@ -50,7 +50,7 @@ class NeighbourTable : public ::testing::TestWithParam<NeighbourCase> {};
 TEST_P(NeighbourTable, LinksTheNearestPagesThatExist) {
     RecordingMessages messages;
     VellDaywheel calendar(messages);
-    calendar.SetPageFormat(PageFormat::Html5);
+    calendar.Set("PageFormat", PageFormat::Html5);
     for (const DATE day : {Day(1999, 3, 1, 9), Day(1999, 3, 5, 9), Day(1999, 3, 20, 9)})
         calendar.ScheduleCollection()->Add(day, day, "item");
     GetParam().setUp(calendar);
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         NeighbourCase{"prefix",
                       [](VellDaywheel& c) {
                           SetRange(c, USER_RANGE, Day(1999, 1, 1), Day(1999, 12, 31), false);
-                          c.SetHTMLPrefix("my club ");
+                          c.Set("HTMLPrefix", "my club ");
                       },
                       Day(1999, 3, 5), "my%20club%2019990301.htm", "my%20club%2019990320.htm"},
         NeighbourCase{"single day",
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Day(1999, 3, 5), std::nullopt, std::nullopt}));
 
 TEST_F(Html5Page, RefusesColoursThatAreNotCssColoursWhereClassicTakesThem) {
-    calendar.SetHeadingTextColor("white\"><script>");
+    calendar.Set("HeadingTextColor", "white\"><script>");
     try {
         calendar.GetHTML(Day(1999, 3, 5));
         ADD_FAILURE() << "no error";
@@ -103,19 +103,19 @@ TEST_F(Html5Page, RefusesColoursThatAreNotCssColoursWhereClassicTakesThem) {
         EXPECT_EQ(error.Number(), 5);
         EXPECT_NE(error.Description().find("HeadingTextColor"), std::string::npos) << error.Description();
     }
-    calendar.SetPageFormat(PageFormat::Classic);
+    calendar.Set("PageFormat", PageFormat::Classic);
     EXPECT_TRUE(Contains(calendar.GetHTML(Day(1999, 3, 5)), "<FONT color=\"white\"><script>\""));
 }
 
 TEST_F(Html5Page, UserHtmlReplacesTheDefaultHeaderAndFooterOnlyWithItsBreaks) {
-    calendar.SetPreCalHTML("<p>Mine</p>");
-    calendar.SetPostCalHTML("<p>Bye</p>");
+    calendar.Set("PreCalHTML", "<p>Mine</p>");
+    calendar.Set("PostCalHTML", "<p>Bye</p>");
     std::string page = calendar.GetHTML(Day(1999, 3, 5));
     EXPECT_TRUE(Contains(page, "<header class=\"site-header\">\n<p>Mine</p>\n<nav class=\"site-nav\""));
     EXPECT_TRUE(Contains(page, "<footer class=\"site-footer\">\n<p>Bye</p>\n</footer>"));
-    calendar.SetAddBreaksBefore(false);
-    calendar.SetAddBreaksAfter(false);
-    calendar.SetSiteTitle("Harbour Club");
+    calendar.Set("AddBreaksBefore", false);
+    calendar.Set("AddBreaksAfter", false);
+    calendar.Set("SiteTitle", "Harbour Club");
     page = calendar.GetHTML(Day(1999, 3, 5));
     EXPECT_TRUE(Contains(page, "<header class=\"site-header\">\n<p class=\"site-title\">Harbour Club</p>\n<nav "));
     EXPECT_TRUE(Contains(page, "<title>Friday, March 5, 1999 \u2013 Harbour Club</title>"));
@@ -135,9 +135,9 @@ TEST_F(Html5Page, MonthListFollowsLocaleAndPrefixChanges) {
     Add(Day(1999, 3, 5, 9));
     Add(Day(1999, 4, 5, 9));
     EXPECT_TRUE(Contains(calendar.GetHTML(Day(1999, 4, 5)), "<a href=\"19990305.htm\">March 1999</a>"));
-    calendar.SetLocale("fr-FR");
+    calendar.Set("Locale", "fr-FR");
     EXPECT_TRUE(Contains(calendar.GetHTML(Day(1999, 4, 5)), "<a href=\"19990305.htm\">mars 1999</a>"));
-    calendar.SetHTMLPrefix("p");
+    calendar.Set("HTMLPrefix", "p");
     const std::string page = calendar.GetHTML(Day(1999, 4, 5));
     EXPECT_TRUE(Contains(page, "<a href=\"p19990305.htm\">mars 1999</a>"));
     EXPECT_EQ(calendar.GetHTML(Day(1999, 4, 5)), page) << "the same page twice";
@@ -156,9 +156,9 @@ TEST_F(Html5Page, MonthListOpensOnlyThePagesYear) {
 }
 
 TEST_F(Html5Page, LinksTheStyleSheetUnderItsName) {
-    calendar.SetHTMLPrefix("a b");
+    calendar.Set("HTMLPrefix", "a b");
     EXPECT_TRUE(Contains(calendar.GetHTML(Day(1999, 3, 5)), "<link rel=\"stylesheet\" href=\"a%20btidemark.css\">"));
-    calendar.SetStyleSheet("css/site.css");
+    calendar.Set("StyleSheet", "css/site.css");
     EXPECT_TRUE(Contains(calendar.GetHTML(Day(1999, 3, 5)), "<link rel=\"stylesheet\" href=\"css/site.css\">"));
 }
 

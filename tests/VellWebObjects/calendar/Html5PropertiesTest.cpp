@@ -19,12 +19,12 @@ protected:
 };
 
 TEST_F(Html5Properties, ValuesAfterCreation) {
-    EXPECT_EQ(calendar.PageFormat(), PageFormat::Classic);
-    EXPECT_EQ(calendar.Locale(), "en-US");
-    EXPECT_EQ(calendar.FirstDayOfWeek(), 0);
-    EXPECT_EQ(calendar.StyleSheet(), "");
+    EXPECT_EQ(calendar.Settings().pageFormat, PageFormat::Classic);
+    EXPECT_EQ(calendar.Settings().locale, "en-US");
+    EXPECT_EQ(calendar.Settings().firstDayOfWeek, 0);
+    EXPECT_EQ(calendar.Settings().styleSheet, "");
     EXPECT_EQ(calendar.StyleSheetFileName(), "tidemark.css");
-    EXPECT_EQ(calendar.SiteTitle(), "");
+    EXPECT_EQ(calendar.Settings().siteTitle, "");
 }
 
 int32_t ErrorNumberOf(const std::function<void()>& action) {
@@ -47,20 +47,20 @@ std::pair<int32_t, std::string> ErrorOf(const std::function<void()>& action) {
 
 TEST_F(Html5Properties, FirstDayOfWeekTakesZeroToSeven) {
     for (int32_t day = 0; day <= 7; ++day) {
-        calendar.SetFirstDayOfWeek(day);
-        EXPECT_EQ(calendar.FirstDayOfWeek(), day);
+        calendar.Set("FirstDayOfWeek", day);
+        EXPECT_EQ(calendar.Settings().firstDayOfWeek, day);
     }
     for (const int32_t bad : {-1, 8, 1000}) {
-        EXPECT_EQ(ErrorNumberOf([&] { calendar.SetFirstDayOfWeek(bad); }), 5) << bad;
-        EXPECT_EQ(calendar.FirstDayOfWeek(), 7) << "a refused value is not stored";
+        EXPECT_EQ(ErrorNumberOf([&] { calendar.Set("FirstDayOfWeek", bad); }), 5) << bad;
+        EXPECT_EQ(calendar.Settings().firstDayOfWeek, 7) << "a refused value is not stored";
     }
 }
 
 TEST_F(Html5Properties, LocaleTakesTagsOfLanguagesIcuKnows) {
     for (const char* tag : {"de-DE", "fr", "es-419", "nl-BE", "zh-Hant-TW", "sr-Latn", "iw", "ar-EG", "fa-IR",
                             "de-DE-u-co-phonebk"}) {
-        calendar.SetLocale(tag);
-        EXPECT_EQ(calendar.Locale(), tag);
+        calendar.Set("Locale", tag);
+        EXPECT_EQ(calendar.Settings().locale, tag);
     }
     const struct {
         const char* tag;
@@ -72,31 +72,31 @@ TEST_F(Html5Properties, LocaleTakesTagsOfLanguagesIcuKnows) {
         {"de-QQ", "unknown region"},       {"de-ZZ", "unknown region"},     {"sr-Qaaa", "unknown script"},
     };
     for (const auto& c : refused) {
-        const std::pair<int32_t, std::string> error = ErrorOf([&] { calendar.SetLocale(c.tag); });
+        const std::pair<int32_t, std::string> error = ErrorOf([&] { calendar.Set("Locale", c.tag); });
         EXPECT_EQ(error, std::make_pair(int32_t{5}, std::string(c.reason))) << '"' << c.tag << '"';
-        EXPECT_EQ(calendar.Locale(), "de-DE-u-co-phonebk");
+        EXPECT_EQ(calendar.Settings().locale, "de-DE-u-co-phonebk");
     }
 }
 
 TEST_F(Html5Properties, PageFormatRefusesUnknownNumbers) {
-    calendar.SetPageFormat(PageFormat::Html5);
-    EXPECT_EQ(calendar.PageFormat(), PageFormat::Html5);
-    EXPECT_EQ(ErrorNumberOf([&] { calendar.SetPageFormat(static_cast<PageFormat>(2)); }), 5);
-    EXPECT_EQ(calendar.PageFormat(), PageFormat::Html5);
+    calendar.Set("PageFormat", PageFormat::Html5);
+    EXPECT_EQ(calendar.Settings().pageFormat, PageFormat::Html5);
+    EXPECT_EQ(ErrorNumberOf([&] { calendar.Set("PageFormat", static_cast<PageFormat>(2)); }), 5);
+    EXPECT_EQ(calendar.Settings().pageFormat, PageFormat::Html5);
 }
 
 // Two calendars with different prefixes in one folder keep separate style sheets.
 TEST_F(Html5Properties, StyleSheetNameFollowsPrefixUnlessSet) {
-    calendar.SetHTMLPrefix("club-");
+    calendar.Set("HTMLPrefix", "club-");
     EXPECT_EQ(calendar.StyleSheetFileName(), "club-tidemark.css");
-    calendar.SetStyleSheet("site.css");
-    EXPECT_EQ(calendar.StyleSheet(), "site.css");
+    calendar.Set("StyleSheet", "site.css");
+    EXPECT_EQ(calendar.Settings().styleSheet, "site.css");
     EXPECT_EQ(calendar.StyleSheetFileName(), "site.css");
 }
 
 TEST_F(Html5Properties, StyleSheetCarriesTheColourSettings) {
-    calendar.SetHeadingBackgroundColor("#123");
-    calendar.SetShadeColor("LightYellow");
+    calendar.Set("HeadingBackgroundColor", "#123");
+    calendar.Set("ShadeColor", "LightYellow");
     const std::string css = calendar.StyleSheetText();
     EXPECT_NE(css.find("--tm-heading-background: #123;"), std::string::npos);
     EXPECT_NE(css.find("--tm-shade: LightYellow;"), std::string::npos);
@@ -108,11 +108,11 @@ TEST_F(Html5Properties, StyleSheetCarriesTheColourSettings) {
 // The sheet is the colours as custom properties, then the layout exactly as tidemark.css in the
 // source tree has it: what is edited there is what a run writes.
 TEST_F(Html5Properties, StyleSheetIsTheColoursThenTheLayoutFile) {
-    calendar.SetBackGroundColor("white");
-    calendar.SetHeadingBackgroundColor("#123");
-    calendar.SetHeadingTextColor("#fefefe");
-    calendar.SetCalColor("Gold");
-    calendar.SetShadeColor("#abcdef");
+    calendar.Set("BackGroundColor", "white");
+    calendar.Set("HeadingBackgroundColor", "#123");
+    calendar.Set("HeadingTextColor", "#fefefe");
+    calendar.Set("CalColor", "Gold");
+    calendar.Set("ShadeColor", "#abcdef");
     std::ifstream source(std::string(TIDEMARK_FIXTURES) + "/../../VellWebObjects/calendar/html5/tidemark.css",
                          std::ios::binary);
     ASSERT_TRUE(source);
@@ -139,7 +139,7 @@ class ColourTable : public ::testing::TestWithParam<ColourCase> {};
 TEST_P(ColourTable, StyleSheetTakesOnlyCssColours) {
     RecordingMessages messages;
     VellDaywheel calendar(messages);
-    calendar.SetCalColor(GetParam().text);
+    calendar.Set("CalColor", GetParam().text);
     try {
         calendar.StyleSheetText();
         EXPECT_TRUE(GetParam().accepted);

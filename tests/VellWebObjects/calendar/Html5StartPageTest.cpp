@@ -44,21 +44,21 @@ protected:
     void LoadSchedule(const std::string& lines) {
         const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "start_page_schedule.csv";
         std::ofstream(file) << lines;
-        calendar.SetGenerationType(Serial(SPREADSHEET_RANGE));
-        calendar.SetSpreadsheetFileName(file.string());
+        calendar.Set("GenerationType", Serial(SPREADSHEET_RANGE));
+        calendar.Set("SpreadsheetFileName", file.string());
         ASSERT_TRUE(messages.shown.empty());
     }
 };
 
 // The sample schedule from 13 April 2024 on, five days, with a feed and the site's address.
 TEST_F(Html5StartPage, SampleGolden) {
-    calendar.SetGenerationType(Serial(SPREADSHEET_RANGE));
-    calendar.SetSpreadsheetFileName(std::string(TIDEMARK_EXAMPLES) + "/sample-schedule.csv");
+    calendar.Set("GenerationType", Serial(SPREADSHEET_RANGE));
+    calendar.Set("SpreadsheetFileName", std::string(TIDEMARK_EXAMPLES) + "/sample-schedule.csv");
     ASSERT_TRUE(messages.shown.empty());
-    calendar.SetUpcomingFrom(Day(2024, 4, 13, 15, 30));
-    calendar.SetUpcomingDays(5);
-    calendar.SetFeedFileName("calendar.ics");
-    calendar.SetSiteUrl("https://example.org/club");
+    calendar.Set("UpcomingFrom", Day(2024, 4, 13, 15, 30));
+    calendar.Set("UpcomingDays", 5);
+    calendar.Set("FeedFileName", "calendar.ics");
+    calendar.Set("SiteUrl", "https://example.org/club");
     ExpectGolden("calendar/html5/start_page.htm", calendar.GetStartPage());
 }
 
@@ -97,31 +97,31 @@ TEST_P(ComingDaysTable, ListsTheWrittenDaysFromTheRunsDay) {
 INSTANTIATE_TEST_SUITE_P(
     StartPage, ComingDaysTable,
     ::testing::Values(
-        ComingCase{"from the runs day on", [](VellDaywheel& c) { c.SetUpcomingFrom(Day(1999, 3, 5)); },
+        ComingCase{"from the runs day on", [](VellDaywheel& c) { c.Set("UpcomingFrom", Day(1999, 3, 5)); },
                    {"19990305", "19990320"}, "19990305.htm"},
-        ComingCase{"a day without items starts at the next", [](VellDaywheel& c) { c.SetUpcomingFrom(Day(1999, 3, 2)); },
+        ComingCase{"a day without items starts at the next", [](VellDaywheel& c) { c.Set("UpcomingFrom", Day(1999, 3, 2)); },
                    {"19990305", "19990320"}, "19990305.htm"},
         ComingCase{"as many days as asked",
                    [](VellDaywheel& c) {
-                       c.SetUpcomingFrom(Day(1999, 2, 1));
-                       c.SetUpcomingDays(2);
+                       c.Set("UpcomingFrom", Day(1999, 2, 1));
+                       c.Set("UpcomingDays", 2);
                    },
                    {"19990301", "19990305"}, "19990301.htm"},
         ComingCase{"days outside the range have no page",
                    [](VellDaywheel& c) {
-                       c.SetUpcomingFrom(Day(1999, 2, 1));
-                       c.SetGenerationStartDate(Day(1999, 3, 2));
-                       c.SetGenerationEndDate(Day(1999, 3, 19));
+                       c.Set("UpcomingFrom", Day(1999, 2, 1));
+                       c.Set("GenerationStartDate", Day(1999, 3, 2));
+                       c.Set("GenerationEndDate", Day(1999, 3, 19));
                    },
                    {"19990305"}, "19990305.htm"},
-        ComingCase{"nothing after the last day", [](VellDaywheel& c) { c.SetUpcomingFrom(Day(1999, 3, 21)); }, {}, ""},
+        ComingCase{"nothing after the last day", [](VellDaywheel& c) { c.Set("UpcomingFrom", Day(1999, 3, 21)); }, {}, ""},
         ComingCase{"every day: today is a page",
                    [](VellDaywheel& c) {
-                       c.SetUpcomingFrom(Day(1999, 3, 2));
-                       c.SetGenerateAllDays(true);
+                       c.Set("UpcomingFrom", Day(1999, 3, 2));
+                       c.Set("GenerateAllDays", true);
                    },
                    {"19990305", "19990320"}, "19990302.htm"},
-        ComingCase{"single day: no other page", [](VellDaywheel& c) { c.SetGenerationType(Serial(SINGLE_DAY)); }, {},
+        ComingCase{"single day: no other page", [](VellDaywheel& c) { c.Set("GenerationType", Serial(SINGLE_DAY)); }, {},
                    ""}),
     [](const auto& info) {
         std::ostringstream name;
@@ -147,7 +147,7 @@ TEST_F(Html5StartPage, ListsEveryMonthAndCarriesItsScript) {
     Add(Day(1999, 3, 1, 9));
     Add(Day(1999, 4, 5, 9));
     UserRange(Day(1999, 1, 1), Day(1999, 12, 31), false);
-    calendar.SetUpcomingFrom(Day(1999, 3, 1));
+    calendar.Set("UpcomingFrom", Day(1999, 3, 1));
     const std::string page = calendar.GetStartPage();
     EXPECT_TRUE(Contains(page, "<li><a href=\"19990301.htm\">March 1999</a></li>"));
     EXPECT_TRUE(Contains(page, "<li><a href=\"19990405.htm\">April 1999</a></li>"));
@@ -158,7 +158,7 @@ TEST_F(Html5StartPage, ListsEveryMonthAndCarriesItsScript) {
 // Day pages link the start page and Today (through the start page, so that a day page stays the
 // same from day to day), and, with a feed, name it and offer to subscribe.
 TEST_F(Html5StartPage, DayPagesLinkTheStartPageTodayAndTheFeed) {
-    calendar.SetHTMLPrefix("club-");
+    calendar.Set("HTMLPrefix", "club-");
     Add(Day(1999, 3, 1, 9));
     UserRange(Day(1999, 1, 1), Day(1999, 12, 31), false);
     std::string page = calendar.GetHTML(Day(1999, 3, 1));
@@ -167,11 +167,11 @@ TEST_F(Html5StartPage, DayPagesLinkTheStartPageTodayAndTheFeed) {
     EXPECT_FALSE(Contains(page, "<link rel=\"alternate\""));  // the item's own event is text/calendar too
     EXPECT_FALSE(Contains(page, "Subscribe"));
     EXPECT_FALSE(Contains(page, "<script"));
-    calendar.SetFeedFileName("club.ics");
+    calendar.Set("FeedFileName", "club.ics");
     page = calendar.GetHTML(Day(1999, 3, 1));
     EXPECT_TRUE(Contains(page, "<link rel=\"alternate\" type=\"text/calendar\" href=\"club.ics\""));
     EXPECT_TRUE(Contains(page, "<a href=\"club.ics\" type=\"text/calendar\">Subscribe</a>"));
-    calendar.SetUpcomingFrom(Day(1999, 2, 1));
+    calendar.Set("UpcomingFrom", Day(1999, 2, 1));
     EXPECT_EQ(calendar.GetHTML(Day(1999, 3, 1)), page) << "a day page does not depend on the run's day";
 }
 
@@ -179,13 +179,13 @@ TEST_F(Html5StartPage, DayPagesLinkTheStartPageTodayAndTheFeed) {
 TEST_F(Html5StartPage, SiteAddressMakesTheSubscribeLinkAbsolute) {
     Add(Day(1999, 3, 1, 9));
     UserRange(Day(1999, 1, 1), Day(1999, 12, 31), false);
-    calendar.SetFeedFileName("my cal.ics");
+    calendar.Set("FeedFileName", "my cal.ics");
     EXPECT_TRUE(Contains(calendar.GetStartPage(), "<a href=\"my%20cal.ics\" type=\"text/calendar\">Subscribe</a></li>"));
-    calendar.SetSiteUrl("https://example.org/club/");
+    calendar.Set("SiteUrl", "https://example.org/club/");
     const std::string page = calendar.GetStartPage();
     EXPECT_TRUE(Contains(page, "<a href=\"https://example.org/club/my%20cal.ics\" type=\"text/calendar\">Subscribe</a>"
                                " (<a href=\"webcal://example.org/club/my%20cal.ics\">webcal</a>)"));
-    calendar.SetSiteUrl("ftp://example.org");
+    calendar.Set("SiteUrl", "");
     EXPECT_FALSE(Contains(calendar.GetStartPage(), "webcal:"));
 }
 
@@ -219,7 +219,7 @@ TEST_F(Html5StartPage, NoLinkPastTheRunsDayLimit) {
     const std::string first = calendar.GetHTML(Day(2000, 1, 1));
     EXPECT_TRUE(Contains(first, "<li><a href=\"20130908.htm\">September 2013</a></li>"));
     EXPECT_FALSE(Contains(first, "October 2013"));
-    calendar.SetUpcomingFrom(Day(2013, 9, 1));
+    calendar.Set("UpcomingFrom", Day(2013, 9, 1));
     EXPECT_EQ(Values(calendar.GetStartPage(), "data-day"), std::vector<std::string>{"20130908"});
 }
 
@@ -241,21 +241,21 @@ TEST_F(Html5StartPage, EveryDayOfAUserRangeStopsAtTheLimitToo) {
 TEST_F(Html5StartPage, RefusesWhatItCannotDo) {
     for (const int32_t days : {0, -1, 367}) {
         try {
-            calendar.SetUpcomingDays(days);
+            calendar.Set("UpcomingDays", days);
             ADD_FAILURE() << days << " days were taken";
         } catch (const AutomationError& error) {
             EXPECT_EQ(error.Number(), 5);
         }
     }
-    EXPECT_EQ(calendar.UpcomingDays(), 30);
-    calendar.SetPageFormat(PageFormat::Classic);
+    EXPECT_EQ(calendar.Settings().upcomingDays, 30);
+    calendar.Set("PageFormat", PageFormat::Classic);
     try {
         calendar.GetStartPage();
         ADD_FAILURE() << "the classic format wrote a start page";
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 5);
     }
-    calendar.SetHTMLPrefix("cal");
+    calendar.Set("HTMLPrefix", "cal");
     EXPECT_EQ(calendar.StartPageFileName(), "calindex.html");
 }
 

@@ -98,8 +98,8 @@ std::string EventOf(const std::string& file) {
 class ItemsOnPage : public ::testing::Test {
 protected:
     void SetUp() override {
-        calendar.SetPageFormat(PageFormat::Html5);
-        calendar.SetHTMLPrefix("club-");
+        calendar.Set("PageFormat", PageFormat::Html5);
+        calendar.Set("HTMLPrefix", "club-");
     }
     void Add(DATE start, DATE end, std::string text) { calendar.ScheduleCollection()->Add(start, end, std::move(text)); }
 

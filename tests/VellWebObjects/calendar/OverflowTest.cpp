@@ -58,14 +58,14 @@ TEST_F(OverflowFixture, RefPageWithMoreThan32767ItemsOverflows) {
     ExpectOverflow([&] { calendar.IsThereRefPage(Day(1999, 3, 10)); });
     ExpectOverflow([&] { calendar.IsThereRefPage(Day(1999, 3, 11)); });
     // Answers decided before the count is read are still given.
-    calendar.SetGenerateAllDays(true);
+    calendar.Set("GenerateAllDays", true);
     EXPECT_TRUE(calendar.IsThereRefPage(Day(1999, 3, 11)));
-    calendar.SetGenerationType(Serial(SINGLE_DAY));
+    calendar.Set("GenerationType", Serial(SINGLE_DAY));
     EXPECT_FALSE(calendar.IsThereRefPage(Day(1999, 3, 10)));
 }
 
 TEST_F(OverflowFixture, RowNumberOverflowsPast32766ItemsOfOneDay) {
-    calendar.SetGenerationType(Serial(SPREADSHEET_RANGE));
+    calendar.Set("GenerationType", Serial(SPREADSHEET_RANGE));
     const DATE day = Day(1999, 3, 10);
     AddItemsOn(*items, Day(1999, 3, 10, 9), 32767);
     ExpectOverflow([&] { calendar.GetHTML(day); });
@@ -112,7 +112,7 @@ TEST(MonthCountOverflow, EmptyMonthPast32767) {
 }
 
 TEST_F(OverflowFixture, MonthCountOverflowEndsGetHTML) {
-    calendar.SetGenerationType(Serial(SPREADSHEET_RANGE));
+    calendar.Set("GenerationType", Serial(SPREADSHEET_RANGE));
     AddMonthlyItems(*items, 32768);
     ExpectOverflow([&] { calendar.GetHTML(Day(1999, 3, 10)); });
 }

@@ -12,8 +12,8 @@ const std::string kMarch = std::string(TIDEMARK_FIXTURES) + "/calendar/march_199
 TEST(SpreadsheetLoad, SetsScheduleDatesAndItems) {
     RecordingMessages messages;
     VellDaywheel calendar(messages);
-    calendar.SetSpreadsheetFileName(kMarch);
-    EXPECT_EQ(calendar.SpreadsheetFileName(), kMarch);
+    calendar.Set("SpreadsheetFileName", kMarch);
+    EXPECT_EQ(calendar.Settings().spreadsheetFileName, kMarch);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(calendar.GetFirstDateOnSpreadsheet(), Day(1999, 3, 10));
     EXPECT_EQ(calendar.GetLastDateOnSpreadsheet(), Day(1999, 3, 20));
@@ -24,17 +24,17 @@ TEST(SpreadsheetLoad, SetsScheduleDatesAndItems) {
 TEST(SpreadsheetLoad, TheFormatPropertiesSayHowTheNextFileIsRead) {
     RecordingMessages messages;
     VellDaywheel calendar(messages);
-    EXPECT_EQ(calendar.DateOrder(), DateOrder::MonthFirst);
-    EXPECT_EQ(calendar.FieldSeparator(), FieldSeparator::Comma);
-    EXPECT_FALSE(calendar.HeaderLine());
-    calendar.SetDateOrder(DateOrder::DayFirst);
-    calendar.SetFieldSeparator(FieldSeparator::Detect);
-    calendar.SetHeaderLine(true);
-    EXPECT_EQ(calendar.DateOrder(), DateOrder::DayFirst);
-    EXPECT_EQ(calendar.FieldSeparator(), FieldSeparator::Detect);
-    EXPECT_TRUE(calendar.HeaderLine());
-    calendar.SetHeaderLine(false);
-    calendar.SetSpreadsheetFileName(std::string(TIDEMARK_FIXTURES) + "/schedule/format/day_first.csv");
+    EXPECT_EQ(calendar.Settings().scheduleFormat.dateOrder, DateOrder::MonthFirst);
+    EXPECT_EQ(calendar.Settings().scheduleFormat.separator, FieldSeparator::Comma);
+    EXPECT_FALSE(calendar.Settings().scheduleFormat.headerLine);
+    calendar.Set("DateOrder", DateOrder::DayFirst);
+    calendar.Set("FieldSeparator", FieldSeparator::Detect);
+    calendar.Set("HeaderLine", true);
+    EXPECT_EQ(calendar.Settings().scheduleFormat.dateOrder, DateOrder::DayFirst);
+    EXPECT_EQ(calendar.Settings().scheduleFormat.separator, FieldSeparator::Detect);
+    EXPECT_TRUE(calendar.Settings().scheduleFormat.headerLine);
+    calendar.Set("HeaderLine", false);
+    calendar.Set("SpreadsheetFileName", std::string(TIDEMARK_FIXTURES) + "/schedule/format/day_first.csv");
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(calendar.GetFirstDateOnSpreadsheet(), Day(1999, 3, 15));
     EXPECT_EQ(calendar.GetLastDateOnSpreadsheet(), Day(1999, 3, 16));
@@ -43,9 +43,9 @@ TEST(SpreadsheetLoad, TheFormatPropertiesSayHowTheNextFileIsRead) {
 TEST(SpreadsheetLoad, SpreadsheetRangeBoundsThePages) {
     RecordingMessages messages;
     VellDaywheel calendar(messages);
-    calendar.SetSpreadsheetFileName(kMarch);
-    calendar.SetGenerationType(Serial(SPREADSHEET_RANGE));
-    calendar.SetGenerateAllDays(true);
+    calendar.Set("SpreadsheetFileName", kMarch);
+    calendar.Set("GenerationType", Serial(SPREADSHEET_RANGE));
+    calendar.Set("GenerateAllDays", true);
     EXPECT_TRUE(calendar.IsThereRefPage(Day(1999, 3, 10)));
     EXPECT_TRUE(calendar.IsThereRefPage(Day(1999, 3, 20)));
     EXPECT_FALSE(calendar.IsThereRefPage(Day(1999, 3, 9)));
@@ -60,8 +60,8 @@ TEST(SpreadsheetLoad, SpreadsheetRangeBoundsThePages) {
 TEST(SpreadsheetLoad, EveryAssignmentAppends) {
     RecordingMessages messages;
     VellDaywheel calendar(messages);
-    calendar.SetSpreadsheetFileName(kMarch);
-    calendar.SetSpreadsheetFileName(kMarch);
+    calendar.Set("SpreadsheetFileName", kMarch);
+    calendar.Set("SpreadsheetFileName", kMarch);
     EXPECT_EQ(calendar.ScheduleCollection()->Count(), 8);
 }
 
@@ -69,8 +69,8 @@ TEST(SpreadsheetLoad, MissingFileIsShownNotThrown) {
     RecordingMessages messages;
     VellDaywheel calendar(messages);
     const std::string missing = std::string(TIDEMARK_FIXTURES) + "/calendar/no_such_file.csv";
-    EXPECT_NO_THROW(calendar.SetSpreadsheetFileName(missing));
-    EXPECT_EQ(calendar.SpreadsheetFileName(), missing);
+    EXPECT_NO_THROW(calendar.Set("SpreadsheetFileName", missing));
+    EXPECT_EQ(calendar.Settings().spreadsheetFileName, missing);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].caption, "VellWebObjects") << messages.shown[0].text;
     EXPECT_EQ(calendar.ScheduleCollection()->Count(), 0);
