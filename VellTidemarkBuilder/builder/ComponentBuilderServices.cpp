@@ -1,7 +1,9 @@
 // Builder services over the component layer: calendar objects created by class identity and
 // called through _VellDaywheel's function table (early binding), the schedule and page formats
 // through _VellDaywheel2's, the page file names through _VellDaywheel3's, the start page through
-// _VellDaywheel4's, the items' time zone through _VellDaywheel5's.
+// _VellDaywheel4's, the items' time zone through _VellDaywheel5's. The objects come from the module
+// the program was built or installed with, whatever the registration says.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,6 +24,16 @@ using platform::CheckResult;
 using platform::ToVariantBool;
 using platform::VARIANT_BOOL;
 
+// The programs' module, relative to the program: beside it in the build tree, in the private
+// library folder once installed (the build fills in both).
+const platform::PrivateModule& ProgramsModule() {
+    static const platform::PrivateModule module{{
+        std::filesystem::path(TIDEMARK_MODULE_FOLDER_BUILT) / TIDEMARK_MODULE_FILE,
+        std::filesystem::path(TIDEMARK_MODULE_FOLDER_INSTALLED) / TIDEMARK_MODULE_FILE,
+    }};
+    return module;
+}
+
 AutomationError NotOnThisInterface(const std::string& property) {
     return {errnum::NotSupported, "Object doesn't support this property or method: " + property};
 }
@@ -30,7 +42,8 @@ AutomationError NotOnThisInterface(const std::string& property) {
 class ComponentCalendar final : public CalendarPort {
 public:
     ComponentCalendar()
-        : wheel_(platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel)),
+        : wheel_(platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel,
+                                                                       ProgramsModule())),
           format_(wheel_.query<VellWebObjects::_VellDaywheel2>()),
           names_(wheel_.query<VellWebObjects::_VellDaywheel3>()),
           site_(wheel_.query<VellWebObjects::_VellDaywheel4>()),
