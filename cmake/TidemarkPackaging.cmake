@@ -56,12 +56,13 @@ install(FILES examples/one-page-calendar.py
 install(DIRECTORY python/vellauto/ DESTINATION ${TIDEMARK_PYTHON_DIR}/vellauto COMPONENT python
         FILES_MATCHING PATTERN "*.py" PATTERN "__pycache__" EXCLUDE)
 
-# The command line, the platform library and the module, which find each other through their run
-# paths; the registration tool beside them, as only the installation runs it.
+# The command line, the platform library and the module: the program finds the library through its
+# run path and its own module in the same folder; the registration tool beside them, as only the
+# installation runs it.
 install(TARGETS tidemark RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tidemark)
 install(TARGETS vellregsvr RUNTIME DESTINATION ${TIDEMARK_PRIVATE_LIBDIR} COMPONENT tidemark)
 install(TARGETS vellplatform VellWebObjects LIBRARY DESTINATION ${TIDEMARK_PRIVATE_LIBDIR} COMPONENT tidemark)
-set_target_properties(tidemark PROPERTIES INSTALL_RPATH "$ORIGIN/../${TIDEMARK_PRIVATE_LIBDIR}")
+set_target_properties(tidemark PROPERTIES INSTALL_RPATH "$ORIGIN/${TIDEMARK_PRIVATE_LIBDIR_FROM_BINDIR}")
 set_target_properties(vellregsvr VellWebObjects PROPERTIES INSTALL_RPATH "$ORIGIN")
 
 # Registers the installed module for the user running a plain installation, as before; a staged

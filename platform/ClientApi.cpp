@@ -1,5 +1,6 @@
 #include "platform/ClientApi.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,18 @@ extern "C" HRESULT VellCreateInstanceByName(const char* progId, const GUID* iid,
     *out = nullptr;
     if (!progId || !iid) return E_POINTER;
     return CreateInstance(std::string_view(progId), *iid, out);
+}
+
+extern "C" HRESULT VellCreateInstanceFromModule(const char* modulePath, const GUID* clsid, const GUID* iid,
+                                                void** out) noexcept {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (!modulePath || !clsid || !iid) return E_POINTER;
+    try {
+        return CreateInstanceFromModule(std::filesystem::path(modulePath), *clsid, *iid, out);
+    } catch (...) {
+        return E_OUTOFMEMORY;  // the path could not be made
+    }
 }
 
 extern "C" HRESULT VellDescribeFailure(HRESULT hr, BSTR* source, BSTR* description) noexcept {

@@ -111,12 +111,31 @@ HRESULT CreateBesideInstead(const std::string& registered, const fs::path& besid
     return hr;
 }
 
+// The running program's folder (links resolved, as the loader's $ORIGIN); empty when unknown.
+fs::path ProgramFolder() {
+    std::error_code ec;
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : program.parent_path();
+}
+
 }  // namespace
 
 fs::path SideBySideModulePath() {
-    std::error_code ec;
-    fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : program.parent_path() / kSideBySideModule;
+    const fs::path folder = ProgramFolder();
+    return folder.empty() ? folder : folder / kSideBySideModule;
+}
+
+// A place holds the module when anything is there, even a dangling link: what was put in the
+// program's place is its module, and failing to load it is said rather than passed over.
+fs::path FindPrivateModule(const PrivateModule& module) {
+    const fs::path folder = ProgramFolder();
+    for (const fs::path& place : module.places) {
+        if (place.empty() || (place.is_relative() && folder.empty())) continue;
+        const fs::path path = place.is_absolute() ? place : (folder / place).lexically_normal();
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(path, ec))) return path;
+    }
+    return {};
 }
 
 HRESULT CreateInstance(const GUID& clsid, const GUID& iid, void** out) noexcept {
@@ -138,6 +157,29 @@ HRESULT CreateInstance(const GUID& clsid, const GUID& iid, void** out) noexcept 
         return ReportFailure(
             CLASS_E_CLASSNOTAVAILABLE, kErrorSource,
             "Class " + GuidToString(clsid) + " is not registered and no module beside the program provides it");
+    } catch (const std::exception& e) {
+        return ReportFailure(E_FAIL, kErrorSource, e.what());
+    }
+}
+
+HRESULT CreateInstance(const GUID& clsid, const GUID& iid, const PrivateModule& module, void** out) noexcept {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    try {
+        const fs::path own = FindPrivateModule(module);
+        return own.empty() ? CreateInstance(clsid, iid, out) : CreateInstanceFromModule(own, clsid, iid, out);
+    } catch (const std::exception& e) {
+        return ReportFailure(E_FAIL, kErrorSource, e.what());
+    }
+}
+
+HRESULT CreateInstanceFromModule(const fs::path& module, const GUID& clsid, const GUID& iid, void** out) noexcept {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    try {
+        FreeUnusedLibraries();
+        // An absolute path, so that the loader never searches its library path for a bare name.
+        return CreateFromModule(fs::absolute(module).lexically_normal().string(), clsid, iid, out);
     } catch (const std::exception& e) {
         return ReportFailure(E_FAIL, kErrorSource, e.what());
     }

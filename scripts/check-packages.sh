@@ -2,8 +2,9 @@
 # check-packages.sh [BUILD_DIR]: builds the Debian packages from a finished build (cpack -G DEB),
 # checks them with lintian, installs them, uses what they installed as a user would (tidemark
 # generate on the installed example, the desktop entry, the manual page, the Python example as an
-# unprivileged user through the system-wide registration), then purges them and checks that no
-# file of theirs is left. Run as root on a machine where the packages are not otherwise installed.
+# unprivileged user through the system-wide registration, the installed tidemark's own module over
+# a user's registration of another), then purges them and checks that no file of theirs is left.
+# Run as root on a machine where the packages are not otherwise installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -86,6 +87,19 @@ chmod -R a+rX "$work/venv"
 as_user "$work/venv/bin/python" -c 'import vellauto; print(vellauto.Dispatch("VellWebObjects.VellDaywheel").HTMLPrefix == "")' |
   grep -qx True
 echo "the virtual environment's vellauto creates the calendar"
+
+step "the installed tidemark runs its own module, whatever the user's registration says"
+module=$(grep '/VellWebObjects\.so$' "$work/tidemark.files")
+mkdir -p "$home/other"
+cp "$module" "$home/other/"
+chown -R nobody:nogroup "$home/other"
+as_user "$(dirname "$module")/vellregsvr" "$home/other/VellWebObjects.so" >/dev/null
+as_user env LD_DEBUG=files tidemark generate "$examples/sample-schedule.csv" --output "$home/own-site" --quiet \
+  2>"$work/loader.log"
+grep -qF "file=$module " "$work/loader.log"
+if grep -qF "file=$home/other/" "$work/loader.log"; then echo "tidemark loaded the registered module" >&2; exit 1; fi
+rm -rf "$home/.local/share/vell-registry" "$home/other"
+echo "tidemark loaded $module"
 
 step "purging"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${packages[@]}" >"$work/apt.log" || { cat "$work/apt.log"; exit 1; }

@@ -1,6 +1,8 @@
 // Builder services over the component layer: calendar objects created by class identity, their
 // settings put by name (INamedValues), their pages and queries through the numbered interfaces'
-// function tables (early binding).
+// function tables (early binding). The objects come from the module the program was built or
+// installed with, whatever the registration says.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,16 @@ using platform::BSTR;
 using platform::CheckResult;
 using platform::VARIANT_BOOL;
 
+// The programs' module, relative to the program: beside it in the build tree, in the private
+// library folder once installed (the build fills in both).
+const platform::PrivateModule& ProgramsModule() {
+    static const platform::PrivateModule module{{
+        std::filesystem::path(TIDEMARK_MODULE_FOLDER_BUILT) / TIDEMARK_MODULE_FILE,
+        std::filesystem::path(TIDEMARK_MODULE_FOLDER_INSTALLED) / TIDEMARK_MODULE_FILE,
+    }};
+    return module;
+}
+
 AutomationError NotOnThisInterface(const std::string& property) {
     return {errnum::NotSupported, "Object doesn't support this property or method: " + property};
 }
@@ -39,7 +51,8 @@ platform::Variant VariantOf(const NamedValue& value) {
 class ComponentCalendar final : public CalendarPort {
 public:
     ComponentCalendar()
-        : wheel_(platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel)),
+        : wheel_(platform::CreateObject<VellWebObjects::_VellDaywheel>(VellWebObjects::CLSID_VellDaywheel,
+                                                                       ProgramsModule())),
           named_(wheel_.query<VellWebObjects::INamedValues>()),
           format_(wheel_.query<VellWebObjects::_VellDaywheel2>()),
           names_(wheel_.query<VellWebObjects::_VellDaywheel3>()),

@@ -3,8 +3,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS VellTidemarkBuilder RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT desktop)
-# The program finds the platform library and the module through its run path.
-set_target_properties(VellTidemarkBuilder PROPERTIES INSTALL_RPATH "$ORIGIN/../${TIDEMARK_PRIVATE_LIBDIR}")
+# The program finds the platform library through its run path, and its module in the same folder.
+set_target_properties(VellTidemarkBuilder PROPERTIES INSTALL_RPATH "$ORIGIN/${TIDEMARK_PRIVATE_LIBDIR_FROM_BINDIR}")
 
 install(FILES resources/VellTidemarkBuilder.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
         COMPONENT desktop)

@@ -3,6 +3,8 @@ import ctypes
 import datetime as dt
 import gc
 import os
+import re
+import shutil
 
 import pytest
 
@@ -153,3 +155,25 @@ def test_date_values(value, date):
 def test_creation_failure_names_the_class():
     with pytest.raises(vellauto.AutomationError, match="No.Such.Class"):
         vellauto.Dispatch("No.Such.Class")
+
+
+def test_a_module_named_by_the_client_serves_whatever_is_registered(tmp_path, monkeypatch):
+    # Nothing registered and no module beside the Python program: only the named module can serve.
+    monkeypatch.setenv("XDG_DATA_HOME", str(tmp_path / "empty"))
+    monkeypatch.setenv("XDG_DATA_DIRS", str(tmp_path / "no-system-store"))
+    with pytest.raises(vellauto.AutomationError, match="not registered"):
+        vellauto.Dispatch(CLASS_ID)
+    elsewhere = tmp_path / "elsewhere" / MODULE.name
+    elsewhere.parent.mkdir()
+    shutil.copyfile(MODULE, elsewhere)
+
+    calendar = vellauto.Dispatch(CLASS_ID, module=elsewhere)
+    assert calendar.HTMLPrefix == ""
+    with open("/proc/self/maps", encoding="utf-8") as maps:
+        assert str(elsewhere) in maps.read()  # the copy, not the build's module, was loaded
+
+    missing = tmp_path / "missing" / MODULE.name
+    with pytest.raises(vellauto.AutomationError, match=re.escape(str(missing))):
+        vellauto.Dispatch(CLASS_ID, module=str(missing))
+    with pytest.raises(ValueError, match="class identity"):
+        vellauto.Dispatch("VellWebObjects.VellDaywheel", module=MODULE)

@@ -8,7 +8,8 @@
         print(item.DateStart, item.Description)
 
 Objects are created through the component layer's registration (the user's, then the system-wide
-one a package installs) by programmatic identifier or class identity."""
+one a package installs) by programmatic identifier or class identity, or from a module file the
+caller names: vellauto.Dispatch("{D710DCF2-D7DC-11D2-A573-32982E000000}", module="/path/VellWebObjects.so")."""
 
 import ctypes
 

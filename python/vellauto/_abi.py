@@ -149,6 +149,8 @@ def _declare(lib):
     fn("VariantClear", HRESULT, ctypes.POINTER(VARIANT))
     fn("VellCreateInstance", HRESULT, ctypes.POINTER(GUID), ctypes.POINTER(GUID), ctypes.POINTER(ptr))
     fn("VellCreateInstanceByName", HRESULT, ctypes.c_char_p, ctypes.POINTER(GUID), ctypes.POINTER(ptr))
+    fn("VellCreateInstanceFromModule", HRESULT, ctypes.c_char_p, ctypes.POINTER(GUID), ctypes.POINTER(GUID),
+       ctypes.POINTER(ptr))
     fn("VellDescribeFailure", HRESULT, HRESULT, ctypes.POINTER(ptr), ctypes.POINTER(ptr))
     fn("VellFreeUnusedLibraries", ctypes.c_uint32)
     return lib

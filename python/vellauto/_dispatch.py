@@ -3,6 +3,7 @@ when first used and called through Invoke; no wrapper is generated per class. Th
 reference, released when the Python object goes."""
 
 import ctypes
+import os
 import threading
 import weakref
 
@@ -45,10 +46,20 @@ class Dispatch:
 
     __slots__ = ("_ref", "_name", "_dispids", "__weakref__")
 
-    def __init__(self, name_or_clsid):
+    def __init__(self, name_or_clsid, module=None):
+        """Creates the object through the registration (by programmatic identifier or class
+        identity) or, when module names a module file, from that file whatever the registration
+        says; the class is then given by its identity, as the registration is not read."""
         out = ctypes.c_void_p()
         text = str(name_or_clsid)
-        if text.startswith("{") or _looks_like_guid(text):
+        by_identity = text.startswith("{") or _looks_like_guid(text)
+        if module is not None:
+            if not by_identity:
+                raise ValueError("a class from a given module is named by its class identity, not " + text)
+            hr = _abi.platform.VellCreateInstanceFromModule(
+                os.fsencode(module), ctypes.byref(_abi.GUID.parse(text)), ctypes.byref(_abi.IID_IDISPATCH),
+                ctypes.byref(out))
+        elif by_identity:
             hr = _abi.platform.VellCreateInstance(
                 ctypes.byref(_abi.GUID.parse(text)), ctypes.byref(_abi.IID_IDISPATCH), ctypes.byref(out))
         else:

@@ -1,5 +1,5 @@
-// One run through the registered component module: the pages tidemark writes are the pages the
-// core calendar object composes with the same settings.
+// One run through the component module, registered as an installation leaves it: the pages
+// tidemark writes are the pages the core calendar object composes with the same settings.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
