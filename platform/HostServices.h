@@ -19,10 +19,6 @@ MessageBoxHandler InstalledMessageBox();
 /// Shows a modal message with an OK button only; returns when the user has closed it.
 void ShowMessageBox(const std::string& text, const std::string& caption);
 
-/// How many messages ShowMessageBox has shown under the caption since the program started, so that
-/// a caller can tell whether a library reported problems while it worked.
-int MessagesShown(const std::string& caption);
-
 /// Installs "let pending window events be processed" (empty: a no-op, as without a window system).
 void InstallEventPump(EventPumpHandler handler);
 void ProcessPendingEvents();

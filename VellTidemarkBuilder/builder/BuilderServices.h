@@ -16,9 +16,6 @@ struct BuilderServices {
     CalendarFactory createCalendar;         // a fresh calendar object per call
     MessageBoxService* messages = nullptr;  // the builder's own messages (application title as caption)
     std::function<void()> processEvents;    // let pending window events be processed; may be empty
-    /// How many problems the calendar library has reported so far (its messages about the schedule);
-    /// may be empty when nobody counts them.
-    std::function<int()> problemsReported;
 };
 
 /// Calendar objects created by class identity through the component layer, messages and

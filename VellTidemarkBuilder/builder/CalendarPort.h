@@ -11,6 +11,7 @@
 #include "VellTidemarkBuilder/builder/PageHTML.h"
 #include "VellWebObjects/calendar/CalendarSettings.h"
 #include "VellWebObjects/dates/Date.h"
+#include "VellWebObjects/schedule/LoadProblem.h"
 #include "VellWebObjects/schedule/NamedValue.h"
 #include "VellWebObjects/schedule/ScheduleItem.h"
 
@@ -29,6 +30,8 @@ public:
     virtual DATE GetLastDateOnSpreadsheet() = 0;
     /// The items the calendar read from its schedule, in schedule order.
     virtual std::vector<ScheduleItem> ScheduleItems() = 0;
+    /// The problems that ended its loads of the schedule (none when it read the whole file).
+    virtual std::vector<LoadProblem> LoadProblems() = 0;
     virtual bool IsThereRefPage(DATE& dtShow) = 0;
     /// The file name the day's page is written under and linked by (calendar/PageFileName.h).
     virtual std::string PageFileName(DATE day) = 0;
@@ -39,6 +42,10 @@ public:
     /// The name of the style sheet the html5 pages link to, and its generated text.
     virtual std::string StyleSheetFileName() = 0;
     virtual std::string StyleSheetText() = 0;
+    /// The calendar feed of the items it read: the text of the file its pages offer.
+    virtual std::string FeedText() = 0;
+    /// The note for pages in a language the format has no words in; empty otherwise.
+    virtual std::string WordsNote() = 0;
 };
 
 using CalendarFactory = std::function<std::unique_ptr<CalendarPort>()>;

@@ -125,6 +125,25 @@ public:
         }
         return items;
     }
+    std::vector<LoadProblem> LoadProblems() override {
+        platform::Variant value = Get("LoadProblems");
+        platform::ComPtr<VellWebObjects::ScheduleProblems> problems;
+        if (value->vt != platform::VT_DISPATCH || !value->dispatchVal ||
+            platform::Failed(value->dispatchVal->QueryInterface(VellWebObjects::ScheduleProblems::iid,
+                                                                 problems.put_void())))
+            throw NotOnThisInterface("LoadProblems");
+        int32_t count = 0;
+        CheckResult(problems->get_Count(&count));
+        std::vector<LoadProblem> all;
+        for (int32_t position = 1; position <= count; ++position) {
+            platform::ComPtr<VellWebObjects::ScheduleProblem> problem;
+            CheckResult(problems->get_Item(position, problem.put()));
+            all.push_back(ProblemOf(*problem.get()));
+        }
+        return all;
+    }
+    std::string FeedText() override { return TextOf(Get("FeedText"), "FeedText"); }
+    std::string WordsNote() override { return TextOf(Get("WordsNote"), "WordsNote"); }
     bool IsThereRefPage(DATE& dtShow) override {
         platform::DATE day = dtShow.Serial();
         VARIANT_BOOL result = platform::VARIANT_FALSE;
@@ -143,6 +162,21 @@ public:
     }
 
 private:
+    static LoadProblem ProblemOf(VellWebObjects::ScheduleProblem& problem) {
+        Bstr kind, place, record, text;
+        CheckResult(problem.get_Kind(kind.put()));
+        CheckResult(problem.get_Place(place.put()));
+        CheckResult(problem.get_Record(record.put()));
+        CheckResult(problem.get_Text(text.put()));
+        return {ParseWord<LoadProblemKind>(kind.view()).value_or(LoadProblemKind::Reading), place.str(), record.str(),
+                text.str()};
+    }
+
+    static std::string TextOf(const platform::Variant& value, const std::string& name) {
+        if (value->vt != platform::VT_BSTR) throw NotOnThisInterface(name);
+        return std::string(platform::View(value->bstrVal));
+    }
+
     static ScheduleItem ItemOf(VellWebObjects::SchedObject& item) {
         platform::DATE start = 0, end = 0;
         Bstr description;
@@ -162,6 +196,15 @@ private:
     VellWebObjects::_VellDaywheel4& Site(const std::string& property) const {
         if (!site_) throw NotOnThisInterface(property);
         return *site_.get();
+    }
+
+    /// A value the object reports by name; a module without INamedValues has none of them.
+    platform::Variant Get(std::string_view name) {
+        if (!named_) throw NotOnThisInterface(std::string(name));
+        Bstr text(name);
+        platform::Variant value;
+        CheckResult(named_->GetValue(text.get(), value.put()));
+        return value;
     }
 
     /// Through INamedValues; a module older than it is asked by name through IDispatch, which

@@ -28,15 +28,18 @@ CalendarSettings CalendarSettingsOf(const RunSettings& settings, CalendarPurpose
     if (traits.localised) {
         if (!format.locale.empty()) calendar.locale = format.locale;
         calendar.firstDayOfWeek = format.firstDayOfWeek;
-        calendar.siteTitle = format.siteTitle;
         calendar.upcomingDays = format.upcomingDays;
+    }
+    // The feed, of any format, is named after the site, in the items' zone, linking the day pages.
+    if (traits.localised || settings.mbWriteFeed) calendar.siteTitle = format.siteTitle;
+    if (traits.offersFeed || settings.mbWriteFeed) {
+        calendar.siteUrl = settings.siteUrl;
+        calendar.timeZone = settings.msTimeZone;
     }
     if (traits.offersFeed) {
         // The coming events start from the run's day; the pages offer the feed the run writes.
         calendar.upcomingFrom = DateOnly(CurrentDateTime());
         calendar.feedFileName = settings.mbWriteFeed ? FeedFileName(settings.msPrefix) : std::string();
-        calendar.siteUrl = settings.siteUrl;
-        calendar.timeZone = settings.msTimeZone;
     }
     return calendar;
 }

@@ -15,14 +15,10 @@ public:
     void CheckSetting(std::string_view name, const NamedValue& value) override { calendar_.Set(name, value); }
     DATE GetFirstDateOnSpreadsheet() override { return calendar_.GetFirstDateOnSpreadsheet(); }
     DATE GetLastDateOnSpreadsheet() override { return calendar_.GetLastDateOnSpreadsheet(); }
-    std::vector<ScheduleItem> ScheduleItems() override {
-        const std::shared_ptr<SchedObjectColl> collection = calendar_.ScheduleCollection();
-        std::vector<ScheduleItem> items;
-        items.reserve(static_cast<size_t>(collection->Count()));
-        for (const SchedObjectColl::ItemPtr& item : *collection)
-            items.push_back({item->DateStart(), item->DateEnd(), item->Description()});
-        return items;
-    }
+    std::vector<ScheduleItem> ScheduleItems() override { return calendar_.ScheduleItems(); }
+    std::vector<LoadProblem> LoadProblems() override { return calendar_.LoadProblems(); }
+    std::string FeedText() override { return calendar_.FeedText(); }
+    std::string WordsNote() override { return calendar_.WordsNote(); }
     bool IsThereRefPage(DATE& dtShow) override { return calendar_.IsThereRefPage(dtShow); }
     std::string PageFileName(DATE day) override { return calendar_.PageFileName(day); }
     PageHTML GetHTML(DATE& dtShow) override { return calendar_.GetHTML(dtShow); }

@@ -5,7 +5,7 @@
 
 namespace vell {
 
-void HTMLBuilder::RebuildFile() { WritePreviewFile(services_, settings_, msFileName); }
+std::vector<LoadProblem> HTMLBuilder::RebuildFile() { return WritePreviewFile(services_, settings_, msFileName); }
 
 RunOutcome HTMLBuilder::RunGenerate() { return PublishRun(services_, settings_, mctlProgressBar).Run(); }
 

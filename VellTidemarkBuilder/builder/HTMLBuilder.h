@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "VellTidemarkBuilder/builder/BuilderServices.h"
 #include "VellTidemarkBuilder/builder/ProgressBar.h"
@@ -21,8 +22,8 @@ public:
     ProgressBar* mctlProgressBar = nullptr;
     std::string msFileName;  // the preview file's full path
 
-    /// Writes the preview file msFileName (WritePreviewFile).
-    void RebuildFile();
+    /// Writes the preview file msFileName (WritePreviewFile); returns the schedule's load problems.
+    std::vector<LoadProblem> RebuildFile();
     /// Publishes the run's site (PublishRun::Run).
     RunOutcome RunGenerate();
 

@@ -16,7 +16,6 @@ inline BuilderServices HostBuilderServices(CalendarFactory createCalendar) {
     services.createCalendar = std::move(createCalendar);
     services.messages = &automation::HostMessageBox();
     services.processEvents = [] { platform::ProcessPendingEvents(); };
-    services.problemsReported = [] { return platform::MessagesShown(kLibraryCaption); };
     return services;
 }
 

@@ -1,7 +1,6 @@
 #include "VellTidemarkBuilder/builder/PageFormatSettings.h"
 
 #include "VellTidemarkBuilder/builder/PageFiles.h"
-#include "VellWebObjects/calendar/html5/Words.h"
 #include "files/RegularFile.h"
 
 namespace vell {
@@ -24,11 +23,6 @@ std::string ReadUserFile(const std::string& path) {
 std::string PageFormatSettings::IncludeFor(const std::string& include, std::string_view sampleInclude) const {
     if (format == PageFormat::Html5 && include == sampleInclude) return {};
     return include;
-}
-
-std::optional<std::string> PageFormatSettings::WordsNote() const {
-    if (format == PageFormat::Classic || locale.empty()) return std::nullopt;  // the calendar's en-US has its words
-    return MissingWordsNote(locale);
 }
 
 std::optional<std::string> PageFormatSettings::StyleSheetBytes(CalendarPort& calendar) const {

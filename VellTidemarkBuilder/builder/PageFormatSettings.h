@@ -35,10 +35,6 @@ struct PageFormatSettings {
     /// site title and footer; anything the user wrote is passed as it is.
     std::string IncludeFor(const std::string& include, std::string_view sampleInclude) const;
 
-    /// For html5 pages in a language ICU knows but the format has no words in (fa-IR), the note
-    /// that names it; English words stand in. Nothing otherwise.
-    std::optional<std::string> WordsNote() const;
-
     /// For the html5 format, the style sheet the pages link to: the user's file as it is, or the
     /// calendar's generated text; nothing for the classic format. Throws AutomationError when the
     /// user's file cannot be read or the calendar refuses a colour.

@@ -54,7 +54,8 @@ std::string NotesFor(const RunSettings& settings) {
 
 }  // namespace
 
-void WritePreviewFile(const BuilderServices& services, const RunSettings& settings, const std::string& path) {
+std::vector<LoadProblem> WritePreviewFile(const BuilderServices& services, const RunSettings& settings,
+                                          const std::string& path) {
     if (path.empty()) throw AutomationError(kTempFileNotSpecified, "Temp file not specified!");
     RemoveLeftoverTempFiles(FolderOf(path), kPreviewTempFiles);
     // The old preview stays until the new one replaces it, and goes if the new text fails.
@@ -70,6 +71,7 @@ void WritePreviewFile(const BuilderServices& services, const RunSettings& settin
     html += NotesFor(settings);
     stalePreview.Keep();
     WriteTextFile(path, html, kPreviewTempFiles);
+    return calendar->LoadProblems();
 }
 
 }  // namespace vell

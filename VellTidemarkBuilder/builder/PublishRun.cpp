@@ -53,7 +53,6 @@ RunOutcome PublishRun::Run() {
     // The windows and the command line refuse such a prefix first; this guards other callers,
     // before anything in the folder is touched.
     if (const std::optional<std::string> problem = PagePrefixProblem(settings_.msPrefix)) throw BadFileNameError(*problem);
-    const int problemsBefore = ProblemsReported();
     SetProgressMax(100);
     if (progress_) progress_->SetValue(0);
     directory_ = DirectoryWithSeparator(settings_.msOutputDir);
@@ -62,7 +61,8 @@ RunOutcome PublishRun::Run() {
     // Everything below is made from what this one read of the schedule gave.
     const std::vector<ScheduleItem> items = calendar->ScheduleItems();
     outcome_.itemsLoaded = static_cast<int>(items.size());
-    outcome_.problems = ProblemsReported() - problemsBefore;
+    outcome_.loadProblems = calendar->LoadProblems();
+    outcome_.problems = static_cast<int>(outcome_.loadProblems.size());
     const bool partial = outcome_.problems > 0 || items.empty();
     outcome_.completed = true;
     if (partial && !settings_.publishing.keepGoing) {
@@ -85,16 +85,16 @@ void PublishRun::Publish(CalendarPort& calendar, const std::vector<ScheduleItem>
     }
     WritePages(calendar, session);
     if (outcome_.stoppedAtCap) NoteItemsBeyondCap(items);
-    PublishFeed(items, partial, session);
+    PublishFeed(calendar, partial, session);
     PublishStartPage(calendar, session);
     const PublishCounts counts = session.Commit(runDays_);
     outcome_.filesRemoved = counts.removed;
     outcome_.staleFilesKept = counts.staleKept;
     outcome_.notes = session.Notes();
-    if (const std::optional<std::string> note = settings_.pageFormat.WordsNote()) outcome_.notes.push_back(*note);
+    if (std::string note = calendar.WordsNote(); !note.empty()) outcome_.notes.push_back(std::move(note));
 }
 
-void PublishRun::PublishFeed(const std::vector<ScheduleItem>& items, bool partial, PublishSession& session) {
+void PublishRun::PublishFeed(CalendarPort& calendar, bool partial, PublishSession& session) {
     if (!settings_.mbWriteFeed) return;
     const PlannedFile feed{FeedFileName(settings_.msPrefix), OutputKind::Feed, {}};
     outcome_.feedFile = directory_ + feed.name;
@@ -105,7 +105,7 @@ void PublishRun::PublishFeed(const std::vector<ScheduleItem>& items, bool partia
         return;
     }
     // Stamped with the schedule's save time: a run over an unchanged schedule leaves the file alone.
-    session.Add(feed, FeedText(items, settings_, ScheduleStamp(settings_.msSpreadsheetFile)));
+    session.Add(feed, calendar.FeedText());
 }
 
 void PublishRun::PublishStartPage(CalendarPort& calendar, PublishSession& session) {
@@ -225,7 +225,6 @@ void PublishRun::SetProgressMax(int16_t value) {
     if (progress_) progress_->SetMax(value);
 }
 
-int PublishRun::ProblemsReported() const { return services_.problemsReported ? services_.problemsReported() : 0; }
 
 void PublishRun::ProcessEvents() const {
     if (services_.processEvents) services_.processEvents();

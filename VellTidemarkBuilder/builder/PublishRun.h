@@ -42,12 +42,11 @@ private:
     void VisitRange(CalendarPort& calendar, DayRange range, PublishSession& session);
     void NoteItemsBeyondCap(const std::vector<ScheduleItem>& items);
     void WritePageFile(CalendarPort& calendar, DATE day, PublishSession& session);
-    void PublishFeed(const std::vector<ScheduleItem>& items, bool partial, PublishSession& session);
+    void PublishFeed(CalendarPort& calendar, bool partial, PublishSession& session);
     void PublishStartPage(CalendarPort& calendar, PublishSession& session);
     void StepProgress();
     void ProcessEvents() const;
     void SetProgressMax(int16_t value);
-    int ProblemsReported() const;
 
     const BuilderServices& services_;
     const RunSettings& settings_;

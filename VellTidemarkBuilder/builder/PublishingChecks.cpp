@@ -4,15 +4,19 @@
 #include <memory>
 #include <system_error>
 
-#include "VellTidemarkBuilder/builder/IcsFeed.h"
 #include "VellWebObjects/calendar/WebAddress.h"
 #include "errors/AutomationError.h"
 
 namespace vell {
 
-std::optional<PublishingProblem> TimeZoneProblem(const std::string& zone) {
-    if (IsKnownTimeZone(zone)) return std::nullopt;
-    return PublishingProblem{PublishingField::TimeZone, "unknown time zone", "", zone};
+std::optional<PublishingProblem> TimeZoneProblem(const std::string& zone, const CalendarFactory& createCalendar) {
+    const std::unique_ptr<CalendarPort> calendar = createCalendar();  // a failure here is no verdict on the zone
+    try {
+        calendar->CheckSetting("TimeZone", zone);
+        return std::nullopt;
+    } catch (const AutomationError&) {
+        return PublishingProblem{PublishingField::TimeZone, "unknown time zone", "", zone};
+    }
 }
 
 std::optional<PublishingProblem> LanguageTagProblem(const std::string& tag, const CalendarFactory& createCalendar) {
@@ -46,7 +50,7 @@ std::vector<PublishingProblem> PublishingProblems(const PageFormatSettings& page
     const auto add = [&problems](std::optional<PublishingProblem> problem) {
         if (problem) problems.push_back(std::move(*problem));
     };
-    if (!zone.empty()) add(TimeZoneProblem(zone));
+    if (!zone.empty()) add(TimeZoneProblem(zone, createCalendar));
     if (!pages.locale.empty()) add(LanguageTagProblem(pages.locale, createCalendar));
     if (!pages.styleSheetFile.empty()) add(StyleSheetProblem(pages.styleSheetFile));
     if (!siteUrl.empty()) add(SiteUrlProblem(siteUrl));

@@ -1,7 +1,7 @@
 // PublishingChecks: the rules for the publishing choices a person types (the feed's time zone, the
-// pages' language tag, the user's style sheet file, the site's address), so that the command line and the Publishing
-// dialog refuse the same values before a run. The language tag is the calendar's own rule: a
-// calendar object is asked to take it.
+// pages' language tag, the user's style sheet file, the site's address), so that the command line
+// and the Publishing dialog refuse the same values before a run, in words fit for a person. The
+// language tag and the zone are the calendar's own rules: a calendar object is asked to take them.
 #pragma once
 
 #include <optional>
@@ -25,8 +25,9 @@ struct PublishingProblem {
     bool operator==(const PublishingProblem&) const = default;
 };
 
-/// A zone the zone database does not know ("Europe/Berlin" is known).
-std::optional<PublishingProblem> TimeZoneProblem(const std::string& zone);
+/// A zone that a calendar from createCalendar refuses as its TimeZone: one the zone database does
+/// not know ("Europe/Berlin" is known).
+std::optional<PublishingProblem> TimeZoneProblem(const std::string& zone, const CalendarFactory& createCalendar);
 /// A tag that a calendar from createCalendar refuses as its Locale, with the calendar's reason
 /// ("unknown language" for "english"); the empty tag is refused too.
 std::optional<PublishingProblem> LanguageTagProblem(const std::string& tag, const CalendarFactory& createCalendar);

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "VellWebObjects/dates/Date.h"
+#include "VellWebObjects/schedule/LoadProblem.h"
 
 namespace vell {
 
 struct RunOutcome {
     bool completed = false;       // false: nothing was written (no output directory)
     int itemsLoaded = 0;          // the items the calendar read from the schedule
-    int problems = 0;             // problems the calendar library reported while the run lasted
+    int problems = 0;             // loads of the schedule that a problem ended (loadProblems' size)
+    std::vector<LoadProblem> loadProblems;  // what ended them, as the calendar recorded it
     bool heldBack = false;        // the schedule had problems and the run published nothing
     int16_t pagesWritten = 0;     // day pages of the run, default.htm not counted
     int16_t pagesUnchanged = 0;   // of those, pages whose file already held their bytes

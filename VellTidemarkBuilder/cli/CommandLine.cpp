@@ -92,10 +92,11 @@ void AddRangeOptions(CLI::App& command, const OptionTargets& targets) {
 }
 
 /// The calendar feed: PREFIX.ics (calendar.ics without a prefix) beside the pages.
-void AddFeedOptions(CLI::App& command, RunSettings& settings) {
+void AddFeedOptions(CLI::App& command, RunSettings& settings, const CalendarFactory& createCalendar) {
     CLI::Option* ics =
         command.add_flag("--ics", settings.mbWriteFeed, "Also write an iCalendar feed of every item beside the pages");
-    const CLI::Validator knownZone = PublishingCheck(TimeZoneProblem, "ZONE");
+    const CLI::Validator knownZone = PublishingCheck(
+        [&createCalendar](const std::string& zone) { return TimeZoneProblem(zone, createCalendar); }, "ZONE");
     command
         .add_option("--timezone", settings.msTimeZone,
                     "The feed's time zone, e.g. Europe/Berlin (default: floating local times)")
@@ -138,7 +139,7 @@ void AddGenerateOptions(CLI::App& command, const OptionTargets& targets) {
         ->required()
         ->type_name("DIR");
     AddRangeOptions(command, targets);
-    AddFeedOptions(command, request.settings);
+    AddFeedOptions(command, request.settings, targets.createCalendar);
     AddPublishOptions(command, request.settings.publishing);
 }
 

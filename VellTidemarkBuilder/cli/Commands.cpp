@@ -102,14 +102,11 @@ int Preview(const RunRequest& request, const BuilderServices& services) {
     const std::optional<RunSettings> settings = SettingsOfRequest(request);
     if (!settings) return kUsage;
     ConsoleMessages messages;
-    // Counted as a run counts them: by the host, through the services.
-    const auto problems = [&services] { return services.problemsReported ? services.problemsReported() : 0; };
-    const int problemsBefore = problems();
     HTMLBuilder builder(services, *settings);
     builder.msFileName = request.previewFile;
-    builder.RebuildFile();
+    const std::vector<LoadProblem> problems = builder.RebuildFile();
     std::cout << "preview: " << Absolute(request.previewFile) << '\n';
-    return problems() > problemsBefore ? kScheduleProblems : kCompleted;
+    return problems.empty() ? kCompleted : kScheduleProblems;
 }
 
 CheckReport CheckWithDefaultWords(const std::string& file, const ScheduleFormat& format) {

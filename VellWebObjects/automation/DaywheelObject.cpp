@@ -6,6 +6,7 @@
 #include "VellWebObjects/automation/HostMessageBox.h"
 #include "VellWebObjects/automation/Invokers.h"
 #include "VellWebObjects/automation/NamedValues.h"
+#include "VellWebObjects/automation/ProblemObjects.h"
 
 namespace vell::automation {
 
@@ -134,7 +135,53 @@ constexpr auto kWheel2Members = Joined(kWheelMembers, kWheel2OwnMembers);
 constexpr auto kWheel3Members = Joined(kWheel2Members, kWheel3OwnMembers);
 constexpr auto kWheel4Members = Joined(kWheel3Members, kWheel4OwnMembers);
 constexpr auto kWheel5Members = Joined(kWheel4Members, kWheel5OwnMembers);
-constexpr auto kObjectMembers = Joined(kWheel5Members, ByNameMembers<vell::kCalendarSettings>());
+
+/// What the object reports by name only: read-only values, made when asked.
+struct NamedQuery {
+    const char* name;
+    DISPID dispid;
+    const char* help;
+    const char* resultType;
+    Variant (*value)(const vell::VellDaywheel&);
+};
+
+constexpr NamedQuery kQueries[] = {
+    {"LoadProblems", 0x68030024, "Problems that ended the loads of the schedule: Kind, Place, Record, Text.",
+     "ScheduleProblems**",
+     [](const vell::VellDaywheel& core) {
+         auto problems = std::make_shared<const ProblemsObject::Problems>(core.LoadProblems());
+         ComPtr<VellWebObjects::ScheduleProblems> object = make<ProblemsObject>(std::move(problems));
+         return Variant::Dispatch(object.get());
+     }},
+    {"FeedText", 0x68030025, "The calendar feed of the items read: the text of the file the pages offer.", "BSTR*",
+     [](const vell::VellDaywheel& core) { return Variant::String(core.FeedText()); }},
+    {"WordsNote", 0x68030026, "For pages in a language without the format's words, the note naming it.", "BSTR*",
+     [](const vell::VellDaywheel& core) { return Variant::String(core.WordsNote()); }},
+};
+
+constexpr auto kQueryMembers = [] {
+    std::array<Member, std::size(kQueries)> rows{};
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = NamedGetRow(kQueries[i].name, kQueries[i].dispid, kQueries[i].help, kQueries[i].resultType);
+    return rows;
+}();
+
+constexpr auto kObjectMembers =
+    Joined(kWheel5Members, Joined(ByNameMembers<vell::kCalendarSettings>(), kQueryMembers));
+
+// One DISPID, one name: a property's put and get share theirs, nothing else does.
+static_assert([] {
+    for (const Member& a : kObjectMembers)
+        for (const Member& b : kObjectMembers)
+            if (a.dispid == b.dispid && std::string_view(a.name) != b.name) return false;
+    return true;
+}());
+
+const NamedQuery* FindQuery(std::string_view name) {
+    for (const NamedQuery& query : kQueries)
+        if (vell::SameWord(query.name, name)) return &query;
+    return nullptr;
+}
 
 vell::NamedValue CoreValue(BSTR value) { return ToString(value); }
 vell::NamedValue CoreValue(VARIANT_BOOL value) { return value != VARIANT_FALSE; }
@@ -270,9 +317,12 @@ HRESULT DaywheelObject::GetValue(BSTR name, VARIANT* result) noexcept {
     VariantInit(result);
     return Guard([&] {
         const std::string wanted = ToString(name);
-        const vell::SettingRow* row = vell::FindSetting(wanted);
-        if (!row) throw UnknownName(wanted);
-        *result = VariantOf(row->get(core_->Settings())).Detach();
+        if (const vell::SettingRow* row = vell::FindSetting(wanted))
+            *result = VariantOf(row->get(core_->Settings())).Detach();
+        else if (const NamedQuery* query = FindQuery(wanted))
+            *result = query->value(*core_).Detach();
+        else
+            throw UnknownName(wanted);
     });
 }
 
@@ -280,20 +330,22 @@ HRESULT DaywheelObject::PutValue(BSTR name, VARIANT* value) noexcept {
     return Guard([&] {
         const std::string wanted = ToString(name);
         const vell::SettingRow* row = vell::FindSetting(wanted);
-        if (!row) throw UnknownName(wanted);
+        if (!row) throw FindQuery(wanted) ? UnknownName(wanted + " (read only)") : UnknownName(wanted);
         core_->Set(*row, ValueOfVariant(Require(value), row->type));
     });
 }
 
 HRESULT DaywheelObject::get_NameCount(int32_t* result) noexcept {
-    return GuardResult(result, [&] { return static_cast<int32_t>(vell::kCalendarSettings.size()); });
+    return GuardResult(result, [&] { return static_cast<int32_t>(vell::kCalendarSettings.size() + std::size(kQueries)); });
 }
 
 HRESULT DaywheelObject::NameAt(int32_t index, BSTR* result) noexcept {
     return GuardResult(result, [&] {
-        if (index < 0 || static_cast<size_t>(index) >= vell::kCalendarSettings.size())
+        const size_t settings = vell::kCalendarSettings.size();
+        if (index < 0 || static_cast<size_t>(index) >= settings + std::size(kQueries))
             throw AutomationError::SubscriptOutOfRange();
-        return Bstr(std::string(vell::kCalendarSettings[static_cast<size_t>(index)].name));
+        const auto at = static_cast<size_t>(index);
+        return Bstr(at < settings ? std::string(vell::kCalendarSettings[at].name) : kQueries[at - settings].name);
     });
 }
 

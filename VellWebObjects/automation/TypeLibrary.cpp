@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "VellWebObjects/automation/DaywheelObject.h"
+#include "VellWebObjects/automation/ProblemObjects.h"
 #include "VellWebObjects/automation/include/VellWebObjects_i.h"
 
 namespace vell::automation {
@@ -51,6 +52,10 @@ const InterfaceEntry kInterfaces[] = {
      &MembersOf<VellWebObjects::_VellDaywheel4>(), &MembersOf<VellWebObjects::_VellDaywheel3>()},
     {VellWebObjects::_VellDaywheel5::iid, "hidden, dual, nonextensible, oleautomation",
      &MembersOf<VellWebObjects::_VellDaywheel5>(), &MembersOf<VellWebObjects::_VellDaywheel4>()},
+    {VellWebObjects::ScheduleProblem::iid, "dual, nonextensible, oleautomation",
+     &MembersOf<VellWebObjects::ScheduleProblem>()},
+    {VellWebObjects::ScheduleProblems::iid, "dual, nonextensible, oleautomation",
+     &MembersOf<VellWebObjects::ScheduleProblems>()},
     {VellWebObjects::INamedValues::iid, "oleautomation", &MembersOf<VellWebObjects::INamedValues>(), nullptr,
      "IUnknown"},
     {kWheelByNameId, "hidden", &WheelByNameMembers(), nullptr, nullptr},

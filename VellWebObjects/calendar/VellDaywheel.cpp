@@ -5,9 +5,11 @@
 #include "VellWebObjects/calendar/DaywheelCore.h"
 #include "VellWebObjects/calendar/PageFileName.h"
 #include "VellWebObjects/calendar/SettingChecks.h"
+#include "VellWebObjects/calendar/feed/SiteFeed.h"
 #include "VellWebObjects/calendar/html5/LanguageTags.h"
 #include "VellWebObjects/calendar/html5/PageLocale.h"
 #include "VellWebObjects/calendar/html5/StyleSheet.h"
+#include "VellWebObjects/calendar/html5/Words.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "VellWebObjects/schedule/ScheduleReader.h"
 #include "errors/AutomationError.h"
@@ -27,14 +29,18 @@ const SettingRow& RowNamed(std::string_view name) {
 struct VellDaywheel::State {
     explicit State(MessageBoxService& service) : messages(service) {}
 
-    /// Appends the file's items to the collection; the reader shows its own problems and never throws.
+    /// Appends the file's items to the collection; the reader shows its own problems and never
+    /// throws, and the problem that ended the load is kept.
     void LoadSchedule() {
-        LoadSpreadsheet(core.settings.spreadsheetFileName, *core.collection, core.mdtFirstDate, core.mdtLastDate,
-                        messages, core.settings.scheduleFormat);
+        std::optional<LoadProblem> problem =
+            LoadSpreadsheet(core.settings.spreadsheetFileName, *core.collection, core.mdtFirstDate,
+                            core.mdtLastDate, messages, core.settings.scheduleFormat);
+        if (problem) problems.push_back(std::move(*problem));
     }
 
     MessageBoxService& messages;
     DaywheelCore core;  // creates the object's one collection
+    std::vector<LoadProblem> problems;
 };
 
 VellDaywheel::VellDaywheel(MessageBoxService& messages) : state_(std::make_unique<State>(messages)) {
@@ -75,6 +81,24 @@ std::string VellDaywheel::GetStartPage() { return state_->core.GetStartPage(); }
 std::string VellDaywheel::PageFileName(const DATE& day) const { return state_->core.PageFileName(day); }
 std::string VellDaywheel::StyleSheetText() const { return vell::StyleSheetText(state_->core.settings); }
 std::shared_ptr<SchedObjectColl> VellDaywheel::ScheduleCollection() const { return state_->core.collection; }
+const std::vector<LoadProblem>& VellDaywheel::LoadProblems() const { return state_->problems; }
+
+std::vector<ScheduleItem> VellDaywheel::ScheduleItems() const {
+    const SchedObjectColl& collection = *state_->core.collection;
+    std::vector<ScheduleItem> items;
+    items.reserve(static_cast<size_t>(collection.Count()));
+    for (const SchedObjectColl::ItemPtr& item : collection)
+        items.push_back({item->DateStart(), item->DateEnd(), item->Description()});
+    return items;
+}
+
+std::string VellDaywheel::FeedText() const { return SiteFeedText(ScheduleItems(), state_->core.settings); }
+
+std::string VellDaywheel::WordsNote() const {
+    const CalendarSettings& settings = state_->core.settings;
+    if (!TraitsOf(settings.pageFormat).localised) return {};
+    return MissingWordsNote(settings.locale).value_or(std::string());
+}
 
 std::string VellDaywheel::GetHTML(const DATE& dtShow) { return state_->core.GetHTML(dtShow); }
 bool VellDaywheel::IsThereRefPage(const DATE& dtShow) { return state_->core.IsThereRefPage(dtShow); }

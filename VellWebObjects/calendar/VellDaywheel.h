@@ -5,14 +5,17 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/calendar/PageFormat.h"
 #include "VellWebObjects/calendar/SettingsTable.h"
 #include "VellWebObjects/dates/Date.h"
+#include "VellWebObjects/schedule/LoadProblem.h"
 #include "VellWebObjects/schedule/MessageBoxService.h"
 #include "VellWebObjects/schedule/SchedObjectColl.h"
 #include "VellWebObjects/schedule/ScheduleFormat.h"
+#include "VellWebObjects/schedule/ScheduleItem.h"
 
 namespace vell {
 
@@ -55,6 +58,16 @@ public:
     std::string StyleSheetText() const;
     /// The object's one collection, shared with the caller.
     std::shared_ptr<SchedObjectColl> ScheduleCollection() const;
+    /// The collection's items as values, in collection order.
+    std::vector<ScheduleItem> ScheduleItems() const;
+    /// The problems that ended its loads of the schedule, oldest first (the same texts its message
+    /// boxes showed); empty when every load read the whole file.
+    const std::vector<LoadProblem>& LoadProblems() const;
+    /// The feed of every item the calendar read (SiteFeedText). Throws error 5 for an unknown zone.
+    std::string FeedText() const;
+    /// For pages in a language ICU knows but the format has no words in, the note that names it
+    /// (English words stand in); empty otherwise.
+    std::string WordsNote() const;
 
     /// The page of the day of dtShow. Throws AutomationError 6 "Overflow" past the 16-bit limits.
     std::string GetHTML(const DATE& dtShow);

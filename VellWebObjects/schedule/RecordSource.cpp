@@ -1,6 +1,9 @@
 #include "VellWebObjects/schedule/RecordSource.h"
 
+#include "VellWebObjects/schedule/ScheduleRecords.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace vell {
 
@@ -11,12 +14,17 @@ bool IsEmptyRecord(std::span<const std::string> fields) {
 }
 
 bool FieldRecords::Next(Record& record) {
+    line_ = fields_.Line();
+    bool first = true;
     for (std::string& field : record) {
         auto next = fields_.NextField();
         if (!next) return false;
+        if (std::exchange(first, false)) line_ = fields_.FieldLine();  // blank lines before it skipped
         field = std::move(*next);
     }
     return true;
 }
+
+std::string SheetRecords::Place() const { return CellAddress(table_.name, row_); }
 
 }  // namespace vell

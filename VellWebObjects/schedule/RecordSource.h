@@ -27,6 +27,8 @@ public:
     virtual bool AtEnd() = 0;
     /// Fills record; false when the source ends inside it. Throws AutomationError when reading fails.
     virtual bool Next(Record& record) = 0;
+    /// Where the record Next is reading or last read begins: its line, or its row's first cell.
+    virtual std::string Place() const = 0;
 };
 
 /// The next four fields of a text are a record, wherever its line breaks fall.
@@ -36,9 +38,11 @@ public:
 
     bool AtEnd() override { return fields_.AtEnd(); }
     bool Next(Record& record) override;
+    std::string Place() const override { return std::to_string(line_); }
 
 private:
     FieldSplitter& fields_;
+    size_t line_ = 0;  // of the current record's first field
 };
 
 /// Each row of a worksheet is a record; with a header line the first row is not.
@@ -49,13 +53,16 @@ public:
 
     bool AtEnd() override { return next_ == table_.rows.size(); }
     bool Next(Record& record) override {
+        row_ = table_.rows[next_].number;
         record = std::move(table_.rows[next_++].cells);
         return true;
     }
+    std::string Place() const override;
 
 private:
     SheetTable& table_;
     size_t next_;
+    uint64_t row_ = 0;
 };
 
 /// A cell holds as much text as a field of a schedule text.

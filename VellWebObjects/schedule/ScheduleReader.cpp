@@ -3,6 +3,7 @@
 // parse the end, move the first and last dates, check the order, and only then add the item.
 #include "VellWebObjects/schedule/ScheduleReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -53,7 +54,8 @@ public:
     void Run(ByteSource& source) {
         TextStream text(source);
         try {
-            FieldSplitter fields(text, ChooseSeparator(text, format_.separator));
+            separator_ = ChooseSeparator(text, format_.separator);
+            FieldSplitter fields(text, separator_);
             if (format_.headerLine && !fields.AtEnd()) fields.SkipLine();
             FieldRecords records(fields);
             ReadAll(records);
@@ -86,11 +88,15 @@ public:
     }
 
     void ShowOpenFailure(const FileOpenError& error) {
-        Show("File: " + fileName_ + " could not be opened." + ErrorTail(error));
+        Stop(LoadProblemKind::Unreadable, "File: " + fileName_ + " could not be opened." + ErrorTail(error));
     }
+
+    /// What ended the load, if anything did.
+    std::optional<LoadProblem> TakeProblem() { return std::move(problem_); }
 
 private:
     void ReadAll(RecordSource& records) {
+        records_ = &records;
         try {
             while (!records.AtEnd())
                 if (!ReadNext(records)) return;
@@ -101,7 +107,8 @@ private:
 
     // One record; false when the load ends here.
     bool ReadNext(RecordSource& records) {
-        Record record;
+        Record& record = record_;
+        record = {};
         const bool read = records.Next(record);  // may throw: ReadAll shows it
         if (read && IsEmptyRecord(record)) return true;  // an empty row, not a record: not counted
         try {
@@ -120,7 +127,7 @@ private:
         if (*start < firstDate_) firstDate_ = DateOnly(*start);
         if (*start > lastDate_) lastDate_ = DateOnly(*start);
         if (*start < previousStart_)
-            return Stop("Input CSV file is not correctly sorted.  Please sort data by first column.");
+            return Stop(LoadProblemKind::Order, "Input CSV file is not correctly sorted.  Please sort data by first column.");
         previousStart_ = *start;
         items_.Add(*start, *end, std::move(record[3]), "");
         return true;
@@ -128,12 +135,14 @@ private:
 
     // The messages end the load: each returns false for ReadNext to pass on.
     bool ShowReadingFailure(const AutomationError& error) {
-        return Stop("Error Reading File: " + fileName_ + " could not be opened." + ErrorTail(error));
+        return Stop(LoadProblemKind::Reading,
+                    "Error Reading File: " + fileName_ + " could not be opened." + ErrorTail(error));
     }
 
     bool ShowFormatError(const std::string& day, const std::string& time) {
-        return Stop("Format Error in File: " + fileName_ + " " + day + " " + time + " should be in " + ExpectedForm() +
-                    " hh:mm Format." + ErrorTail(TypeMismatch()));
+        return Stop(LoadProblemKind::Format, "Format Error in File: " + fileName_ + " " + day + " " + time +
+                                                 " should be in " + ExpectedForm() + " hh:mm Format." +
+                                                 ErrorTail(TypeMismatch()));
     }
 
     std::string ExpectedForm() const {
@@ -144,12 +153,22 @@ private:
         }
     }
 
-    bool Stop(const std::string& text) {
-        Show(text);
+    // Shows the message and keeps it as the load's problem, with the record being read, if any.
+    bool Stop(LoadProblemKind kind, const std::string& text) {
+        LoadProblem problem{kind, {}, {}, text};
+        if (records_) {
+            problem.place = records_->Place();
+            problem.record = JoinedRecord(record_);
+        }
+        messages_.ShowMessage(text, kLibraryCaption);
+        problem_ = std::move(problem);
         return false;
     }
 
-    void Show(const std::string& text) { messages_.ShowMessage(text, kLibraryCaption); }
+    std::string JoinedRecord(const Record& record) const {
+        if (std::all_of(record.begin(), record.end(), [](const std::string& f) { return f.empty(); })) return {};
+        return record[0] + separator_ + record[1] + separator_ + record[2] + separator_ + record[3];
+    }
 
     const std::string& fileName_;
     SchedObjectColl& items_;
@@ -159,6 +178,10 @@ private:
     const ScheduleFormat format_;
     int16_t counter_ = 0;
     DATE previousStart_ = kNoPreviousStart;
+    char separator_ = ',';             // of a text; a workbook's records are shown with commas
+    RecordSource* records_ = nullptr;  // while ReadAll reads
+    Record record_;                    // the record being read
+    std::optional<LoadProblem> problem_;
 };
 
 }  // namespace
@@ -168,29 +191,34 @@ char ChooseSeparator(TextStream& text, FieldSeparator separator) {
     return SeparatorChar(DetectSeparator(text.PeekLine(kSeparatorDetectionBytes)));
 }
 
-void LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& firstDate, DATE& lastDate,
-                     MessageBoxService& messages, const ScheduleFormat& format) {
-    if (fileName.empty()) return;  // nothing is opened, shown or changed
+std::optional<LoadProblem> LoadSpreadsheet(const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
+                                           DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format) {
+    if (fileName.empty()) return std::nullopt;  // nothing is opened, shown or changed
     Load load(fileName, items, firstDate, lastDate, messages, format);
     std::optional<FileByteSource> file;
     try {
         file.emplace(fileName);
     } catch (const FileOpenError& error) {
         load.ShowOpenFailure(error);
-        return;
+        return load.TakeProblem();
     }
     load.RunFile(*file);
+    return load.TakeProblem();
 }
 
-void LoadScheduleBytes(std::string_view bytes, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
-                       DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format) {
+std::optional<LoadProblem> LoadScheduleBytes(std::string_view bytes, const std::string& fileName,
+                                             SchedObjectColl& items, DATE& firstDate, DATE& lastDate,
+                                             MessageBoxService& messages, const ScheduleFormat& format) {
     MemoryByteSource source(bytes);
-    LoadScheduleFrom(source, fileName, items, firstDate, lastDate, messages, format);
+    return LoadScheduleFrom(source, fileName, items, firstDate, lastDate, messages, format);
 }
 
-void LoadScheduleFrom(ByteSource& source, const std::string& fileName, SchedObjectColl& items, DATE& firstDate,
-                      DATE& lastDate, MessageBoxService& messages, const ScheduleFormat& format) {
-    Load(fileName, items, firstDate, lastDate, messages, format).Run(source);
+std::optional<LoadProblem> LoadScheduleFrom(ByteSource& source, const std::string& fileName, SchedObjectColl& items,
+                                            DATE& firstDate, DATE& lastDate, MessageBoxService& messages,
+                                            const ScheduleFormat& format) {
+    Load load(fileName, items, firstDate, lastDate, messages, format);
+    load.Run(source);
+    return load.TakeProblem();
 }
 
 }  // namespace vell

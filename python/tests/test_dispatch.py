@@ -93,6 +93,27 @@ def test_failures_carry_number_and_description(calendar):
     assert (failure.value.number, failure.value.description) == (9, "Subscript out of range")
 
 
+def test_a_load_that_fails_raises_nothing_and_says_why_in_load_problems(calendar, tmp_path):
+    schedule = tmp_path / "unsorted.csv"
+    schedule.write_text("3/20/99,09:00,10:00,Later\n3/10/99,09:00,10:00,Earlier\n", encoding="utf-8")
+    assert calendar.LoadProblems.Count == 0
+    calendar.SpreadsheetFileName = str(schedule)  # the assignment succeeds, as it always has
+    problems = list(calendar.LoadProblems)
+    assert [(p.Kind, p.Place, p.Record) for p in problems] == [("order", "2", "3/10/99,09:00,10:00,Earlier")]
+    assert problems[0].Text == "Input CSV file is not correctly sorted.  Please sort data by first column."
+    assert calendar.LoadProblems[1].Place == "2"
+
+
+def test_settings_refused_where_they_are_stored(calendar):
+    with pytest.raises(vellauto.AutomationError) as failure:
+        calendar.SiteUrl = "javascript:alert(document.domain)//"
+    assert failure.value.number == 5 and "not a web address" in failure.value.description
+    with pytest.raises(vellauto.AutomationError) as failure:
+        calendar.TimeZone = "Mars/Olympus"
+    assert (failure.value.number, failure.value.description) == (5, "Unknown time zone: Mars/Olympus")
+    assert (calendar.SiteUrl, calendar.TimeZone) == ("", "")
+
+
 def test_unknown_name_is_an_attribute_error_naming_it(calendar):
     with pytest.raises(AttributeError, match="NoSuchMember") as failure:
         calendar.NoSuchMember

@@ -181,6 +181,29 @@ struct _VellDaywheel5 : _VellDaywheel4 {
     virtual HRESULT get_TimeZone(BSTR* result) noexcept = 0;
 };
 
+/// A problem that ended a load of a calendar object's schedule, as its LoadProblems value gives it:
+/// Kind ("unreadable", "reading", "format" or "order"), Place (the record's line, or a workbook
+/// row's first cell such as "Plan!A6"; empty when no record was being read), Record (its fields
+/// joined by the file's separator) and Text (the message the library showed in its box).
+struct ScheduleProblem : IDispatch {
+    static constexpr GUID iid{0x379F2EED, 0x3075, 0x4ECF, {0xB6, 0x5E, 0x82, 0xA2, 0xEB, 0x6E, 0xA2, 0x00}};
+    using Base = IDispatch;
+    virtual HRESULT get_Kind(BSTR* result) noexcept = 0;
+    virtual HRESULT get_Place(BSTR* result) noexcept = 0;
+    virtual HRESULT get_Record(BSTR* result) noexcept = 0;
+    virtual HRESULT get_Text(BSTR* result) noexcept = 0;
+};
+
+/// The problems of a calendar object's loads, oldest first, as they were when it was asked;
+/// positions run from 1. Empty when every load read the whole file.
+struct ScheduleProblems : IDispatch {
+    static constexpr GUID iid{0xC14E230B, 0xD8B2, 0x449D, {0xB9, 0xD0, 0x56, 0x7D, 0x00, 0x60, 0xCB, 0x7D}};
+    using Base = IDispatch;
+    virtual HRESULT get_Item(int32_t index, ScheduleProblem** result) noexcept = 0;  // the default member
+    virtual HRESULT get_Count(int32_t* result) noexcept = 0;
+    virtual HRESULT get_NewEnum(IUnknown** result) noexcept = 0;  // an IEnumVARIANT
+};
+
 /// Values reached by name: every setting of the calendar object and what it reports (its load's
 /// problems), every field of a schedule item; those of the interfaces above and each one added
 /// since, which no numbered interface carries. A client that binds early uses this one interface

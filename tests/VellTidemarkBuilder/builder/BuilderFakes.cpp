@@ -14,6 +14,7 @@
 
 #include "VellTidemarkBuilder/builder/PageFiles.h"
 #include "VellWebObjects/calendar/PageFileName.h"
+#include "VellWebObjects/calendar/feed/SiteFeed.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
 
@@ -51,6 +52,12 @@ public:
         Log("ScheduleItems", "");
         return state_->items;
     }
+    std::vector<LoadProblem> LoadProblems() override { return state_->loadProblems; }
+    std::string FeedText() override {
+        Log("FeedText", "");
+        return SiteFeedText(state_->items, state_->configured.back());
+    }
+    std::string WordsNote() override { return state_->wordsNote; }
     bool IsThereRefPage(DATE& dtShow) override {
         Log("IsThereRefPage", Text(dtShow));
         return state_->itemDays.count(dtShow.DayNumber()) > 0;

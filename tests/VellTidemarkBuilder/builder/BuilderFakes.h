@@ -23,6 +23,8 @@ namespace vell::test {
 struct FakeCalendarState {
     std::set<int32_t> itemDays;     // day numbers on which an item starts
     std::vector<ScheduleItem> items;  // what ScheduleItems returns: one per item day unless a test sets them
+    std::vector<LoadProblem> loadProblems;  // what LoadProblems returns: the load's problems
+    std::string wordsNote;                  // what WordsNote returns
     DATE firstScheduled;
     DATE lastScheduled;
     std::set<int32_t> failingDays;                   // GetHTML raises Overflow for these

@@ -22,7 +22,7 @@ protected:
     }
 
     HTMLBuilder MakeBuilder(int16_t option, bool allDays) {
-        HTMLBuilder builder({FakeCalendarFactory(state), &messages, [this] { ++eventsProcessed; }, {}}, settings);
+        HTMLBuilder builder({FakeCalendarFactory(state), &messages, [this] { ++eventsProcessed; }}, settings);
         builder.mctlProgressBar = &bar;
         settings.msOutputDir = dir.Path().string();
         settings.mnGenerateOption = option;
@@ -345,13 +345,11 @@ TEST_F(GenerateHTMLTest, EachRunWritesDefaultFromItsOwnFirstPage) {
 TEST_F(GenerateHTMLTest, TheFeedAndTheOutcomeFollowTheCalendarsItems) {
     state->items = {{Day(1999, 3, 3, 9), Day(1999, 3, 3, 10), "Harbour tour"},
                     {Day(1999, 3, 7, 14), Day(1999, 3, 7, 15), "Regatta"}};
-    int problems = 0;
-    HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}, [&problems] { return problems; }}, settings);
+    HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}}, settings);
     settings.msOutputDir = dir.Path().string();
     settings.msSpreadsheetFile = dir / "no-such-schedule.csv";
     settings.mnGenerateOption = 2;
     settings.mbWriteFeed = true;
-    problems = 2;  // reported before the run: not the run's
     const RunOutcome run = builder.RunGenerate();
     ASSERT_TRUE(run.completed);
     EXPECT_EQ(run.itemsLoaded, 2);
@@ -360,6 +358,7 @@ TEST_F(GenerateHTMLTest, TheFeedAndTheOutcomeFollowTheCalendarsItems) {
     const std::string feed = ReadFile(dir / "calendar.ics");
     EXPECT_THAT(feed, ::testing::HasSubstr("SUMMARY:Harbour tour"));
     EXPECT_THAT(feed, ::testing::HasSubstr("DTSTART:19990307T140000"));
+    EXPECT_EQ(feed.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);  // no byte-order mark in front of a feed
     EXPECT_EQ(state->Calls("ScheduleItems").size(), 1u);
 }
 

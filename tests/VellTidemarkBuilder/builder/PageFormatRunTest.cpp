@@ -32,7 +32,7 @@ protected:
     }
 
     HTMLBuilder MakeBuilder(const PageFormatSettings& pages, const std::string& prefix = "") {
-        HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}, {}}, settings);
+        HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}}, settings);
         settings.msOutputDir = dir.Path().string();
         settings.msPrefix = prefix;
         settings.mnGenerateOption = 2;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFakes.h"
+#include "VellTidemarkBuilder/builder/IcsFeed.h"
 #include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "errors/AutomationError.h"
 
@@ -52,7 +53,7 @@ TEST(PagePrefixTest, ARunWithAnUnfitPrefixWritesNothingAnywhere) {
     RecordingMessages messages;
     RecordingProgressBar bar;
     RunSettings settings = BareRunSettings();
-    HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}, {}}, settings);
+    HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}}, settings);
     builder.mctlProgressBar = &bar;
     settings.msOutputDir = parent / "out";
     settings.msPrefix = "../x";
@@ -75,11 +76,16 @@ TEST(PagePrefixTest, ThePreviewIsWrittenWhateverThePrefix) {
     ScratchDir dir;
     auto state = std::make_shared<FakeCalendarState>();
     RunSettings settings = BareRunSettings();
-    HTMLBuilder builder({FakeCalendarFactory(state), nullptr, {}, {}}, settings);
+    HTMLBuilder builder({FakeCalendarFactory(state), nullptr, {}}, settings);
     builder.msFileName = dir / "preview.htm";
     settings.msPrefix = "../x";
     builder.RebuildFile();
     EXPECT_THAT(dir.FileNames(), ::testing::ElementsAre("preview.htm"));
+}
+
+TEST(FeedFileNameTest, FollowsThePrefix) {
+    EXPECT_EQ(FeedFileName("harbour"), "harbour.ics");
+    EXPECT_EQ(FeedFileName(""), "calendar.ics");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ protected:
     RebuildFileTest() : state(std::make_shared<FakeCalendarState>()) { state->SetItemDays({Day(1999, 3, 3)}); }
 
     HTMLBuilder MakeBuilder() {
-        HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}, {}}, settings);
+        HTMLBuilder builder({FakeCalendarFactory(state), &messages, {}}, settings);
         builder.msFileName = dir / "Vellpreview.htm";
         settings.mdtSelected = Day(1999, 3, 15);
         return builder;

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "VellWebObjects/calendar/PageFileName.h"
+#include "VellWebObjects/calendar/SettingChecks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,7 +33,9 @@ class FakeCalendar final : public CalendarPort {
 public:
     explicit FakeCalendar(CalendarLog& log) : log_(log) {}
     void Configure(const CalendarSettings& settings) override { prefix_ = settings.htmlPrefix; }
-    void CheckSetting(std::string_view, const NamedValue&) override {}
+    void CheckSetting(std::string_view name, const NamedValue& value) override {
+        if (const SettingRow* row = FindSetting(name)) vell::CheckSetting(*row, value);
+    }
     std::string StartPageFileName() override { return prefix_ + "index.html"; }
     PageHTML GetStartPage() override { return std::string("<!DOCTYPE html><title>start</title>"); }
     std::string StyleSheetFileName() override { return "tidemark.css"; }
@@ -41,6 +44,9 @@ public:
     DATE GetFirstDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }
     DATE GetLastDateOnSpreadsheet() override { return DateOnly(CurrentDateTime()); }
     std::vector<ScheduleItem> ScheduleItems() override { return {}; }
+    std::vector<LoadProblem> LoadProblems() override { return {}; }
+    std::string FeedText() override { return "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"; }
+    std::string WordsNote() override { return {}; }
     bool IsThereRefPage(DATE& day) override { return static_cast<unsigned>(day.Split().day.day()) <= 3; }
     PageHTML GetHTML(DATE& day) override {
         if (log_.failGetHTML) throw AutomationError(log_.failGetHTML->first, log_.failGetHTML->second);

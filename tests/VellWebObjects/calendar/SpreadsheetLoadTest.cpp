@@ -76,5 +76,38 @@ TEST(SpreadsheetLoad, MissingFileIsShownNotThrown) {
     EXPECT_EQ(calendar.ScheduleCollection()->Count(), 0);
 }
 
+// Each load that a problem ends leaves it as a value beside the message box it showed: its kind,
+// where (the line, or the workbook row's first cell), the record and the same text.
+TEST(SpreadsheetLoad, TheProblemThatEndsALoadIsKeptAsAValue) {
+    const std::string fixtures = std::string(TIDEMARK_FIXTURES) + "/schedule/";
+    const struct {
+        std::string file;
+        LoadProblemKind kind;
+        std::string place, record;
+    } cases[] = {
+        {fixtures + "bad_start_time.csv", LoadProblemKind::Format, "2", "3/16/99,25:00,26:00,Bad start"},
+        {fixtures + "earlier_day.csv", LoadProblemKind::Order, "2", "3/10/99,09:00,10:00,Earlier day"},
+        {fixtures + "ends_inside_record.csv", LoadProblemKind::Reading, "2", "3/16/99,09:00,,"},
+        {fixtures + "no_such_file.csv", LoadProblemKind::Unreadable, "", ""},
+        {fixtures + "sheets/long_times.xlsx", LoadProblemKind::Format, "Plan!A2", "2024-01-15,25:00:00,26:00:00,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        RecordingMessages messages;
+        VellDaywheel calendar(messages);
+        calendar.Set("SpreadsheetFileName", c.file);
+        ASSERT_EQ(calendar.LoadProblems().size(), 1u);
+        const LoadProblem& problem = calendar.LoadProblems().front();
+        EXPECT_EQ(problem.kind, c.kind);
+        EXPECT_EQ(problem.place, c.place);
+        EXPECT_EQ(problem.record.substr(0, c.record.size()), c.record);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{problem.text});
+    }
+    RecordingMessages messages;
+    VellDaywheel calendar(messages);
+    calendar.Set("SpreadsheetFileName", kMarch);
+    EXPECT_TRUE(calendar.LoadProblems().empty());
+}
+
 }  // namespace
 }  // namespace vell::test

@@ -1,5 +1,5 @@
-// The calendar feed read back with libical: the events of the edge-case schedule, their
-// identities across runs, the file's form (no byte-order mark, folded lines) and time zones.
+// The site's calendar feed read back with libical: the events of the edge-case schedule, their
+// identities across runs, the text's form (folded CRLF lines) and time zones.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,12 +10,14 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 #include <libical/ical.h>
 
-#include "BuilderFakes.h"
-#include "VellTidemarkBuilder/builder/IcsFeed.h"
-#include "VellWebObjects/schedule/ScheduleReader.h"
+#include "VellWebObjects/calendar/VellDaywheel.h"
+#include "VellWebObjects/calendar/feed/IcsCalendar.h"
+#include "VellWebObjects/calendar/feed/SiteFeed.h"
+#include "tests/support/RecordingMessages.h"
 #include "errors/AutomationError.h"
 #include "tests/support/Day.h"
 
@@ -65,28 +67,34 @@ std::vector<ParsedEvent> ParseFeed(const std::string& text) {
     return events;
 }
 
-/// The items of a schedule file as a calendar reads them.
-std::vector<ScheduleItem> ItemsOf(const std::string& schedule) {
-    SchedObjectColl collection;
-    DATE first, last;
-    SilentMessages silent;
-    LoadSpreadsheet(schedule, collection, first, last, silent);
-    std::vector<ScheduleItem> items;
-    for (const SchedObjectColl::ItemPtr& item : collection)
-        items.push_back({item->DateStart(), item->DateEnd(), item->Description()});
-    return items;
-}
-
-RunSettings InZone(const std::string& zone) {
-    RunSettings settings;
-    settings.msTimeZone = zone;
+CalendarSettings InZone(const std::string& zone) {
+    CalendarSettings settings;
+    settings.timeZone = zone;
     return settings;
 }
 
-std::string WrittenFeed(const std::string& schedule, const RunSettings& settings = {}) {
-    ScratchDir dir;
-    WriteFeedFile(ItemsOf(schedule), dir / "calendar.ics", settings);
-    return ReadFile(dir / "calendar.ics");
+/// The feed of a calendar that read the schedule with these settings.
+std::string FeedOf(const std::string& schedule, CalendarSettings settings = {}) {
+    SilentMessages silent;
+    VellDaywheel calendar(silent);
+    settings.spreadsheetFileName = schedule;
+    calendar.Configure(settings);
+    return calendar.FeedText();
+}
+
+/// A scratch folder removed with what it holds.
+struct Scratch {
+    Scratch() : path(std::filesystem::temp_directory_path() / ("tidemark-feed-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path);
+    }
+    ~Scratch() { std::filesystem::remove_all(path); }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+    std::filesystem::path path;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(IcsFeed, EdgeCasesReadBackAsTheScheduleMeansThem) {
@@ -109,7 +117,7 @@ TEST(IcsFeed, EdgeCasesReadBackAsTheScheduleMeansThem) {
         {"All-day item", "20240303", "20240304"},   // no times at all: a date, one day long
         {"Two lines: the first is the title", "20240303T140000", "20240303T150000"},
     };
-    const std::vector<ParsedEvent> events = ParseFeed(WrittenFeed(kEdgeCases));
+    const std::vector<ParsedEvent> events = ParseFeed(FeedOf(kEdgeCases));
     ASSERT_EQ(events.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].summary);
@@ -126,23 +134,23 @@ TEST(IcsFeed, IdentitiesStayAcrossRunsAndDifferForIdenticalItems) {
         for (const ParsedEvent& event : ParseFeed(text)) result.push_back(event.uid);
         return result;
     };
-    const std::vector<std::string> first = uids(WrittenFeed(kEdgeCases));
-    EXPECT_EQ(uids(WrittenFeed(kEdgeCases)), first);
+    const std::vector<std::string> first = uids(FeedOf(kEdgeCases));
+    EXPECT_EQ(uids(FeedOf(kEdgeCases)), first);
     const std::set<std::string> distinct(first.begin(), first.end());
     EXPECT_EQ(distinct.size(), first.size());
     for (const std::string& uid : first) EXPECT_THAT(uid, ::testing::EndsWith("@tidemark.invalid"));
 
     // An item added in front changes no other item's identity.
-    ScratchDir dir;
-    WriteFile(dir / "more.csv", "2/1/2024,08:00,09:00,Added first\n" + ReadFile(kEdgeCases));
-    std::vector<std::string> more = uids(WrittenFeed(dir / "more.csv"));
+    Scratch dir;
+    std::ofstream(dir / "more.csv") << "2/1/2024,08:00,09:00,Added first\n" + ReadFile(kEdgeCases);
+    std::vector<std::string> more = uids(FeedOf(dir / "more.csv"));
     ASSERT_EQ(more.size(), first.size() + 1);
     more.erase(more.begin());
     EXPECT_EQ(more, first);
 }
 
-TEST(IcsFeed, FileHasNoByteOrderMarkAndFoldedCrlfLines) {
-    const std::string text = WrittenFeed(kEdgeCases);
+TEST(IcsFeed, TextHasNoByteOrderMarkAndFoldedCrlfLines) {
+    const std::string text = FeedOf(kEdgeCases);
     EXPECT_EQ(text.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
     EXPECT_THAT(text, HasSubstr("VERSION:2.0\r\n"));
     EXPECT_THAT(text, HasSubstr("SUMMARY:Commas\\, semicolons\\; a colon: and a backslash \\\\ too\r\n"));
@@ -159,7 +167,7 @@ TEST(IcsFeed, FileHasNoByteOrderMarkAndFoldedCrlfLines) {
 }
 
 TEST(IcsFeed, NamedZoneGivesZonedTimesAndTheZoneDefinition) {
-    const std::string text = WrittenFeed(kEdgeCases, InZone("Europe/Berlin"));
+    const std::string text = FeedOf(kEdgeCases, InZone("Europe/Berlin"));
     const std::vector<ParsedEvent> events = ParseFeed(text);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events[0].startZone, "Europe/Berlin");
@@ -171,12 +179,12 @@ TEST(IcsFeed, NamedZoneGivesZonedTimesAndTheZoneDefinition) {
 // 31 March) is written as the time after the gap, as RFC 5545 reads it, and the end keeps the
 // item's length, so calcurse, which reads the times on the zone's clock, takes every item.
 TEST(IcsFeed, ClockChangesGiveTimesThatExistAndEndsAfterStarts) {
-    ScratchDir dir;
+    Scratch dir;
     const std::string schedule = dir / "changes.csv";
     std::ofstream(schedule) << "3/31/2024,1:30,2:30,end in the gap\n3/31/2024,2:30,3:30,start in the gap\n"
                                "10/27/2024,1:30,2:30,end twice\n10/27/2024,2:30,3:00,start twice\n";
-    WriteFeedFile(ItemsOf(schedule), dir / "calendar.ics", InZone("Europe/Berlin"));
-    const std::string feed = ReadFile(dir / "calendar.ics");
+    const std::string feed = FeedOf(schedule, InZone("Europe/Berlin"));
+    std::ofstream(dir / "calendar.ics") << feed;
     std::vector<std::pair<std::string, std::string>> times;
     for (const ParsedEvent& event : ParseFeed(feed)) times.emplace_back(event.start, event.end);
     EXPECT_THAT(times, ElementsAre(std::pair{"20240331T013000", "20240331T033000"},
@@ -186,39 +194,33 @@ TEST(IcsFeed, ClockChangesGiveTimesThatExistAndEndsAfterStarts) {
 
     if (std::system("command -v calcurse >/dev/null") != 0) GTEST_SKIP() << "calcurse is not installed";
     std::filesystem::create_directory(dir / "data");
-    const std::string command = "cd '" + dir.Path().string() + "' && HOME='" + dir.Path().string() +
+    const std::string command = "cd '" + dir.path.string() + "' && HOME='" + dir.path.string() +
                                 "' TZ=Europe/Berlin calcurse -D '" + (dir / "data") + "' -i calendar.ics >report.txt 2>&1";
     std::system(command.c_str());
     EXPECT_THAT(ReadFile(dir / "report.txt"), HasSubstr("4 apps / 0 events / 0 todos / 0 skipped"));
 }
 
-TEST(IcsFeed, UnknownZoneIsAnErrorAndWritesNothing) {
-    ScratchDir dir;
+// A calendar refuses such a zone where it is set; the feed's own text refuses it too.
+TEST(IcsFeed, UnknownZoneIsAnError) {
     try {
-        WriteFeedFile(ItemsOf(kEdgeCases), dir / "calendar.ics", InZone("Atlantis/Capital"));
+        SiteFeedText({}, InZone("Atlantis/Capital"));
         FAIL() << "no error";
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 5);
         EXPECT_THAT(error.Description(), HasSubstr("Atlantis/Capital"));
     }
-    EXPECT_TRUE(dir.FileNames().empty());
     EXPECT_TRUE(IsKnownTimeZone("America/New_York"));
     EXPECT_FALSE(IsKnownTimeZone(""));
-}
-
-TEST(IcsFeed, FileNameFollowsThePrefix) {
-    EXPECT_EQ(FeedFileName("harbour"), "harbour.ics");
-    EXPECT_EQ(FeedFileName(""), "calendar.ics");
 }
 
 // The calendar's name, its refresh interval, the events' links to their day pages and a
 // description of several lines, as subscribers' programs read them.
 TEST(IcsFeed, NamedRefreshedAndLinkedToTheDayPages) {
-    RunSettings settings = InZone("Europe/Berlin");
-    settings.msPrefix = "harbour";
-    settings.pageFormat.siteTitle = "Harbour, Club; \"Sail\"";
+    CalendarSettings settings = InZone("Europe/Berlin");
+    settings.htmlPrefix = "harbour";
+    settings.siteTitle = "Harbour, Club; \"Sail\"";
     settings.siteUrl = "https://example.org/club";
-    const std::string text = WrittenFeed(kEdgeCases, settings);
+    const std::string text = FeedOf(kEdgeCases, settings);
     EXPECT_THAT(text, HasSubstr("\r\nNAME:Harbour\\, Club\\; \"Sail\"\r\n"));
     EXPECT_THAT(text, HasSubstr("\r\nX-WR-CALNAME:Harbour\\, Club\\; \"Sail\"\r\n"));  // read as text
     EXPECT_THAT(text, HasSubstr("\r\nREFRESH-INTERVAL;VALUE=DURATION:P1D\r\n"));
@@ -228,7 +230,7 @@ TEST(IcsFeed, NamedRefreshedAndLinkedToTheDayPages) {
     EXPECT_THAT(text, HasSubstr("\r\nSUMMARY:Two lines: the first is the title\r\n"));
     EXPECT_THAT(text, HasSubstr("\r\nDESCRIPTION:Two lines: the first is the title\\nand the second only in the"));
 
-    const std::string plain = WrittenFeed(kEdgeCases);  // no title, no address: neither is invented
+    const std::string plain = FeedOf(kEdgeCases);  // no title, no address: neither is invented
     EXPECT_THAT(plain, Not(HasSubstr("NAME:")));
     EXPECT_THAT(plain, Not(HasSubstr("\r\nURL:")));
     EXPECT_THAT(plain, HasSubstr("REFRESH-INTERVAL"));
