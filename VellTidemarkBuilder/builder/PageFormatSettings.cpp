@@ -31,7 +31,7 @@ void PageFormatSettings::ApplyTo(CalendarPort& calendar) const {
 }
 
 std::string PageFormatSettings::IncludeFor(const std::string& include, std::string_view sampleInclude) const {
-    if (format == PageFormat::Html5 && include == sampleInclude) return {};
+    if (TraitsOf(format).sampleHtmlGivesWay && include == sampleInclude) return {};
     return include;
 }
 
@@ -41,12 +41,12 @@ std::optional<std::string> PageFormatSettings::WordsNote() const {
 }
 
 std::optional<std::string> PageFormatSettings::StyleSheetBytes(CalendarPort& calendar) const {
-    if (format == PageFormat::Classic) return std::nullopt;
+    if (!TraitsOf(format).writesStyleSheet) return std::nullopt;
     return styleSheetFile.empty() ? calendar.StyleSheetText() : ReadUserFile(styleSheetFile);
 }
 
 std::optional<AutomationError> PageFormatSettings::StyleSheetFileProblem() const {
-    if (format == PageFormat::Classic || styleSheetFile.empty()) return std::nullopt;
+    if (!TraitsOf(format).writesStyleSheet || styleSheetFile.empty()) return std::nullopt;
     try {
         ReadUserFile(styleSheetFile);
     } catch (const AutomationError& error) {

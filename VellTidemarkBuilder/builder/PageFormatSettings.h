@@ -35,8 +35,9 @@ struct PageFormatSettings {
     void ApplyTo(CalendarPort& calendar) const;
 
     /// The pre- or post-calendar HTML the calendar gets. The sample HTML a run starts with is a whole
-    /// old-style document, which would break an html5 page: there it gives way to the format's own
-    /// site title and footer; anything the user wrote is passed as it is.
+    /// old-style document, which would break a page that is a whole document itself (html5): there
+    /// it gives way to the format's own site title and footer; anything the user wrote is passed
+    /// as it is.
     std::string IncludeFor(const std::string& include, std::string_view sampleInclude) const;
 
     /// For html5 pages in a language ICU knows but the format has no words in (fa-IR), the note

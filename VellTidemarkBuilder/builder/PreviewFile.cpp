@@ -38,11 +38,12 @@ constexpr const char* kIncludesNote =
     "<BR><font face=arial size=\"-1\">Pre/Post calendar HTML added in the properties dialog will not "
     "show here, but will be in the generated HTML.</FONT><BR>";
 
-/// What the user reads below the classic page. An html5 page is a whole document: anything after
-/// its </html> would be broken markup, and the notes' old-style font tags do not belong in it.
+/// What the user reads below the page. A page that is a whole document (html5) is shown alone:
+/// anything after its </html> would be broken markup, and the notes' old-style font tags do not
+/// belong in it.
 std::string NotesFor(const RunSettings& settings) {
     std::string notes;
-    if (settings.pageFormat.format != PageFormat::Classic) return notes;
+    if (TraitsOf(settings.pageFormat.format).previewIsPageAlone) return notes;
     if (settings.msSpreadsheetFile.empty() && settings.msOutputDir.empty()) {
         for (const char* note : kGettingStartedNotes) notes += note;
         return notes;

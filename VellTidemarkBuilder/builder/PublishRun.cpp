@@ -109,7 +109,7 @@ void PublishRun::PublishFeed(const std::vector<ScheduleItem>& items, bool partia
 }
 
 void PublishRun::PublishStartPage(CalendarPort& calendar, PublishSession& session) {
-    if (settings_.pageFormat.format != PageFormat::Html5) return;
+    if (!TraitsOf(settings_.pageFormat.format).writesStartPage) return;
     const PlannedFile file{calendar.StartPageFileName(), OutputKind::StartPage, {}};
     const PageHTML page = calendar.GetStartPage();
     session.Add(file, page.view());

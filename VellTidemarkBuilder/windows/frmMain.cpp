@@ -169,8 +169,8 @@ HTMLBuilder frmMain::NewBuilder() const {
 void frmMain::FollowFiles() {
     scheduleWatch_->Follow(QString::fromStdString(settings.msSpreadsheetFile));
     const PageFormatSettings& format = settings.pageFormat;
-    styleSheetWatch_->Follow(format.format == PageFormat::Classic ? QString()
-                                                                  : QString::fromStdString(format.styleSheetFile));
+    styleSheetWatch_->Follow(TraitsOf(format.format).writesStyleSheet ? QString::fromStdString(format.styleSheetFile)
+                                                                      : QString());
 }
 
 void frmMain::RefreshPreview(const RunSettings& used) {

@@ -111,7 +111,7 @@ namespace {
 std::unique_ptr<CalendarPort> RunCalendar(const fs::path& schedule, const std::string& format) {
     std::unique_ptr<CalendarPort> calendar = CoreBuilderServices().createCalendar();
     PageFormatSettings pageFormat;
-    if (format == "html5") pageFormat.format = PageFormat::Html5;
+    pageFormat.format = ParseWord<PageFormat>(format).value_or(PageFormat::Classic);
     calendar->SetHTMLPrefix("");
     calendar->SetGenerationStartDate(Days().first);
     calendar->SetGenerationEndDate(Days().last);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <map>
 
 #include "../builder/BuilderFakes.h"
 #include "TidemarkProcess.h"
@@ -99,6 +102,29 @@ TEST(GenerateReportTest, TheDayLimitAdviceNamesARangeThatHoldsLoadedItems) {
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_THAT(result.err, HasSubstr("tidemark: schedule items from 1/1/2028 on have no page; run again with "
                                       "--range user --from 1/1/2028 --to 1/2/2028 to write them\n"));
+}
+
+// A run stopped at its day limit says whether the pages may still link the days it did not write,
+// as the format's row tells.
+TEST(GenerateReportTest, TheDayLimitReportFollowsTheFormatsRow) {
+    for (const PageFormatTraits& row : kPageFormatTraits) {
+        SCOPED_TRACE(std::string(WordOf(row.format)));
+        cli::GenerationRun run;
+        run.outcome.completed = true;
+        run.outcome.itemsLoaded = 1;
+        run.outcome.stoppedAtCap = true;
+        run.outcome.firstDayNotVisited = Day(2013, 9, 9);
+        RunSettings settings;
+        settings.pageFormat.format = row.format;
+        std::ostringstream said;
+        std::streambuf* const err = std::cerr.rdbuf(said.rdbuf());
+        const int status = cli::ReportRunProblems(run, settings);
+        std::cerr.rdbuf(err);
+        EXPECT_EQ(status, cli::kCompleted);
+        EXPECT_EQ(said.str(), "tidemark: the run stopped at its limit of 5000 days; days from 9/9/2013 on got no page" +
+                                  std::string(row.linksOnlyWrittenPages ? "" : ", although the month lists may link to them") +
+                                  "\n");
+    }
 }
 
 TEST(GenerateReportTest, AUserRangeWithoutItemsSaysSoAndExits3) {
