@@ -1,7 +1,6 @@
 // The feed is the calendar core's iCalendar text of every item, as the pages' one-event files are.
 #include "VellTidemarkBuilder/builder/IcsFeed.h"
 
-#include "VellTidemarkBuilder/builder/PageFiles.h"
 #include "VellWebObjects/calendar/PageFileName.h"
 
 namespace vell {
@@ -19,10 +18,6 @@ std::string FeedText(const std::vector<ScheduleItem>& items, const RunSettings& 
     style.subscription = true;
     style.stamp = stamp;
     return IcsCalendarText(events, style);
-}
-
-void WriteFeedFile(const std::vector<ScheduleItem>& items, const std::string& path, const RunSettings& settings) {
-    WritePlainTextFile(path, FeedText(items, settings, std::time(nullptr)));
 }
 
 }  // namespace vell

@@ -20,8 +20,4 @@ std::string FeedFileName(const std::string& prefix);
 /// AutomationError 5 for an unknown zone.
 std::string FeedText(const std::vector<ScheduleItem>& items, const RunSettings& settings, std::time_t stamp);
 
-/// Writes the items to path as a feed stamped now, whole or not at all, without a byte-order
-/// mark. File errors throw AutomationError as WriteTextFile does.
-void WriteFeedFile(const std::vector<ScheduleItem>& items, const std::string& path, const RunSettings& settings);
-
 }  // namespace vell

@@ -1,6 +1,5 @@
 #include "VellTidemarkBuilder/builder/PageFormatSettings.h"
 
-#include "VellTidemarkBuilder/builder/PageFiles.h"
 #include "VellWebObjects/calendar/html5/Words.h"
 #include "files/RegularFile.h"
 
@@ -53,17 +52,6 @@ std::optional<AutomationError> PageFormatSettings::StyleSheetFileProblem() const
         return error;
     }
     return std::nullopt;
-}
-
-std::string PageFormatSettings::WriteStyleSheet(CalendarPort& calendar, const std::string& folder,
-                                                const TempFilePattern& pattern) const {
-    // Read first: a refused colour or an unreadable file leaves the old style sheet in place.
-    const std::optional<std::string> text = StyleSheetBytes(calendar);
-    if (!text) return {};
-    const std::string path = folder + calendar.StyleSheetFileName();
-    // No byte-order mark: the file is copied byte for byte, and the generated text is plain ASCII.
-    WritePlainTextFile(path, *text, pattern);
-    return path;
 }
 
 }  // namespace vell

@@ -11,7 +11,6 @@
 #include "VellTidemarkBuilder/builder/ConfigureCalendar.h"
 #include "VellTidemarkBuilder/builder/FileErrors.h"
 #include "VellTidemarkBuilder/builder/IcsFeed.h"
-#include "VellTidemarkBuilder/builder/PageFiles.h"
 #include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellTidemarkBuilder/builder/PublishSession.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"
@@ -193,11 +192,9 @@ void PublishRun::NoteItemsBeyondCap(const std::vector<ScheduleItem>& items) {
 
 void PublishRun::WritePageFile(CalendarPort& calendar, DATE day, PublishSession& session) {
     const PlannedFile file{calendar.PageFileName(day), OutputKind::DayPage, DateOnly(day)};
-    // The old page stays until the new one replaces it; a failing GetHTML removes it, so that no
-    // stale page of that name is left.
-    StaleFileRemover stalePage(directory_ + file.name);
+    // A failing GetHTML ends the run with the day's published page as it was: the other pages and
+    // the manifest still name it, and only the publishing session removes a published file.
     const PageHTML page = calendar.GetHTML(day);
-    stalePage.Keep();
     ProcessEvents();
     const int unchangedBefore = session.Counts().unchanged;
     session.Add(file, page.view());

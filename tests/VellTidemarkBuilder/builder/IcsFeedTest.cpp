@@ -83,10 +83,23 @@ RunSettings InZone(const std::string& zone) {
     return settings;
 }
 
+/// Publishes the schedule's items with a run that writes the feed; its folder, with the feed in it.
+RunOutcome PublishFeed(const ScratchDir& dir, const std::string& schedule, const RunSettings& chosen) {
+    auto state = std::make_shared<FakeCalendarState>();
+    state->items = ItemsOf(schedule);
+    RunSettings settings = chosen;
+    settings.msOutputDir = dir.Path().string();
+    settings.msSpreadsheetFile = schedule;  // its save time stamps the events
+    settings.mbWriteFeed = true;
+    settings.mnGenerateOption = SINGLE_DAY;
+    RecordingMessages messages;
+    return HTMLBuilder({FakeCalendarFactory(state), &messages, {}, {}}, settings).RunGenerate();
+}
+
+/// The feed a run publishes of the schedule.
 std::string WrittenFeed(const std::string& schedule, const RunSettings& settings = {}) {
     ScratchDir dir;
-    WriteFeedFile(ItemsOf(schedule), dir / "calendar.ics", settings);
-    return ReadFile(dir / "calendar.ics");
+    return ReadFile(PublishFeed(dir, schedule, settings).feedFile);
 }
 
 TEST(IcsFeed, EdgeCasesReadBackAsTheScheduleMeansThem) {
@@ -175,8 +188,7 @@ TEST(IcsFeed, ClockChangesGiveTimesThatExistAndEndsAfterStarts) {
     const std::string schedule = dir / "changes.csv";
     std::ofstream(schedule) << "3/31/2024,1:30,2:30,end in the gap\n3/31/2024,2:30,3:30,start in the gap\n"
                                "10/27/2024,1:30,2:30,end twice\n10/27/2024,2:30,3:00,start twice\n";
-    WriteFeedFile(ItemsOf(schedule), dir / "calendar.ics", InZone("Europe/Berlin"));
-    const std::string feed = ReadFile(dir / "calendar.ics");
+    const std::string feed = ReadFile(PublishFeed(dir, schedule, InZone("Europe/Berlin")).feedFile);
     std::vector<std::pair<std::string, std::string>> times;
     for (const ParsedEvent& event : ParseFeed(feed)) times.emplace_back(event.start, event.end);
     EXPECT_THAT(times, ElementsAre(std::pair{"20240331T013000", "20240331T033000"},
@@ -192,16 +204,16 @@ TEST(IcsFeed, ClockChangesGiveTimesThatExistAndEndsAfterStarts) {
     EXPECT_THAT(ReadFile(dir / "report.txt"), HasSubstr("4 apps / 0 events / 0 todos / 0 skipped"));
 }
 
-TEST(IcsFeed, UnknownZoneIsAnErrorAndWritesNothing) {
+TEST(IcsFeed, UnknownZoneIsAnErrorAndWritesNoFeed) {
     ScratchDir dir;
     try {
-        WriteFeedFile(ItemsOf(kEdgeCases), dir / "calendar.ics", InZone("Atlantis/Capital"));
+        PublishFeed(dir, kEdgeCases, InZone("Atlantis/Capital"));
         FAIL() << "no error";
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 5);
         EXPECT_THAT(error.Description(), HasSubstr("Atlantis/Capital"));
     }
-    EXPECT_TRUE(dir.FileNames().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "calendar.ics"));
     EXPECT_TRUE(IsKnownTimeZone("America/New_York"));
     EXPECT_FALSE(IsKnownTimeZone(""));
 }
