@@ -6,6 +6,7 @@
 #include <climits>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "VellTidemarkBuilder/builder/ConfigureCalendar.h"
@@ -68,8 +69,32 @@ RunOutcome PublishRun::Run() {
         outcome_.heldBack = true;
         return outcome_;
     }
+    range_ = settings_.mnGenerateOption == SINGLE_DAY ? DayRange{settings_.mdtSelected, settings_.mdtSelected}
+                                                      : RunRange(*calendar);
+    RefuseOverfullDays(items);
     Publish(*calendar, items, partial);
     return outcome_;
+}
+
+// From the items the run loaded, as the check counts them: a page that fails part way through the
+// run would leave the site half old, half new.
+void PublishRun::RefuseOverfullDays(const std::vector<ScheduleItem>& items) const {
+    const int32_t most = TraitsOf(settings_.pageFormat.format).mostItemsOnADay;
+    if (most == 0) return;
+    std::map<DATE, int> itemsOnDay;
+    for (const ScheduleItem& item : items) ++itemsOnDay[DateOnly(item.start)];
+    const DATE selected = DateOnly(settings_.mdtSelected);
+    const DATE first = DateOnly(range_.first);
+    // A range's days with items get pages; with none, the one page is the selected day's.
+    const DATE last = std::max(first, std::min(DateOnly(range_.last), LastVisitedDay(first)));
+    const bool rangeHasPages = settings_.mbGenerateAllDays ||
+                               itemsOnDay.lower_bound(first) != itemsOnDay.upper_bound(last);
+    for (const auto& [day, count] : itemsOnDay) {
+        if (count <= most) continue;
+        const bool inRange = settings_.mnGenerateOption != SINGLE_DAY && day >= first && day <= last;
+        const bool selectedPage = day == selected && (settings_.mnGenerateOption == SINGLE_DAY || !rangeHasPages);
+        if (inRange || selectedPage) throw AutomationError::Overflow();
+    }
 }
 
 void PublishRun::Publish(CalendarPort& calendar, const std::vector<ScheduleItem>& items, bool partial) {
@@ -123,13 +148,12 @@ void PublishRun::WritePages(CalendarPort& calendar, PublishSession& session) {
         WritePageFile(calendar, settings_.mdtSelected, session);
         return;
     }
-    const DayRange range = RunRange(calendar);
     // A spreadsheet range is the whole schedule: a page of an earlier run of it that this run does
     // not write is stale wherever it lies. A user range keeps what lies outside it.
     runDays_ = settings_.mnGenerateOption == SPREADSHEET_RANGE ? RunDays{DATE::FromDayNumber(INT32_MIN / 2),
                                                                          DATE::FromDayNumber(INT32_MAX / 2)}
-                                                               : RunDays{DateOnly(range.first), DateOnly(range.last)};
-    VisitRange(calendar, range, session);
+                                                               : RunDays{DateOnly(range_.first), DateOnly(range_.last)};
+    VisitRange(calendar, session);
     if (outcome_.pagesWritten == 0) {
         // No day of the range got a page: the run still leaves one page and default.htm.
         mnDayCount = 1;
@@ -158,7 +182,8 @@ PublishRun::DayRange PublishRun::RunRange(CalendarPort& calendar) const {
     return range;
 }
 
-void PublishRun::VisitRange(CalendarPort& calendar, DayRange range, PublishSession& session) {
+void PublishRun::VisitRange(CalendarPort& calendar, PublishSession& session) {
+    const DayRange& range = range_;
     DATE day = DateOnly(range.first);
     // One less than the days visited for a range of two or more; StepProgress caps Value at it.
     mnDayCount = DayCountOf(range.first, range.last);

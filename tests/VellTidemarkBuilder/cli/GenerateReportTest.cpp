@@ -183,10 +183,24 @@ TEST(GenerateReportTest, ScheduleProblemsAreSaidInTheChecksForm) {
     }
 }
 
-// A day with more items than a classic page counts stops the run with error 6; the check's
-// finding says which record.
-TEST(GenerateReportTest, AnOverflowingDayIsNamed) {
+/// Every file of the folder and its bytes, the manifest included.
+std::map<std::string, std::string> FolderBytes(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : FolderNames(folder)) files[name] = ReadFile(folder + "/" + name);
+    return files;
+}
+
+// A day with more items than a classic page counts stops the run with error 6 before anything is
+// published: the site stays as it was, byte for byte, the day's page and the manifest included;
+// the check's finding says which record.
+TEST(GenerateReportTest, AnOverflowingDayIsNamedAndTheSiteStaysAsItWas) {
     ScratchDir out;
+    WriteFile(out / "site.csv", "12/31/1999,,,eve\n1/1/2000,,,day\n1/2/2000,,,after\n");
+    ASSERT_EQ(RunTidemark({"generate", out / "site.csv", "--output", out / "site", "--quiet"}).exitCode, 0);
+    const std::map<std::string, std::string> published = FolderBytes(out / "site");
+    ASSERT_EQ(published.count("20000101.htm"), 1u);
+    ASSERT_EQ(published.count(".tidemark.manifest"), 1u);
+
     std::string oneDay;
     for (int n = 0; n < 32767; ++n) oneDay += "1/1/2000,,,item\n";
     WriteFile(out / "day.csv", oneDay);
@@ -195,6 +209,7 @@ TEST(GenerateReportTest, AnOverflowingDayIsNamed) {
     EXPECT_THAT(run.err, ::testing::StartsWith("error 6: Overflow\n" + out / "day.csv" +
                                                ":32767: this is item 32,767 of 1/1/2000: a classic day page lists "
                                                "at most 32,766 items"));
+    EXPECT_EQ(FolderBytes(out / "site"), published);
 }
 
 // The schedule format reaches the core calendar object directly and the component one (the default
