@@ -243,6 +243,28 @@ private slots:
                      QStringLiteral("body { color: green; }\n"));
     }
 
+    // An earlier version stored what its dialog did not check: such a value is not used, and the bar
+    // at start says so (no box holds up the start), with the Publishing button.
+    void refusedStoredChoicesAreNamedAndNotUsed() {
+        test::RecordingMessageBox recorder;
+        OpenUserSettings()->setValue("Options/PageFormat", "html5");
+        OpenUserSettings()->setValue("Options/TimeZone", "Mars/Olympus");
+        OpenUserSettings()->setValue("Options/Locale", "english");
+        Window w;
+        w.main->Form_Load();
+        QVERIFY(recorder.shown.empty());  // the html5 preview did not fail with "Unknown time zone"
+        QVERIFY(w.Preview().contains("</html>"));
+        QCOMPARE(w.main->settings.msTimeZone, std::string());
+        QCOMPARE(w.main->settings.pageFormat.locale, std::string());
+        QVERIFY(w.BarShown() && !w.Bar().btnPublishing->isHidden() && w.Bar().btnCheckSchedule->isHidden());
+        QCOMPARE(w.Bar().lblProblem->text(),
+                 QStringLiteral("The stored Publishing time zone is refused (unknown time zone): local times are used "
+                                "until another is chosen (Options, Publishing...).\n"
+                                "The stored Publishing language is refused (unknown language): the pages are in en-US "
+                                "until another is chosen (Options, Publishing...)."));
+        QCOMPARE(w.Bar().lblPlace->text(), QStringLiteral("Time zone: Mars/Olympus\nLanguage: english"));
+    }
+
     // A day past the classic page's item limit stops Generate before anything is published: the box
     // says so, the site stays byte for byte, and the preview of that day (after the save, and after
     // Generate) stays the one shown before.
