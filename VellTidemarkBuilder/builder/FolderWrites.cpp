@@ -3,13 +3,16 @@
 #include "VellTidemarkBuilder/builder/FolderWrites.h"
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <vector>
 
 #include "VellTidemarkBuilder/builder/FileDescriptor.h"
 #include "VellTidemarkBuilder/builder/FileErrors.h"
-#include "VellTidemarkBuilder/builder/TempFiles.h"
 
 namespace vell {
 namespace {
@@ -40,6 +43,31 @@ FileDescriptor OpenForReading(int folderFd, const std::string& name) {
 
 void SyncOrThrow(int fd, bool sync, const std::string& path) {
     if (sync && ::fsync(fd) != 0) throw FileError(errno, path);
+}
+
+/// Writes the pieces in order to fd: a page is its byte-order mark and its text, one writev
+/// instead of a write for each.
+void WriteAllPieces(int fd, Pieces pieces, const std::string& path) {
+    std::vector<iovec> parts;
+    parts.reserve(pieces.size());
+    for (std::string_view piece : pieces)
+        if (!piece.empty()) parts.push_back({const_cast<char*>(piece.data()), piece.size()});
+    size_t first = 0;
+    while (first < parts.size()) {
+        const int count = static_cast<int>(std::min<size_t>(parts.size() - first, IOV_MAX));
+        const ssize_t written = ::writev(fd, parts.data() + first, count);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            throw FileError(errno, path);
+        }
+        // A short write leaves the rest of a piece, and the pieces after it, for the next call.
+        auto left = static_cast<size_t>(written);
+        while (first < parts.size() && left >= parts[first].iov_len) left -= parts[first++].iov_len;
+        if (left > 0) {
+            parts[first].iov_base = static_cast<char*>(parts[first].iov_base) + left;
+            parts[first].iov_len -= left;
+        }
+    }
 }
 
 }  // namespace
@@ -79,10 +107,10 @@ Creation CreateWholeFile(int folderFd, const std::string& name, Pieces pieces, b
     throw FileError(errno, path);
 }
 
-void ReplaceFile(int folderFd, const std::string& name, Pieces pieces, std::optional<mode_t> mode, bool sync,
+void ReplaceFile(int folderFd, const std::string& name, Pieces pieces, const Replacement& how,
                  const std::string& path) {
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
-        const std::string temp = NewTempFileName(kPageTempFiles);
+        const std::string temp = NewTempFileName(how.tempFiles);
         FileDescriptor file(::openat(folderFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                      0666));
         if (!file.IsOpen()) {
@@ -91,8 +119,8 @@ void ReplaceFile(int folderFd, const std::string& name, Pieces pieces, std::opti
         }
         try {
             WriteAllPieces(file.Get(), pieces, path);
-            if (mode && ::fchmod(file.Get(), *mode) != 0) throw FileError(errno, path);
-            SyncOrThrow(file.Get(), sync, path);
+            if (how.mode && ::fchmod(file.Get(), *how.mode) != 0) throw FileError(errno, path);
+            SyncOrThrow(file.Get(), how.sync, path);
             if (const int error = file.Close()) throw FileError(error, path);
             if (::renameat(folderFd, temp.c_str(), folderFd, name.c_str()) != 0) throw FileError(errno, path);
         } catch (...) {

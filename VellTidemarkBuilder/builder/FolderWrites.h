@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "VellTidemarkBuilder/builder/TempFiles.h"
+
 namespace vell {
 
 using Pieces = std::span<const std::string_view>;
@@ -24,10 +26,17 @@ enum class Creation { Created, Unsupported, NameTaken };
 /// naming path on failure, with nothing left behind.
 Creation CreateWholeFile(int folderFd, const std::string& name, Pieces pieces, bool sync, const std::string& path);
 
+/// How ReplaceFile puts a file in place.
+struct Replacement {
+    std::optional<mode_t> mode;  // the permission bits to keep; nothing: those of a new file
+    TempFilePattern tempFiles;   // the name of the temporary file
+    bool sync = false;           // the file is on the disk before it gets its name
+};
+
 /// Writes the pieces to a temporary file in the folder and renames it over name, so that name
-/// holds the old or the new file, each whole. mode: the permission bits to keep, or those of a
-/// new file. Throws AutomationError naming path on failure; the temporary file is removed.
-void ReplaceFile(int folderFd, const std::string& name, Pieces pieces, std::optional<mode_t> mode, bool sync,
+/// holds the old or the new file, each whole. Throws AutomationError naming path on failure; the
+/// temporary file is removed.
+void ReplaceFile(int folderFd, const std::string& name, Pieces pieces, const Replacement& how,
                  const std::string& path);
 
 }  // namespace vell

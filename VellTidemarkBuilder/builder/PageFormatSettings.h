@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "VellTidemarkBuilder/builder/CalendarPort.h"
-#include "VellTidemarkBuilder/builder/TempFiles.h"
 #include "VellWebObjects/calendar/PageFormat.h"
 #include "errors/AutomationError.h"
 
@@ -31,24 +30,19 @@ struct PageFormatSettings {
     bool operator==(const PageFormatSettings&) const = default;
 
     /// The pre- or post-calendar HTML the calendar gets. The sample HTML a run starts with is a whole
-    /// old-style document, which would break an html5 page: there it gives way to the format's own
-    /// site title and footer; anything the user wrote is passed as it is.
+    /// old-style document, which would break a page that is a whole document itself (html5): there
+    /// it gives way to the format's own site title and footer; anything the user wrote is passed
+    /// as it is.
     std::string IncludeFor(const std::string& include, std::string_view sampleInclude) const;
 
-    /// For the html5 format, the style sheet the pages link to: the user's file as it is, or the
-    /// calendar's generated text; nothing for the classic format. Throws AutomationError when the
-    /// user's file cannot be read or the calendar refuses a colour.
+    /// For a format whose pages link a style sheet (html5), the sheet written beside them under
+    /// the calendar's StyleSheetFileName(): the user's file as it is, or the calendar's generated
+    /// text; nothing for a format without one (classic). Throws AutomationError when the user's
+    /// file cannot be read or the calendar refuses a colour.
     std::optional<std::string> StyleSheetBytes(CalendarPort& calendar) const;
-    /// For the html5 format with a style sheet file of the user's: the failure reading it gives
+    /// For a format with a style sheet and a file of the user's: the failure reading it gives
     /// (naming the file); nothing when it reads or none is used.
     std::optional<AutomationError> StyleSheetFileProblem() const;
-
-    /// For the html5 format, writes the style sheet beside the pages (in folder, which ends in '/'
-    /// or is empty) under the calendar's StyleSheetFileName(): the user's file as it is, or the
-    /// calendar's generated text. Returns the path written; empty for the classic format.
-    /// Throws AutomationError when the user's file cannot be read or the file cannot be written.
-    std::string WriteStyleSheet(CalendarPort& calendar, const std::string& folder,
-                                const TempFilePattern& pattern = kPageTempFiles) const;
 };
 
 }  // namespace vell

@@ -2,8 +2,10 @@
 // notes for the user.
 #include "VellTidemarkBuilder/builder/PreviewFile.h"
 
+#include <optional>
+
 #include "VellTidemarkBuilder/builder/ConfigureCalendar.h"
-#include "VellTidemarkBuilder/builder/PageFiles.h"
+#include "VellTidemarkBuilder/builder/FolderWriter.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
 
@@ -38,11 +40,12 @@ constexpr const char* kIncludesNote =
     "<BR><font face=arial size=\"-1\">Pre/Post calendar HTML added in the properties dialog will not "
     "show here, but will be in the generated HTML.</FONT><BR>";
 
-/// What the user reads below the classic page. An html5 page is a whole document: anything after
-/// its </html> would be broken markup, and the notes' old-style font tags do not belong in it.
+/// What the user reads below the page. A page that is a whole document (html5) is shown alone:
+/// anything after its </html> would be broken markup, and the notes' old-style font tags do not
+/// belong in it.
 std::string NotesFor(const RunSettings& settings) {
     std::string notes;
-    if (settings.pageFormat.format != PageFormat::Classic) return notes;
+    if (TraitsOf(settings.pageFormat.format).previewIsPageAlone) return notes;
     if (settings.msSpreadsheetFile.empty() && settings.msOutputDir.empty()) {
         for (const char* note : kGettingStartedNotes) notes += note;
         return notes;
@@ -52,25 +55,36 @@ std::string NotesFor(const RunSettings& settings) {
     return notes;
 }
 
+struct PathParts {
+    std::string folder;  // "" for the current folder
+    std::string name;
+};
+
+PathParts SplitPath(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {"", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
 }  // namespace
 
 std::vector<LoadProblem> WritePreviewFile(const BuilderServices& services, const RunSettings& settings,
                                           const std::string& path) {
     if (path.empty()) throw AutomationError(kTempFileNotSpecified, "Temp file not specified!");
-    RemoveLeftoverTempFiles(FolderOf(path), kPreviewTempFiles);
-    // The old preview stays until the new one replaces it, and goes if the new text fails.
-    StaleFileRemover stalePreview(path);
-
     std::unique_ptr<CalendarPort> calendar = services.createCalendar();
     Configure(*calendar, settings, CalendarPurpose::Preview);
-    // The preview shows the pages as a visitor sees them, styled by the sheet beside it.
-    settings.pageFormat.WriteStyleSheet(*calendar, FolderOf(path), kPreviewTempFiles);
-
+    // Both texts first: a refused colour, an unreadable style sheet or a page that fails leaves the
+    // old preview in place. The preview shows the pages as a visitor sees them, styled by the sheet
+    // beside it.
+    const std::optional<std::string> sheet = settings.pageFormat.StyleSheetBytes(*calendar);
     DATE day = settings.mdtSelected;
     std::string html(calendar->GetHTML(day).view());
     html += NotesFor(settings);
-    stalePreview.Keep();
-    WriteTextFile(path, html, kPreviewTempFiles);
+
+    const PathParts preview = SplitPath(path);
+    FolderWriter writer(preview.folder, {kPreviewTempFiles});
+    if (sheet) writer.Add({calendar->StyleSheetFileName(), OutputKind::StyleSheet, {}}, *sheet);
+    writer.Add({preview.name, OutputKind::DayPage, DateOnly(day)}, html);
     return calendar->LoadProblems();
 }
 

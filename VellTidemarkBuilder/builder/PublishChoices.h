@@ -18,9 +18,9 @@ struct PublishChoices {
 
     bool operator==(const PublishChoices&) const = default;
 
-    /// Pruning as it applies to a run of the format: html5 sites prune by default; classic runs
-    /// never removed a page, and do not unless asked.
-    bool PrunesFor(PageFormat format) const { return prune.value_or(format == PageFormat::Html5); }
+    /// Pruning as it applies to a run of the format: the format's own way unless the user chose
+    /// (html5 sites prune by default; classic runs never removed a page, and do not unless asked).
+    bool PrunesFor(PageFormat format) const { return prune.value_or(TraitsOf(format).prunesByDefault); }
 };
 
 }  // namespace vell

@@ -31,7 +31,7 @@ struct RunDays {
     }
 };
 
-/// Whether a file of the kind starts with the byte-order mark, as WriteTextFile writes pages.
+/// Whether a file of the kind starts with the byte-order mark (PageFiles.h): the pages do.
 constexpr bool HasByteOrderMark(OutputKind kind) noexcept {
     return kind == OutputKind::DayPage || kind == OutputKind::DefaultPage || kind == OutputKind::StartPage;
 }

@@ -6,12 +6,12 @@
 #include <climits>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "VellTidemarkBuilder/builder/ConfigureCalendar.h"
 #include "VellTidemarkBuilder/builder/FileErrors.h"
 #include "VellTidemarkBuilder/builder/IcsFeed.h"
-#include "VellTidemarkBuilder/builder/PageFiles.h"
 #include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellTidemarkBuilder/builder/PublishSession.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"
@@ -69,8 +69,32 @@ RunOutcome PublishRun::Run() {
         outcome_.heldBack = true;
         return outcome_;
     }
+    range_ = settings_.mnGenerateOption == SINGLE_DAY ? DayRange{settings_.mdtSelected, settings_.mdtSelected}
+                                                      : RunRange(*calendar);
+    RefuseOverfullDays(items);
     Publish(*calendar, items, partial);
     return outcome_;
+}
+
+// From the items the run loaded, as the check counts them: a page that fails part way through the
+// run would leave the site half old, half new.
+void PublishRun::RefuseOverfullDays(const std::vector<ScheduleItem>& items) const {
+    const int32_t most = TraitsOf(settings_.pageFormat.format).mostItemsOnADay;
+    if (most == 0) return;
+    std::map<DATE, int> itemsOnDay;
+    for (const ScheduleItem& item : items) ++itemsOnDay[DateOnly(item.start)];
+    const DATE selected = DateOnly(settings_.mdtSelected);
+    const DATE first = DateOnly(range_.first);
+    // A range's days with items get pages; with none, the one page is the selected day's.
+    const DATE last = std::max(first, std::min(DateOnly(range_.last), LastVisitedDay(first)));
+    const bool rangeHasPages = settings_.mbGenerateAllDays ||
+                               itemsOnDay.lower_bound(first) != itemsOnDay.upper_bound(last);
+    for (const auto& [day, count] : itemsOnDay) {
+        if (count <= most) continue;
+        const bool inRange = settings_.mnGenerateOption != SINGLE_DAY && day >= first && day <= last;
+        const bool selectedPage = day == selected && (settings_.mnGenerateOption == SINGLE_DAY || !rangeHasPages);
+        if (inRange || selectedPage) throw AutomationError::Overflow();
+    }
 }
 
 void PublishRun::Publish(CalendarPort& calendar, const std::vector<ScheduleItem>& items, bool partial) {
@@ -109,7 +133,7 @@ void PublishRun::PublishFeed(CalendarPort& calendar, bool partial, PublishSessio
 }
 
 void PublishRun::PublishStartPage(CalendarPort& calendar, PublishSession& session) {
-    if (settings_.pageFormat.format != PageFormat::Html5) return;
+    if (!TraitsOf(settings_.pageFormat.format).writesStartPage) return;
     const PlannedFile file{calendar.StartPageFileName(), OutputKind::StartPage, {}};
     const PageHTML page = calendar.GetStartPage();
     session.Add(file, page.view());
@@ -124,13 +148,12 @@ void PublishRun::WritePages(CalendarPort& calendar, PublishSession& session) {
         WritePageFile(calendar, settings_.mdtSelected, session);
         return;
     }
-    const DayRange range = RunRange(calendar);
     // A spreadsheet range is the whole schedule: a page of an earlier run of it that this run does
     // not write is stale wherever it lies. A user range keeps what lies outside it.
     runDays_ = settings_.mnGenerateOption == SPREADSHEET_RANGE ? RunDays{DATE::FromDayNumber(INT32_MIN / 2),
                                                                          DATE::FromDayNumber(INT32_MAX / 2)}
-                                                               : RunDays{DateOnly(range.first), DateOnly(range.last)};
-    VisitRange(calendar, range, session);
+                                                               : RunDays{DateOnly(range_.first), DateOnly(range_.last)};
+    VisitRange(calendar, session);
     if (outcome_.pagesWritten == 0) {
         // No day of the range got a page: the run still leaves one page and default.htm.
         mnDayCount = 1;
@@ -159,7 +182,8 @@ PublishRun::DayRange PublishRun::RunRange(CalendarPort& calendar) const {
     return range;
 }
 
-void PublishRun::VisitRange(CalendarPort& calendar, DayRange range, PublishSession& session) {
+void PublishRun::VisitRange(CalendarPort& calendar, PublishSession& session) {
+    const DayRange& range = range_;
     DATE day = DateOnly(range.first);
     // One less than the days visited for a range of two or more; StepProgress caps Value at it.
     mnDayCount = DayCountOf(range.first, range.last);
@@ -193,11 +217,9 @@ void PublishRun::NoteItemsBeyondCap(const std::vector<ScheduleItem>& items) {
 
 void PublishRun::WritePageFile(CalendarPort& calendar, DATE day, PublishSession& session) {
     const PlannedFile file{calendar.PageFileName(day), OutputKind::DayPage, DateOnly(day)};
-    // The old page stays until the new one replaces it; a failing GetHTML removes it, so that no
-    // stale page of that name is left.
-    StaleFileRemover stalePage(directory_ + file.name);
+    // A failing GetHTML ends the run with the day's published page as it was: the other pages and
+    // the manifest still name it, and only the publishing session removes a published file.
     const PageHTML page = calendar.GetHTML(day);
-    stalePage.Keep();
     ProcessEvents();
     const int unchangedBefore = session.Counts().unchanged;
     session.Add(file, page.view());

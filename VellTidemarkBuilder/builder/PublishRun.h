@@ -26,8 +26,9 @@ public:
     /// changed files are written, and after a complete load, with pruning, what an earlier run
     /// published and this one does not is removed. A schedule with problems publishes nothing unless
     /// the settings keep going; then the earlier feed stays. Not completed (with a message) when the
-    /// output directory is empty. A prefix that PagePrefixProblem refuses raises 52 before anything
-    /// is written.
+    /// output directory is empty. A prefix that PagePrefixProblem refuses raises 52, and a day of
+    /// the run with more items than the format's page holds raises 6 "Overflow", before anything
+    /// is written. A run that fails part way leaves every file it has not reached as it was.
     RunOutcome Run();
 
 private:
@@ -39,7 +40,8 @@ private:
     void Publish(CalendarPort& calendar, const std::vector<ScheduleItem>& items, bool partial);
     void WritePages(CalendarPort& calendar, PublishSession& session);
     DayRange RunRange(CalendarPort& calendar) const;
-    void VisitRange(CalendarPort& calendar, DayRange range, PublishSession& session);
+    void RefuseOverfullDays(const std::vector<ScheduleItem>& items) const;
+    void VisitRange(CalendarPort& calendar, PublishSession& session);
     void NoteItemsBeyondCap(const std::vector<ScheduleItem>& items);
     void WritePageFile(CalendarPort& calendar, DATE day, PublishSession& session);
     void PublishFeed(CalendarPort& calendar, bool partial, PublishSession& session);
@@ -52,6 +54,7 @@ private:
     const RunSettings& settings_;
     ProgressBar* progress_;
     std::string directory_;  // the output directory with a trailing '/'
+    DayRange range_;         // the days the run visits, before the day limit (a single day for SINGLE_DAY)
     RunDays runDays_;        // the days an earlier run's pages may be pruned from
     DATE rangeLast_;         // the last day of the range the run visits
     int16_t mnDayCount = 0;

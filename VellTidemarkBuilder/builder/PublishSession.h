@@ -1,15 +1,15 @@
-// PublishSession: publishes a run's files into the output folder as one step: one lock for the
-// run, only changed files written, every file whole at every moment, and the stale files of
-// earlier runs removed by the manifest.
+// PublishSession: publishes a run's files into the output folder as one step: written through
+// the FolderWriter (one lock for the run, only changed files written, every file whole at every
+// moment), named in the manifest, and the stale files of earlier runs removed by it. Nothing else
+// removes a published file.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "VellTidemarkBuilder/builder/FileDescriptor.h"
+#include "VellTidemarkBuilder/builder/FolderWriter.h"
 #include "VellTidemarkBuilder/builder/PublishManifest.h"
 #include "VellTidemarkBuilder/builder/PublishPlan.h"
 
@@ -73,23 +73,18 @@ public:
     const std::vector<std::string>& Notes() const noexcept { return notes_; }
 
 private:
-    void ReadFolder();
     void ReadPreviousManifest();
-    void Publish(const std::string& name, const std::vector<std::string_view>& pieces, bool syncFile);
+    void Name(const PlannedFile& file);
     bool IsRemovable(const std::string& name, bool& exists) const;
     void WriteManifest(RunDays days, const std::vector<ManifestEntry>& entries);
 
-    std::string folder_;  // with a trailing '/', for messages
     PublishOptions options_;
-    FileDescriptor folderFd_;
-    std::unordered_map<std::string, unsigned char> existing_;  // name -> d_type, from one listing
+    FolderWriter writer_;
     std::vector<ManifestEntry> previous_;
     std::vector<ManifestEntry> published_;
     std::unordered_set<std::string> publishedNames_;
     std::vector<std::string> notes_;
     PublishCounts counts_;
-    std::string readBuffer_;  // the old bytes of one file at a time
-    bool tmpFileWorks_ = true;
 };
 
 }  // namespace vell

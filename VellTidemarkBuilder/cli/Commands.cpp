@@ -157,10 +157,10 @@ int ReportRunProblems(const GenerationRun& generation, const RunSettings& settin
     int status = run.problems > 0 ? kScheduleProblems : kCompleted;
     if (run.stoppedAtCap) {
         // html5 pages link only the pages a run writes; the classic month lists may link past the limit.
+        const bool linksOnlyWritten = TraitsOf(settings.pageFormat.format).linksOnlyWrittenPages;
         std::cerr << "tidemark: the run stopped at its limit of " << kRunDayLimit << " days; days from "
                   << Shown(run.firstDayNotVisited) << " on got no page"
-                  << (settings.pageFormat.format == PageFormat::Html5 ? "" : ", although the month lists may link to them")
-                  << '\n';
+                  << (linksOnlyWritten ? "" : ", although the month lists may link to them") << '\n';
     }
     if (run.stoppedAtCap && run.itemsBeyondCap) {
         // The range starts on an item's day, so that a run of it writes that item's page.

@@ -4,13 +4,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
+#include "VellTidemarkBuilder/builder/PublishingChecks.h"
 #include "VellTidemarkBuilder/builder/RunSettings.h"
 
 namespace vell::windows {
 
 struct LiveProblem {
     /// What the problem is about, which says which window helps.
-    enum class Subject { Schedule, StyleSheet };
+    enum class Subject { Schedule, Publishing };
 
     Subject subject = Subject::Schedule;
     QString message;  // the messages as the boxes would have shown them, one after another
@@ -28,5 +31,11 @@ QString FirstProblemPlace(const RunSettings& settings);
 
 /// The Publishing style sheet that cannot be read, named as such; the preview goes on without it.
 LiveProblem StyleSheetProblem(const QString& error, const RunSettings& settings);
+
+/// Stored Publishing choices that the checks refuse, each named with the default used in its place.
+LiveProblem RefusedChoicesProblem(const std::vector<PublishingProblem>& refused);
+
+/// Two problems of the same subject as one: the messages, then the places, one a line.
+LiveProblem Joined(const LiveProblem& first, const LiveProblem& second);
 
 }  // namespace vell::windows

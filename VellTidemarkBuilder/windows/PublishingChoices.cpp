@@ -59,4 +59,19 @@ void SavePublishingChoices(QSettings& store, const RunSettings& settings) {
         store.remove(kPrune);
 }
 
+std::vector<PublishingProblem> TakeOutRefusedChoices(RunSettings& settings, const CalendarFactory& createCalendar) {
+    std::vector<PublishingProblem> refused =
+        PublishingProblems(settings.pageFormat, settings.msTimeZone, settings.siteUrl, createCalendar);
+    std::erase_if(refused, [](const PublishingProblem& problem) { return problem.field == PublishingField::StyleSheet; });
+    for (const PublishingProblem& problem : refused) {
+        switch (problem.field) {
+            case PublishingField::TimeZone: settings.msTimeZone.clear(); break;
+            case PublishingField::Locale: settings.pageFormat.locale.clear(); break;
+            case PublishingField::SiteUrl: settings.siteUrl.clear(); break;
+            case PublishingField::StyleSheet: break;
+        }
+    }
+    return refused;
+}
+
 }  // namespace vell::windows

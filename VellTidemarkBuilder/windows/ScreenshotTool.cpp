@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWebEngineView>
+#include <algorithm>
 
 #include "VellTidemarkBuilder/windows/AppIcons.h"
 #include "VellTidemarkBuilder/windows/AppInfo.h"
@@ -50,12 +51,15 @@ void Save(QWidget& window, const QString& directory, const QString& name) {
     picture.save(directory + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-// Publishing with html5 pages and a style sheet that does not exist: the refusal under its field.
+// Publishing with pages that link a style sheet (html5) and a style sheet file that does not exist:
+// the refusal under its field.
 void SavePublishing(frmMain& main, const QString& out) {
+    const auto& formats = vell::kPageFormatTraits;
+    const auto styled = std::find_if(formats.begin(), formats.end(), [](const auto& row) { return row.writesStyleSheet; });
     frmPublishing publishing(&main, main.settings, vell::DefaultBuilderServices().createCalendar);
     publishing.chkWriteFeed->setChecked(true);
     publishing.txtTimeZone->setText(QStringLiteral("Europe/Berlin"));
-    publishing.cboPageFormat->setCurrentIndex(publishing.cboPageFormat->findData(int(vell::PageFormat::Html5)));
+    publishing.cboPageFormat->setCurrentIndex(publishing.cboPageFormat->findData(int(styled->format)));
     publishing.txtLocale->setText(QStringLiteral("de-DE"));
     publishing.txtSiteTitle->setText(QStringLiteral("Club calendar"));
     publishing.txtStyleSheet->setText(QDir::tempPath() + QStringLiteral("/site/styles/club-calendar.css"));

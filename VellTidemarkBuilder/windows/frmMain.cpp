@@ -113,20 +113,27 @@ void frmMain::Form_Load() {
     const auto store = OpenUserSettings();
     LoadPublishingChoices(*store, settings);
     LoadScheduleFormatChoices(*store, settings);
+    // A value stored unchecked by an earlier version is not used, and the bar says so.
+    const std::vector<PublishingProblem> refused = TakeOutRefusedChoices(settings, services_.builder.createCalendar);
     RestoreGeometry();
-    FirstPreview();
+    FirstPreview(refused);
 }
 
-void frmMain::FirstPreview() {
+void frmMain::FirstPreview(const std::vector<PublishingProblem>& refused) {
     // A stored style sheet that has gone must not stop the start with a bare "Path not found":
     // the preview goes on with the built-in one and the bar says which setting it is.
     const std::optional<AutomationError> sheetError = settings.pageFormat.StyleSheetFileProblem();
-    if (!sheetError) return RefreshPreviewReportingErrors();
+    if (!sheetError && refused.empty()) return RefreshPreviewReportingErrors();
     RunSettings builtInSheet = settings;
-    builtInSheet.pageFormat.styleSheetFile.clear();
+    if (sheetError) builtInSheet.pageFormat.styleSheetFile.clear();
     WhileBusy([&] { RunReportingErrors([&] { RefreshPreview(builtInSheet); }); });
-    barProblem->ShowProblem(
-        StyleSheetProblem(ErrorText(sheetError->Number(), QString::fromStdString(sheetError->Description())), settings));
+    std::optional<LiveProblem> problem;
+    if (sheetError)
+        problem = StyleSheetProblem(ErrorText(sheetError->Number(), QString::fromStdString(sheetError->Description())),
+                                    settings);
+    if (!refused.empty())
+        problem = problem ? Joined(*problem, RefusedChoicesProblem(refused)) : RefusedChoicesProblem(refused);
+    barProblem->ShowProblem(*problem);
     SizeControls();
 }
 
@@ -169,8 +176,8 @@ HTMLBuilder frmMain::NewBuilder() const {
 void frmMain::FollowFiles() {
     scheduleWatch_->Follow(QString::fromStdString(settings.msSpreadsheetFile));
     const PageFormatSettings& format = settings.pageFormat;
-    styleSheetWatch_->Follow(format.format == PageFormat::Classic ? QString()
-                                                                  : QString::fromStdString(format.styleSheetFile));
+    styleSheetWatch_->Follow(TraitsOf(format.format).writesStyleSheet ? QString::fromStdString(format.styleSheetFile)
+                                                                      : QString());
 }
 
 void frmMain::RefreshPreview(const RunSettings& used) {

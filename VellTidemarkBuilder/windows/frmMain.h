@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "VellTidemarkBuilder/builder/HTMLBuilder.h"
+#include "VellTidemarkBuilder/builder/PublishingChecks.h"
 #include "VellTidemarkBuilder/builder/RunSettings.h"
 #include "VellTidemarkBuilder/windows/PreviewBrowser.h"
 #include "VellTidemarkBuilder/windows/ScheduleFileWatch.h"
@@ -79,7 +81,7 @@ private:
     void RefreshPreviewReportingErrors();
     void RefreshPreviewAfterSave();
     void RefreshShowingProblems();
-    void FirstPreview();
+    void FirstPreview(const std::vector<PublishingProblem>& refused);
     void FollowFiles();
     void WhileBusy(const std::function<void()>& work);
     void EndBusy();

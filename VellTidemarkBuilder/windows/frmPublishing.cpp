@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "VellTidemarkBuilder/windows/ChoiceBox.h"
 
@@ -91,7 +92,7 @@ void frmPublishing::AddFeedRows(QFormLayout& layout) {
     txtTimeZone = Named(new QLineEdit(QString::fromStdString(settings.msTimeZone), this), "txtTimeZone");
     txtTimeZone->setPlaceholderText(QStringLiteral("local times, e.g. Europe/Berlin"));
     layout.addRow(chkWriteFeed);
-    AddCheckedRow(layout, "lblTimeZone", QStringLiteral("Feed time &zone:"), PublishingField::TimeZone, txtTimeZone);
+    AddCheckedRow(layout, "lblTimeZone", QStringLiteral("Time &zone:"), PublishingField::TimeZone, txtTimeZone);
 }
 
 void frmPublishing::AddPageRows(QFormLayout& layout) {
@@ -131,19 +132,24 @@ void frmPublishing::AddPageRows(QFormLayout& layout) {
 
 void frmPublishing::EnableWhatApplies() {
     const bool feed = chkWriteFeed->isChecked();
-    const bool html5 = ChosenValue<PageFormat>(*cboPageFormat) == PageFormat::Html5;
-    const auto enable = [this](QWidget* field, bool on) {
+    const PageFormatTraits& pages = TraitsOf(ChosenValue<PageFormat>(*cboPageFormat));
+    const auto enable = [this](QWidget* field, bool applies) {
+        // A field whose value is refused stays open to be mended: the value is checked all the same.
+        const auto checked = std::find_if(checkedFields_.begin(), checkedFields_.end(),
+                                          [field](const auto& entry) { return entry.second == field; });
+        const bool on = applies || (checked != checkedFields_.end() && !ProblemLabel(checked->first)->isHidden());
         field->setEnabled(on);
         for (QLabel* caption : findChildren<QLabel*>())
             if (caption->buddy() == field) caption->setEnabled(on);
     };
-    enable(txtTimeZone, feed);
-    for (QWidget* field : std::initializer_list<QWidget*>{txtLocale, cboFirstDay, txtSiteTitle, txtStyleSheet,
-                                                          cmdBrowseStyleSheet, spnUpcomingDays})
-        enable(field, html5);
-    // A refusal of a field that no longer applies goes with it.
-    for (const auto& [field, edit] : checkedFields_)
-        if (!edit->isEnabled()) problemLabels_.at(field)->hide();
+    // html5 pages give each item's event in the zone too, feed or not.
+    enable(txtTimeZone, feed || pages.offersFeed);
+    enable(txtLocale, pages.localised);
+    enable(cboFirstDay, pages.localised);
+    enable(txtSiteTitle, pages.titled || feed);  // the feed is named after it
+    enable(txtStyleSheet, pages.writesStyleSheet);
+    enable(cmdBrowseStyleSheet, pages.writesStyleSheet);
+    enable(spnUpcomingDays, pages.writesStartPage);
 }
 
 void frmPublishing::BrowseStyleSheet() {
@@ -153,13 +159,13 @@ void frmPublishing::BrowseStyleSheet() {
 }
 
 std::optional<PublishingProblem> frmPublishing::Problem() const {
-    // Empty values are the defaults and pass; a field that does not apply is not asked.
-    const auto applying = [](const QLineEdit& edit) { return edit.isEnabled() ? Trimmed(edit).toStdString() : std::string(); };
+    // Every typed value is checked, whether its field applies now or not: a stored value is used
+    // as soon as a format or the feed takes it. Empty values are the defaults and pass.
     PageFormatSettings typed;
-    typed.locale = applying(*txtLocale);
-    typed.styleSheetFile = applying(*txtStyleSheet);
-    const std::vector<PublishingProblem> problems =
-        PublishingProblems(typed, applying(*txtTimeZone), Trimmed(*txtSiteUrl).toStdString(), createCalendar_);
+    typed.locale = Trimmed(*txtLocale).toStdString();
+    typed.styleSheetFile = Trimmed(*txtStyleSheet).toStdString();
+    const std::vector<PublishingProblem> problems = PublishingProblems(
+        typed, Trimmed(*txtTimeZone).toStdString(), Trimmed(*txtSiteUrl).toStdString(), createCalendar_);
     if (problems.empty()) return std::nullopt;
     return problems.front();
 }
@@ -171,6 +177,7 @@ void frmPublishing::ShowProblem(const std::optional<PublishingProblem>& problem)
     text[0] = text[0].toUpper();
     if (!problem->hint.empty()) text += QStringLiteral(" (") + QString::fromStdString(problem->hint) + QLatin1Char(')');
     QLabel* label = problemLabels_.at(problem->field);
+    EnableWhatApplies();  // a refused field that does not apply now opens to be mended
     const int valueWidth = label->fontMetrics().averageCharWidth() * kShownValueCharacters;
     label->setText(text + QStringLiteral(": ") +
                    label->fontMetrics().elidedText(QString::fromStdString(problem->value), Qt::ElideMiddle, valueWidth));

@@ -1,5 +1,6 @@
-// frmPublishing: the publishing choices of a run: the calendar feed beside the pages and its zone,
-// and the page format with, for html5 pages, their language, week, site title and style sheet.
+// frmPublishing: the publishing choices of a run: the calendar feed beside the pages, the items'
+// time zone, and the page format with, where its row has them, the pages' language, week, site
+// title, style sheet and start page.
 #pragma once
 
 #include <QDialog>
@@ -30,9 +31,9 @@ public:
     RunSettings settings;
 
     QCheckBox* chkWriteFeed;
-    QLineEdit* txtTimeZone;  // only with the feed on
+    QLineEdit* txtTimeZone;  // with the feed on, or a format whose pages give events in it (html5)
     QComboBox* cboPageFormat;  // item data: PageFormat
-    QLineEdit* txtLocale;      // this and the rest of the page rows only for html5 pages
+    QLineEdit* txtLocale;      // this and the rest of the page rows only where the format's row has them
     QComboBox* cboFirstDay;    // item data: FirstDayOfWeek
     QSpinBox* spnUpcomingDays = nullptr;  // coming days with items on the start page (html5)
     QLineEdit* txtSiteUrl = nullptr;      // the site's public address
@@ -45,8 +46,10 @@ public:
     QLabel* ProblemLabel(PublishingField field) const { return problemLabels_.at(field); }
 
     /// Takes the choices and closes, unless one is refused: then says why under the field at fault,
-    /// moves the focus there and stays open. Refused are an unknown zone, a locale that is no
-    /// language tag and a style sheet file that does not exist, each only where it applies.
+    /// moves the focus there (opening the field if it does not apply now) and stays open. Refused
+    /// are an unknown zone, a locale that is no language tag, a style sheet file that does not
+    /// exist and a site address that is not one, whether their fields apply now or not: none of
+    /// them is ever stored.
     void accept() override;
 
 private:

@@ -27,8 +27,6 @@ static_assert(static_cast<int>(PageFormat::Classic) == 0 && static_cast<int>(Pag
 /// outside the calendar asks these, never which format it is, so a new format is a new row.
 struct PageFormatTraits {
     PageFormat format;
-    bool localised;               // the pages follow the language, first day of the week, site title and
-                                  // the start page's coming days
     bool writesStartPage;         // a start page (prefix + index.html) beside the day pages
     bool writesStyleSheet;        // one style sheet per run that the pages link to
     bool offersFeed;              // the pages link the feed and give each item's event in the items' time zone
@@ -37,11 +35,16 @@ struct PageFormatTraits {
     bool sampleHtmlGivesWay;      // the sample pre/post HTML (an old-style document) gives way to the
                                   // format's own title and footer
     int32_t mostItemsOnADay;      // a day with more items has no page (the page counts rows in 16 bits); 0: no limit
+    bool localised;               // the pages are in a chosen language, with a chosen first day of the week
+                                  // (and the start page's coming days)
+    bool titled;                  // the pages carry a site title
+    bool linksOnlyWrittenPages;   // no page links a day the run does not write (the classic month lists
+                                  // link every day with items, past the run's day limit too)
 };
 
 inline constexpr std::array<PageFormatTraits, 2> kPageFormatTraits{{
-    {PageFormat::Classic, false, false, false, false, false, false, false, kMostItemsOnADay},
-    {PageFormat::Html5, true, true, true, true, true, true, true, 0},
+    {PageFormat::Classic, false, false, false, false, false, false, kMostItemsOnADay, false, false, false},
+    {PageFormat::Html5, true, true, true, true, true, true, 0, true, true, true},
 }};
 
 constexpr const PageFormatTraits& TraitsOf(PageFormat format) noexcept {

@@ -112,7 +112,7 @@ namespace {
 std::unique_ptr<CalendarPort> RunCalendar(const fs::path& schedule, const std::string& format) {
     std::unique_ptr<CalendarPort> calendar = CoreBuilderServices().createCalendar();
     RunSettings settings;
-    if (format == "html5") settings.pageFormat.format = PageFormat::Html5;
+    settings.pageFormat.format = ParseWord<PageFormat>(format).value_or(PageFormat::Classic);
     settings.mdtStartDate = Days().first;
     settings.mdtEndDate = Days().last;
     settings.mbGenerateAllDays = true;

@@ -299,18 +299,27 @@ TEST_F(GenerateHTMLTest, AMissingOutputDirectoryRaisesPathNotFound) {
     }
 }
 
-TEST_F(GenerateHTMLTest, ACalendarFailureStopsTheRunAndLeavesNoStalePage) {
-    WriteFile(dir / "19990307.htm", "old");
-    state->failingDays.insert(Day(1999, 3, 7).DayNumber());
+// A page that fails ends the run where it is: the pages before it are published, the failing day's
+// published page stays as it was (the other pages and the manifest name it), nothing is removed.
+TEST_F(GenerateHTMLTest, ACalendarFailureStopsTheRunAndKeepsTheDaysPublishedPage) {
     HTMLBuilder builder = MakeBuilder(2, false);
+    ASSERT_TRUE(builder.RunGenerate().completed);
+    const std::string manifest = ReadFile(dir / ".tidemark.manifest");
+    WriteFile(dir / "19990320.htm", "published");
+    state->failingDays.insert(Day(1999, 3, 7).DayNumber());
+    state->SetItemDays({Day(1999, 3, 2), Day(1999, 3, 7), Day(1999, 3, 20)});
     try {
         builder.RunGenerate().completed;
         FAIL() << "no error";
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 6);
     }
-    // The pages already written stay; the old page of the failing day is gone.
-    EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "default.htm"));
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990302.htm", "19990303.htm", "19990307.htm", "19990320.htm",
+                                             "default.htm"));
+    EXPECT_EQ(Page("19990307.htm"), PageFile(FakePage(Day(1999, 3, 7))));
+    EXPECT_EQ(Page("19990320.htm"), "published");
+    EXPECT_EQ(Page("19990302.htm"), PageFile(FakePage(Day(1999, 3, 2))));
+    EXPECT_EQ(ReadFile(dir / ".tidemark.manifest"), manifest);
 }
 
 TEST_F(GenerateHTMLTest, ARunRemovesTheTemporaryPagesAKilledRunLeftAndNothingElse) {

@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "BuilderFakes.h"
-#include "VellTidemarkBuilder/builder/PageFiles.h"
+#include "VellTidemarkBuilder/builder/TempFiles.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
 extern char** environ;

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "BuilderFakes.h"
+#include "VellTidemarkBuilder/builder/DefaultIncludes.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
 
@@ -158,21 +161,127 @@ TEST_F(PageFormatRunTest, ClassicRunSetsNoFormatAndWritesNoStyleSheet) {
     EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "default.htm"));
 }
 
-TEST_F(PageFormatRunTest, PreviewWritesTheStyleSheetBesideThePreviewFile) {
-    for (const PageFormat format : {PageFormat::Classic, PageFormat::Html5}) {
-        ScratchDir previewDir;
-        PageFormatSettings pages = Html5();
-        pages.format = format;
+/// The bytes of every file in the folder, manifests included.
+std::map<std::string, std::string> FolderBytes(const ScratchDir& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : folder.AllFileNames()) files[name] = ReadFile(folder / name);
+    return files;
+}
+
+/// The items of the day added to those the fake holds, to count of them on the day.
+void FillDay(FakeCalendarState& state, DATE day, int count) {
+    const auto already = std::count_if(state.items.begin(), state.items.end(),
+                                       [day](const ScheduleItem& item) { return DateOnly(item.start) == day; });
+    for (auto n = already; n < count; ++n) state.items.push_back({day, day, "one of many"});
+}
+
+// Each row of the format table drives the run and the preview: the files a run writes, its pruning,
+// the sample HTML, the preview with or without notes and its style sheet, and the items a day holds.
+TEST_F(PageFormatRunTest, EveryRowOfTheFormatTableDrivesTheRunAndThePreview) {
+    for (const PageFormatTraits& row : kPageFormatTraits) {
+        SCOPED_TRACE(std::string(WordOf(row.format)));
+        state = std::make_shared<FakeCalendarState>();
+        state->SetItemDays({Day(1999, 3, 3), Day(1999, 3, 7)});
+        ScratchDir out, previewDir;
+        PageFormatSettings pages;
+        pages.format = row.format;
         HTMLBuilder builder = MakeBuilder(pages, "cal");
+        settings.msOutputDir = out.Path().string();
+        ASSERT_TRUE(builder.RunGenerate().completed);
+        std::vector<std::string> files{"cal19990303.htm", "cal19990307.htm", "default.htm"};
+        if (row.writesStartPage) files.push_back("calindex.html");
+        if (row.writesStyleSheet) files.push_back("caltidemark.css");
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(out.FileNames(), files);
+
+        state->SetItemDays({Day(1999, 3, 3)});  // the 7th is stale now
+        ASSERT_TRUE(builder.RunGenerate().completed);
+        EXPECT_EQ(std::filesystem::exists(out / "cal19990307.htm"), !row.prunesByDefault);
+
+        EXPECT_EQ(pages.IncludeFor(kDefaultPreInclude, kDefaultPreInclude).empty(), row.sampleHtmlGivesWay);
+        EXPECT_EQ(pages.IncludeFor("<b>mine</b>", kDefaultPreInclude), "<b>mine</b>");
+
         builder.msFileName = previewDir / "Vellpreview.htm";
         builder.RebuildFile();
-        if (format == PageFormat::Html5) {
-            EXPECT_THAT(previewDir.FileNames(), ElementsAre("Vellpreview.htm", "caltidemark.css"));
+        const std::string page = PageFile(FakePage(Day(1999, 3, 15), "cal"));
+        EXPECT_EQ(ReadFile(previewDir / "Vellpreview.htm") == page, row.previewIsPageAlone);
+        EXPECT_TRUE(ReadFile(previewDir / "Vellpreview.htm").starts_with(page));
+        std::vector<std::string> previewFiles{"Vellpreview.htm"};
+        if (row.writesStyleSheet) previewFiles.push_back("caltidemark.css");
+        EXPECT_EQ(previewDir.FileNames(), previewFiles);
+        if (row.writesStyleSheet) {
             EXPECT_EQ(ReadFile(previewDir / "caltidemark.css"), FakeStyleSheet("cal"));
+        }
+
+        FillDay(*state, Day(1999, 3, 3), kMostItemsOnADay + 1);
+        const bool overflows = row.mostItemsOnADay != 0 && kMostItemsOnADay + 1 > row.mostItemsOnADay;
+        if (overflows) {
+            EXPECT_THROW(builder.RunGenerate(), AutomationError);
         } else {
-            EXPECT_THAT(previewDir.FileNames(), ElementsAre("Vellpreview.htm"));
+            EXPECT_TRUE(builder.RunGenerate().completed);
         }
     }
+}
+
+// A day with more items than the format's page holds is found from the run's load before anything
+// is published, wherever the run would write that day's page; the folder stays byte for byte,
+// manifest included, and the calendar is never asked for a page.
+TEST_F(PageFormatRunTest, ADayPastThePagesItemLimitStopsTheRunBeforeAnythingIsPublished) {
+    const struct {
+        const char* what;
+        int16_t option;
+        DATE selected, from, to;
+        bool overflows;
+    } cases[] = {
+        {"the schedule's range", SPREADSHEET_RANGE, Day(1999, 3, 15), {}, {}, true},
+        {"that single day", SINGLE_DAY, Day(1999, 3, 7), {}, {}, true},
+        {"another single day", SINGLE_DAY, Day(1999, 3, 15), {}, {}, false},
+        {"a user range with it", USER_RANGE, Day(1999, 3, 15), Day(1999, 3, 1), Day(1999, 3, 10), true},
+        {"a user range without it", USER_RANGE, Day(1999, 3, 7), Day(1999, 3, 10), Day(1999, 3, 31), false},
+        {"a user range without items, falling back on it", USER_RANGE, Day(1999, 3, 7), Day(1999, 4, 1),
+         Day(1999, 4, 30), true},
+        {"a user range without items, falling back beside it", USER_RANGE, Day(1999, 3, 15), Day(1999, 4, 1),
+         Day(1999, 4, 30), false},
+    };
+    const int most = TraitsOf(PageFormat::Classic).mostItemsOnADay;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir out;
+        state = std::make_shared<FakeCalendarState>();
+        state->SetItemDays({Day(1999, 3, 3), Day(1999, 3, 7), Day(1999, 3, 20)});
+        HTMLBuilder builder = MakeBuilder(PageFormatSettings{});
+        settings.msOutputDir = out.Path().string();
+        ASSERT_TRUE(builder.RunGenerate().completed);  // the published site
+        const std::map<std::string, std::string> published = FolderBytes(out);
+
+        FillDay(*state, Day(1999, 3, 7), most + 1);
+        settings.mnGenerateOption = c.option;
+        settings.mdtSelected = c.selected;
+        settings.mdtStartDate = c.from;
+        settings.mdtEndDate = c.to;
+        state->log.clear();
+        if (!c.overflows) {
+            EXPECT_TRUE(builder.RunGenerate().completed);
+            continue;
+        }
+        try {
+            builder.RunGenerate();
+            ADD_FAILURE() << "no error";
+        } catch (const AutomationError& error) {
+            EXPECT_EQ(error.Number(), 6);
+            EXPECT_EQ(error.Description(), "Overflow");
+        }
+        EXPECT_EQ(FolderBytes(out), published);
+        EXPECT_THAT(state->Calls("GetHTML"), IsEmpty());
+    }
+    // One item fewer fits the page.
+    ScratchDir out;
+    state = std::make_shared<FakeCalendarState>();
+    state->SetItemDays({Day(1999, 3, 7)});
+    FillDay(*state, Day(1999, 3, 7), most);
+    HTMLBuilder builder = MakeBuilder(PageFormatSettings{});
+    settings.msOutputDir = out.Path().string();
+    EXPECT_TRUE(builder.RunGenerate().completed);
 }
 
 }  // namespace

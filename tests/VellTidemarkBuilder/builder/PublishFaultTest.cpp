@@ -19,7 +19,7 @@
 
 #include "BuilderFakes.h"
 #include "PublishTestSupport.h"
-#include "VellTidemarkBuilder/builder/PageFiles.h"
+#include "VellTidemarkBuilder/builder/TempFiles.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
 

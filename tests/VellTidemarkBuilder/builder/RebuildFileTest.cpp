@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+#include <optional>
+
 #include "BuilderFakes.h"
 #include "VellTidemarkBuilder/builder/ConfigureCalendar.h"
 #include "errors/AutomationError.h"
@@ -126,12 +130,40 @@ TEST_F(RebuildFileTest, RemovesOnlyTheTemporaryPreviewsAKilledRunLeft) {
     EXPECT_THAT(dir.FileNames(), ElementsAre(".tidemark-Ab12Cd.tmp", "Vellpreview.htm"));
 }
 
-TEST_F(RebuildFileTest, AFailingCalendarLeavesNoPreview) {
-    WriteFile(dir / "Vellpreview.htm", "old");
-    state->failingDays.insert(Day(1999, 3, 15).DayNumber());
-    HTMLBuilder builder = MakeBuilder();
-    EXPECT_THROW(builder.RebuildFile(), AutomationError);
-    EXPECT_TRUE(dir.FileNames().empty());
+// Both texts are made before either file is written: a page or a style sheet that fails leaves
+// the preview shown before, and its style sheet, as they were.
+TEST_F(RebuildFileTest, AFailingPreviewLeavesTheOldPreviewAndStyleSheet) {
+    const struct {
+        const char* what;
+        bool failingDay;
+        std::optional<AutomationError> styleSheetError;
+    } cases[] = {
+        {"failing page", true, std::nullopt},
+        {"refused colour", false, AutomationError(5, "CalColor \"light blue\" is not a CSS colour")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(dir / "Vellpreview.htm", "old");
+        WriteFile(dir / "tidemark.css", "old sheet");
+        if (c.failingDay) state->failingDays.insert(Day(1999, 3, 15).DayNumber());
+        state->styleSheetError = c.styleSheetError;
+        HTMLBuilder builder = MakeBuilder();
+        settings.pageFormat.format = PageFormat::Html5;
+        EXPECT_THROW(builder.RebuildFile(), AutomationError);
+        EXPECT_THAT(dir.AllFileNames(), ElementsAre("Vellpreview.htm", "tidemark.css"));
+        EXPECT_EQ(Preview(), "old");
+        EXPECT_EQ(ReadFile(dir / "tidemark.css"), "old sheet");
+        state->failingDays.clear();
+    }
+}
+
+TEST_F(RebuildFileTest, ALinkAtThePreviewIsReplacedNeverFollowed) {
+    WriteFile(dir / "target.htm", "target");
+    ASSERT_EQ(::symlink((dir / "target.htm").c_str(), (dir / "Vellpreview.htm").c_str()), 0);
+    MakeBuilder().RebuildFile();
+    EXPECT_EQ(TypeOf(dir / "Vellpreview.htm"), S_IFREG);
+    EXPECT_EQ(Preview(), PageFile(FakePage(Day(1999, 3, 15)) + Fixture("getting-started-notes.txt")));
+    EXPECT_EQ(ReadFile(dir / "target.htm"), "target");
 }
 
 }  // namespace

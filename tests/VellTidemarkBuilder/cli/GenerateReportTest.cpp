@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <map>
 
 #include "../builder/BuilderFakes.h"
 #include "TidemarkProcess.h"
@@ -101,6 +104,29 @@ TEST(GenerateReportTest, TheDayLimitAdviceNamesARangeThatHoldsLoadedItems) {
                                       "--range user --from 1/1/2028 --to 1/2/2028 to write them\n"));
 }
 
+// A run stopped at its day limit says whether the pages may still link the days it did not write,
+// as the format's row tells.
+TEST(GenerateReportTest, TheDayLimitReportFollowsTheFormatsRow) {
+    for (const PageFormatTraits& row : kPageFormatTraits) {
+        SCOPED_TRACE(std::string(WordOf(row.format)));
+        cli::GenerationRun run;
+        run.outcome.completed = true;
+        run.outcome.itemsLoaded = 1;
+        run.outcome.stoppedAtCap = true;
+        run.outcome.firstDayNotVisited = Day(2013, 9, 9);
+        RunSettings settings;
+        settings.pageFormat.format = row.format;
+        std::ostringstream said;
+        std::streambuf* const err = std::cerr.rdbuf(said.rdbuf());
+        const int status = cli::ReportRunProblems(run, settings);
+        std::cerr.rdbuf(err);
+        EXPECT_EQ(status, cli::kCompleted);
+        EXPECT_EQ(said.str(), "tidemark: the run stopped at its limit of 5000 days; days from 9/9/2013 on got no page" +
+                                  std::string(row.linksOnlyWrittenPages ? "" : ", although the month lists may link to them") +
+                                  "\n");
+    }
+}
+
 TEST(GenerateReportTest, AUserRangeWithoutItemsSaysSoAndExits3) {
     ScratchDir out;
     const ProcessResult result =
@@ -157,10 +183,24 @@ TEST(GenerateReportTest, ScheduleProblemsAreSaidInTheChecksForm) {
     }
 }
 
-// A day with more items than a classic page counts stops the run with error 6; the check's
-// finding says which record.
-TEST(GenerateReportTest, AnOverflowingDayIsNamed) {
+/// Every file of the folder and its bytes, the manifest included.
+std::map<std::string, std::string> FolderBytes(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : FolderNames(folder)) files[name] = ReadFile(folder + "/" + name);
+    return files;
+}
+
+// A day with more items than a classic page counts stops the run with error 6 before anything is
+// published: the site stays as it was, byte for byte, the day's page and the manifest included;
+// the check's finding says which record.
+TEST(GenerateReportTest, AnOverflowingDayIsNamedAndTheSiteStaysAsItWas) {
     ScratchDir out;
+    WriteFile(out / "site.csv", "12/31/1999,,,eve\n1/1/2000,,,day\n1/2/2000,,,after\n");
+    ASSERT_EQ(RunTidemark({"generate", out / "site.csv", "--output", out / "site", "--quiet"}).exitCode, 0);
+    const std::map<std::string, std::string> published = FolderBytes(out / "site");
+    ASSERT_EQ(published.count("20000101.htm"), 1u);
+    ASSERT_EQ(published.count(".tidemark.manifest"), 1u);
+
     std::string oneDay;
     for (int n = 0; n < 32767; ++n) oneDay += "1/1/2000,,,item\n";
     WriteFile(out / "day.csv", oneDay);
@@ -169,6 +209,7 @@ TEST(GenerateReportTest, AnOverflowingDayIsNamed) {
     EXPECT_THAT(run.err, ::testing::StartsWith("error 6: Overflow\n" + out / "day.csv" +
                                                ":32767: this is item 32,767 of 1/1/2000: a classic day page lists "
                                                "at most 32,766 items"));
+    EXPECT_EQ(FolderBytes(out / "site"), published);
 }
 
 // The schedule format reaches the core calendar object directly and the component one (the default

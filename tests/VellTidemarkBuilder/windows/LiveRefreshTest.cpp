@@ -3,6 +3,8 @@
 // the refreshes the user starts keep their message boxes. Over the core calendar, which reads the
 // files for real.
 #include <QCheckBox>
+#include <QDir>
+#include <QMap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -239,6 +241,74 @@ private slots:
         QTRY_VERIFY(w.Bar().isHidden());
         QTRY_COMPARE(FileText(QFileInfo(gsPreviewFile).path() + "/tidemark.css"),
                      QStringLiteral("body { color: green; }\n"));
+    }
+
+    // An earlier version stored what its dialog did not check: such a value is not used, and the bar
+    // at start says so (no box holds up the start), with the Publishing button.
+    void refusedStoredChoicesAreNamedAndNotUsed() {
+        test::RecordingMessageBox recorder;
+        OpenUserSettings()->setValue("Options/PageFormat", "html5");
+        OpenUserSettings()->setValue("Options/TimeZone", "Mars/Olympus");
+        OpenUserSettings()->setValue("Options/Locale", "english");
+        Window w;
+        w.main->Form_Load();
+        QVERIFY(recorder.shown.empty());  // the html5 preview did not fail with "Unknown time zone"
+        QVERIFY(w.Preview().contains("</html>"));
+        QCOMPARE(w.main->settings.msTimeZone, std::string());
+        QCOMPARE(w.main->settings.pageFormat.locale, std::string());
+        QVERIFY(w.BarShown() && !w.Bar().btnPublishing->isHidden() && w.Bar().btnCheckSchedule->isHidden());
+        QCOMPARE(w.Bar().lblProblem->text(),
+                 QStringLiteral("The stored Publishing time zone is refused (unknown time zone): local times are used "
+                                "until another is chosen (Options, Publishing...).\n"
+                                "The stored Publishing language is refused (unknown language): the pages are in en-US "
+                                "until another is chosen (Options, Publishing...)."));
+        QCOMPARE(w.Bar().lblPlace->text(), QStringLiteral("Time zone: Mars/Olympus\nLanguage: english"));
+    }
+
+    // A day past the classic page's item limit stops Generate before anything is published: the box
+    // says so, the site stays byte for byte, and the preview of that day (after the save, and after
+    // Generate) stays the one shown before.
+    void anOverflowingDayKeepsTheSiteAndThePreview() {
+        test::RecordingMessageBox recorder;
+        Window w;
+        w.day = vell::test::Day(2024, 3, 2);
+        w.main->Form_Load();
+        w.main->show();
+        Save(Schedule(), kCleanSchedule);
+        w.PreviewFile(Schedule());
+        const QString out = temp_.path() + "/site";
+        QVERIFY(QDir().mkpath(out));
+        w.main->settings.msOutputDir = out.toStdString();
+        w.main->settings.mnGenerateOption = vell::SPREADSHEET_RANGE;
+        w.main->mnuGenHTML->trigger();
+        QCOMPARE(recorder.shown.size(), std::size_t{1});
+        recorder.shown.clear();
+        const auto files = [&out] {
+            QMap<QString, QString> bytes;
+            for (const QString& name : QDir(out).entryList(QDir::Files | QDir::Hidden)) bytes[name] = FileText(out + "/" + name);
+            return bytes;
+        };
+        const QMap<QString, QString> site = files();
+        QVERIFY(site.contains("20240302.htm") && site.contains(".tidemark.manifest"));
+        const QString preview = w.Preview();
+        QVERIFY(preview.contains("Two"));
+
+        QByteArray crowded = "3/2/2024,09:00,10:00,Two\n";  // 32,767 items on the 2nd, as many records as a run reads
+        for (int n = 1; n < 32767; ++n) crowded += "3/2/2024,11:00,12:00,Many\n";
+        Save(Schedule(), crowded);
+        QTRY_VERIFY(w.BarShown());
+        QVERIFY(recorder.shown.empty());
+        QCOMPARE(w.Preview(), preview);
+
+        const qsizetype navigations = static_cast<test::RecordingBrowser*>(w.main->brwWebView)->navigations.size();
+        w.main->mnuGenHTML->trigger();
+        QCOMPARE(recorder.shown.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(recorder.shown[0].text), QStringLiteral("Error 6: Overflow"));
+        QCOMPARE(files(), site);
+        QCOMPARE(w.Preview(), preview);
+        const QStringList& shown = static_cast<test::RecordingBrowser*>(w.main->brwWebView)->navigations;
+        QCOMPARE(shown.size(), navigations + 1);
+        QCOMPARE(shown.last(), gsPreviewFile);
     }
 
     void formatChoicesBelongToTheirScheduleFile() {

@@ -91,31 +91,86 @@ private slots:
         QVERIFY(dialog.txtStyleSheet->width() >= dialog.fontMetrics().horizontalAdvance(QString(40, 'x')));
     }
 
-    // The time zone only with the feed; the language, week, title and style sheet only for html5 pages.
-    void fieldsAreEnabledOnlyWhereTheyApplyAndCheckedOnlyThen() {
+    // Each row of the format table, with the feed off and on, opens the fields its pages or the feed use.
+    void fieldsAreEnabledWhereTheFormatsRowOrTheFeedUsesThem() {
+        for (const vell::PageFormatTraits& row : vell::kPageFormatTraits) {
+            for (const bool feed : {false, true}) {
+                const QByteArray what = QByteArray(vell::WordOf(row.format).data()) + (feed ? " with the feed" : "");
+                frmPublishing dialog(nullptr, vell::RunSettings::Defaults(), CoreCalendars());
+                dialog.cboPageFormat->setCurrentIndex(dialog.cboPageFormat->findData(int(row.format)));
+                dialog.chkWriteFeed->setChecked(feed);
+                const std::pair<QWidget*, bool> fields[] = {
+                    {dialog.txtTimeZone, feed || row.offersFeed},    {dialog.txtLocale, row.localised},
+                    {dialog.cboFirstDay, row.localised},             {dialog.txtSiteTitle, row.titled || feed},
+                    {dialog.txtStyleSheet, row.writesStyleSheet},    {dialog.cmdBrowseStyleSheet, row.writesStyleSheet},
+                    {dialog.spnUpcomingDays, row.writesStartPage},
+                };
+                for (const auto& [field, enabled] : fields)
+                    QVERIFY2(field->isEnabled() == enabled, qPrintable(what + ": " + field->objectName().toLatin1()));
+            }
+        }
+    }
+
+    // A refused value is never stored, whether its field applies now or not: the refusal is shown
+    // under the field, which opens to be mended.
+    void everyTypedValueIsCheckedWhetherItsFieldAppliesOrNot() {
+        const struct {
+            QLineEdit* frmPublishing::*edit;
+            const char* value;
+            vell::PublishingField field;
+        } cases[] = {
+            {&frmPublishing::txtTimeZone, "Atlantis/Capital", vell::PublishingField::TimeZone},
+            {&frmPublishing::txtLocale, "!!", vell::PublishingField::Locale},
+            {&frmPublishing::txtStyleSheet, "/no/such/sheet.css", vell::PublishingField::StyleSheet},
+        };
+        for (const auto& c : cases) {
+            frmPublishing dialog(nullptr, vell::RunSettings::Defaults(), CoreCalendars());  // classic, no feed
+            QLineEdit* edit = dialog.*c.edit;
+            QVERIFY(!edit->isEnabled());
+            edit->setText(c.value);
+            dialog.accept();
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            QVERIFY(!dialog.ProblemLabel(c.field)->isHidden());
+            QVERIFY2(dialog.ProblemLabel(c.field)->text().contains(c.value), c.value);
+            QVERIFY2(edit->isEnabled(), c.value);
+            QCOMPARE(dialog.settings.msTimeZone, std::string());
+            QCOMPARE(dialog.settings.pageFormat, PageFormatSettings{});
+        }
         frmPublishing dialog(nullptr, vell::RunSettings::Defaults(), CoreCalendars());
-        QVERIFY(!dialog.txtTimeZone->isEnabled());
-        for (QWidget* page : std::initializer_list<QWidget*>{dialog.txtLocale, dialog.cboFirstDay, dialog.txtSiteTitle,
-                                                             dialog.txtStyleSheet, dialog.cmdBrowseStyleSheet})
-            QVERIFY2(!page->isEnabled(), qPrintable(page->objectName()));
-        dialog.txtTimeZone->setText("Atlantis/Capital");
-        dialog.txtLocale->setText("!!");
-        dialog.accept();  // neither applies: both pass
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         dialog.chkWriteFeed->setChecked(true);
         dialog.cboPageFormat->setCurrentIndex(1);
-        QVERIFY(dialog.txtTimeZone->isEnabled() && dialog.txtLocale->isEnabled() && dialog.txtStyleSheet->isEnabled());
-        dialog.setResult(QDialog::Rejected);
-        dialog.accept();
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(!dialog.ProblemLabel(vell::PublishingField::TimeZone)->isHidden());
-        dialog.chkWriteFeed->setChecked(false);  // its refusal goes with the field
-        QVERIFY(dialog.ProblemLabel(vell::PublishingField::TimeZone)->isHidden());
         dialog.txtLocale->setText("en-US");
         dialog.txtSiteUrl->setText("javascript:alert(1)");  // the pages would link it
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(dialog.ProblemLabel(vell::PublishingField::SiteUrl)->text().contains("javascript:alert(1)"));
+    }
+
+    // Feed on, an unknown zone, HTML5, feed off, OK: the zone is refused under its field, which stays
+    // open (the html5 pages give their events in it) and gets the focus; nothing is stored.
+    void anUnknownZoneIsRefusedAfterTheFeedIsTurnedOff() {
+        frmPublishing dialog(nullptr, vell::RunSettings::Defaults(), CoreCalendars());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.chkWriteFeed->setChecked(true);
+        dialog.txtTimeZone->setText("Mars/Olympus");
+        dialog.cboPageFormat->setCurrentIndex(dialog.cboPageFormat->findData(int(PageFormat::Html5)));
+        dialog.chkWriteFeed->setChecked(false);
+        QVERIFY(dialog.txtTimeZone->isEnabled());
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.isVisible());
+        const QLabel& problem = *dialog.ProblemLabel(vell::PublishingField::TimeZone);
+        QVERIFY(problem.isVisible());
+        QCOMPARE(problem.text(), QStringLiteral("Unknown time zone: Mars/Olympus"));
+        QVERIFY(dialog.txtTimeZone->isVisible() && dialog.txtTimeZone->isEnabled());
+        QVERIFY(dialog.txtTimeZone->hasFocus());
+        QCOMPARE(dialog.settings.msTimeZone, std::string());
+
+        dialog.txtTimeZone->setText("Europe/Berlin");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.settings.msTimeZone, std::string("Europe/Berlin"));
     }
 
     // A refusal with a long value wraps under its field, inside a dialog that stays on the screen.

@@ -1,11 +1,10 @@
-// Writing page files: the byte-order mark and exact text, replacement by rename, what is found at
-// a page's path (files, links, devices, FIFOs, folders), and the temporary files a run leaves.
+// Writing files through the one writer of the run and the preview (FolderWriter): the byte-order
+// mark and exact text, replacement by rename, what is found at a page's path (files, links,
+// devices, FIFOs, folders), and the temporary files a killed writer leaves.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <grp.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -17,7 +16,7 @@
 #include <iostream>
 
 #include "BuilderFakes.h"
-#include "VellTidemarkBuilder/builder/PageFiles.h"
+#include "VellTidemarkBuilder/builder/FolderWriter.h"
 #include "errors/AutomationError.h"
 
 namespace vell::test {
@@ -28,9 +27,16 @@ using ::testing::ElementsAre;
 constexpr uid_t kLinkOwner = 65533;  // two unprivileged users: one plants a link, one writes pages
 constexpr uid_t kWriter = 65534;
 
+/// Writes text as a page at path through a writer of path's folder, as the preview writes its file.
+void WritePage(const std::string& path, std::string_view text, OutputKind kind = OutputKind::DayPage) {
+    const size_t slash = path.rfind('/');
+    FolderWriter writer(path.substr(0, slash + 1), {});
+    writer.Add({path.substr(slash + 1), kind, {}}, text);
+}
+
 AutomationError ErrorOf(const std::string& path, const std::string& text) {
     try {
-        WriteTextFile(path, text);
+        WritePage(path, text);
     } catch (const AutomationError& error) {
         return error;
     }
@@ -135,7 +141,7 @@ const std::vector<Occupant>& Occupants() {
     return occupants;
 }
 
-TEST(PageFilesTest, WhatIsFoundWhereAPageGoesIsReplacedOrRefused) {
+TEST(FolderWriterTest, WhatIsFoundWhereAPageGoesIsReplacedOrRefused) {
     for (const Occupant& occupant : Occupants()) {
         SCOPED_TRACE(occupant.what);
         if (occupant.needsRoot && ::geteuid() != 0) {
@@ -156,11 +162,11 @@ TEST(PageFilesTest, WhatIsFoundWhereAPageGoesIsReplacedOrRefused) {
             EXPECT_EQ(ReadFile(page), PageFile(text));
         }
         occupant.check(dir, page);
-        EXPECT_FALSE(HoldsTempFile(FolderOf(page)));
+        EXPECT_FALSE(HoldsTempFile(page.substr(0, page.rfind('/'))));
     }
 }
 
-TEST(PageFilesTest, ARefusedDeviceOrFIFOIsNamedInTheError) {
+TEST(FolderWriterTest, ARefusedDeviceOrFIFOIsNamedInTheError) {
     ScratchDir dir;
     ASSERT_EQ(::mkfifo((dir / "p.htm").c_str(), 0666), 0);
     const AutomationError error = ErrorOf(dir / "p.htm", "x");
@@ -168,26 +174,29 @@ TEST(PageFilesTest, ARefusedDeviceOrFIFOIsNamedInTheError) {
     EXPECT_EQ(error.Description(), "Path/File access error: " + (dir / "p.htm") + " is not a regular file");
 }
 
-TEST(PageFilesTest, WritesTheByteOrderMarkAndExactlyTheText) {
+TEST(FolderWriterTest, WritesTheByteOrderMarkBeforeAPageAndExactlyTheText) {
     ScratchDir dir;
     const std::string text("a\r\nb\n\xC3\xA9\0z", 9);
-    WriteTextFile(dir / "p.htm", text);
+    WritePage(dir / "p.htm", text);
     EXPECT_EQ(ReadFile(dir / "p.htm"), "\xEF\xBB\xBF" + text);
-    WriteTextFile(dir / "p.htm", "");
+    WritePage(dir / "p.htm", "");
     EXPECT_EQ(ReadFile(dir / "p.htm"), "\xEF\xBB\xBF");
-    EXPECT_THAT(dir.FileNames(), ElementsAre("p.htm"));
+    WritePage(dir / "p.css", text, OutputKind::StyleSheet);  // copied byte for byte
+    EXPECT_EQ(ReadFile(dir / "p.css"), text);
+    EXPECT_THAT(dir.FileNames(), ElementsAre("p.css", "p.htm"));
 }
 
-TEST(PageFilesTest, ErrorNumbersOfFilesThatCannotBeCreated) {
+TEST(FolderWriterTest, ErrorNumbersOfFilesThatCannotBeCreated) {
     ScratchDir dir;
     WriteFile(dir / "plain", "x");
     EXPECT_EQ(ErrorNumberOf(dir / "missing/p.htm", "x"), 76);
     EXPECT_EQ(ErrorNumberOf(dir / "plain/p.htm", "x"), 76);
     EXPECT_EQ(ErrorNumberOf(dir / std::string(300, 'n'), "x"), 52);
+    EXPECT_EQ(ErrorNumberOf(dir / "", "x"), 52);
     EXPECT_EQ(ErrorOf(dir.Path().string(), "x").Description(), "Path/File access error: " + dir.Path().string());
 }
 
-TEST(PageFilesTest, AWriteThatFailsPartWayKeepsTheOldPage) {
+TEST(FolderWriterTest, AWriteThatFailsPartWayKeepsTheOldPage) {
     ScratchDir dir;
     const std::string path = dir / "p.htm";
     WriteFile(path, "old");
@@ -208,7 +217,7 @@ TEST(PageFilesTest, AWriteThatFailsPartWayKeepsTheOldPage) {
     EXPECT_THAT(dir.FileNames(), ElementsAre("p.htm"));
 }
 
-TEST(PageFilesTest, OnlyAbandonedTempFilesOfTheirOwnPatternAreRemoved) {
+TEST(FolderWriterTest, OnlyAbandonedTempFilesOfTheWritersOwnPatternAreRemoved) {
     ScratchDir dir;
     const std::vector<std::string> kept{".tidemark-abc.tmp",    ".tidemark-abcdef.htm",
                                         ".tidemark-abc-ef.tmp", ".tidemark-preview-Ab12Cd.tmp",
@@ -216,34 +225,16 @@ TEST(PageFilesTest, OnlyAbandonedTempFilesOfTheirOwnPatternAreRemoved) {
     for (const std::string& name : kept) WriteFile(dir / name, "x");
     WriteFile(dir / ".tidemark-Ab12Cd.tmp", "left by a killed run");
     std::filesystem::create_directory(dir / ".tidemark-Folder.tmp");
-    // A living writer holds its temporary file locked.
-    WriteFile(dir / ".tidemark-Living.tmp", "being written");
-    const FileDescriptor living(::open((dir / ".tidemark-Living.tmp").c_str(), O_RDONLY | O_CLOEXEC));
-    ASSERT_EQ(::flock(living.Get(), LOCK_EX), 0);
 
-    RemoveLeftoverTempFiles(dir.Path().string() + "/", kPageTempFiles);
+    { FolderWriter pages(dir.Path().string() + "/", {kPageTempFiles}); }
     std::vector<std::string> expected = kept;
-    expected.insert(expected.end(), {".tidemark-Folder.tmp", ".tidemark-Living.tmp"});
+    expected.push_back(".tidemark-Folder.tmp");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(dir.FileNames(), expected);
 
-    RemoveLeftoverTempFiles(dir.Path().string(), kPreviewTempFiles);
-    EXPECT_EQ(dir.FileNames().size(), expected.size() - 1);
-}
-
-TEST(PageFilesTest, AStaleFileIsRemovedUnlessKeptAndOnlyIfItIsAWritableFileOrALink) {
-    ScratchDir dir;
-    WriteFile(dir / "page.htm", "stale");
-    WriteFile(dir / "kept.htm", "kept");
-    WriteFile(dir / "readonly.htm", "protected");
-    ::chmod((dir / "readonly.htm").c_str(), 0444);
-    ::symlink((dir / "kept.htm").c_str(), (dir / "link.htm").c_str());
-    ASSERT_EQ(::mkfifo((dir / "fifo.htm").c_str(), 0666), 0);
-    for (const char* name : {"page.htm", "readonly.htm", "link.htm", "fifo.htm"}) StaleFileRemover remover(dir / name);
-    StaleFileRemover(dir / "kept.htm").Keep();
-    EXPECT_THAT(dir.FileNames(), ElementsAre("fifo.htm", "kept.htm", "readonly.htm"));
-    EXPECT_TRUE(IsReadOnlyFile(dir / "readonly.htm"));
-    EXPECT_FALSE(IsReadOnlyFile(dir / "kept.htm"));
+    { FolderWriter preview(dir.Path().string(), {kPreviewTempFiles}); }
+    std::erase(expected, ".tidemark-preview-Ab12Cd.tmp");
+    EXPECT_EQ(dir.FileNames(), expected);
 }
 
 }  // namespace
