@@ -2,6 +2,7 @@
 // the leak checker of the sanitizer build misreads (a block allocated at 16 bytes past a page
 // boundary is taken for an old glibc header and scanned as a wild range), failing runs on some
 // machines only. The module keeps no thread-local state; this guards that.
+#include <dlfcn.h>
 #include <elf.h>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,18 @@ TEST(ModuleImage, HasNoThreadLocalStorage) {
     ASSERT_FALSE(headers.empty());
     for (const Elf64_Phdr& segment : headers)
         EXPECT_NE(segment.p_type, static_cast<Elf64_Word>(PT_TLS)) << "VellWebObjects.so has a thread-local variable";
+}
+
+// ICU and libical keep process-wide caches that die with their library; a client that frees unused
+// modules between two calendars would unload them, losing the caches (and reloading every library on
+// the next creation). So the module stays in memory once loaded, whatever its client asks.
+TEST(ModuleImage, StaysLoadedAfterItsLastClose) {
+    void* handle = dlopen(VELL_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    ASSERT_EQ(dlclose(handle), 0);
+    void* still = dlopen(VELL_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(still, nullptr) << "VellWebObjects.so was unloaded";
+    if (still) dlclose(still);
 }
 
 }  // namespace
