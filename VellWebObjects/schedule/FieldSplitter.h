@@ -5,16 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "VellWebObjects/schedule/ScheduleLimits.h"
 #include "VellWebObjects/schedule/TextStream.h"
 
 namespace vell {
-
-/// The longest description a day page can show: its cell pads to 60 characters with a 16-bit
-/// count, which overflows from 32,829 characters on.
-inline constexpr size_t kLongestShownDescription = 32828;
-/// A field may take this many bytes of text, blanks and quotes included: four UTF-8 bytes for
-/// each character a page can show, and a little room for the quotes and blanks around them.
-inline constexpr size_t kMaxFieldBytes = 4 * kLongestShownDescription + 16;
 
 /// Reads fields from UTF-8 text with "\n" line ends. A field that begins with a double quote runs
 /// to the closing quote: separators and line breaks inside belong to it and "" stands for one quote.
