@@ -19,6 +19,11 @@ inline constexpr size_t kLongestShownDescription = 32828;
 /// A field may take this many bytes of text, blanks and quotes included: four UTF-8 bytes for
 /// each character a page can show, and a little room for the quotes and blanks around them.
 inline constexpr size_t kMaxFieldBytes = 4 * kLongestShownDescription + 16;
+/// A record (one line of a schedule text, line breaks in quotes included) holds at most this many
+/// fields: far more than the columns a schedule or its header names (as many as the 256 columns of
+/// the older spreadsheet programs), so that a line of nothing but separators cannot make a reader
+/// keep or walk through millions of empty fields.
+inline constexpr size_t kMostFieldsInRecord = 256;
 
 // --- What a workbook may make a reader inflate, parse or keep -----------------------------------
 
@@ -46,9 +51,13 @@ inline constexpr int kMostItemsOnADay = 32766;
 
 /// A count as the messages write it: "32,767".
 inline std::string CountText(uint64_t count) {
-    std::string digits = std::to_string(count);
-    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return digits;
+    const std::string digits = std::to_string(count);
+    std::string text;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 
 }  // namespace vell
