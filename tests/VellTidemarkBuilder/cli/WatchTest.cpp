@@ -8,6 +8,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -169,6 +170,24 @@ TEST(Watch, GoesOnThroughAMissingOrBrokenScheduleAndOtherFiles) {
     ASSERT_TRUE(watch.WaitForRuns(4));
     EXPECT_THAT(ReadFile(dir / "site/default.htm"), HasSubstr("<p>second</p>"));
     EXPECT_EQ(watch.Interrupt(), 0);
+}
+
+// A saved record's control characters reach watch's output as text, as generate's do.
+TEST(Watch, ScheduleTextIsPrintedWithItsControlCharactersEscaped) {
+    ScratchDir dir;
+    WriteFile(dir / "schedule.csv", kSample);
+    WatchProcess watch(dir, 100);
+    ASSERT_TRUE(watch.WaitForRuns(1));
+    WriteFile(dir / "schedule.csv", "3/1/2024,9:00\x1b]0;pwned\x07,10:00,Bell \x07 and CSI \xc2\x9b\n");
+    ASSERT_TRUE(watch.WaitForRuns(2));
+    EXPECT_EQ(watch.Interrupt(), 0);
+    const std::string err = ReadFile(dir / "watch.err");
+    EXPECT_THAT(err, HasSubstr(":1: the start time field \"9:00\\x1b]0;pwned\\x07\" is not a time\n"
+                               "    3/1/2024,9:00\\x1b]0;pwned\\x07,10:00,Bell \\x07 and CSI \\u009b\n"));
+    for (const std::string& printed : {err, ReadFile(dir / "watch.out")}) {
+        const auto control = [](char c) { return c != '\n' && static_cast<unsigned char>(c) < 0x20; };
+        EXPECT_EQ(std::count_if(printed.begin(), printed.end(), control), 0) << printed;
+    }
 }
 
 TEST(Watch, FailedRunIsReportedAndWatchingGoesOn) {
