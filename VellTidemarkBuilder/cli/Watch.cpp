@@ -14,6 +14,7 @@
 #include "VellTidemarkBuilder/cli/FolderWatch.h"
 #include "VellTidemarkBuilder/cli/StopSignals.h"
 #include "errors/AutomationError.h"
+#include "files/LinkRule.h"
 
 namespace vell::cli {
 namespace {
@@ -38,8 +39,12 @@ void RunOnce(const RunRequest& request, const BuilderServices& services) {
     std::optional<RunSettings> settings;
     try {
         settings = SettingsOfRequest(request);
+        const std::string& schedule = request.settings.msSpreadsheetFile;
         if (!settings) {
             outcome = "run failed: an include file cannot be read";
+        } else if (const std::optional<std::string> link = FollowLinks(schedule).problem) {
+            // Said before the run: its load would refuse the link too, but as a schedule problem.
+            outcome = "run failed: the schedule " + schedule + " " + *link;
         } else if (!MakeOutputDirectory(settings->msOutputDir)) {
             outcome = "run failed: the output directory cannot be created";
         } else {

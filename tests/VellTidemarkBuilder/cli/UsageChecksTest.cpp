@@ -121,5 +121,39 @@ TEST_F(UsageChecksTest, FilesThatAreNotRegularOrTooLargeAreUsageErrors) {
     EXPECT_THAT(Written(), ElementsAre("fifo", "large.css"));
 }
 
+// A link another user made to a file that user may not read is refused wherever the command
+// reads a file (watch takes its schedule as generate does), and nothing of the file is printed.
+// Giving a link to another user takes root.
+TEST_F(UsageChecksTest, AnotherUsersLinkToAFileOfSomeoneElseIsAUsageError) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    const std::string secret = parent / "secret";
+    WriteFile(secret, "root:secret-line:1\n");
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    const std::string link = parent / "plan.csv";
+    std::filesystem::create_symlink(secret, link);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);  // nobody's
+    const std::string refused = link + " is a symbolic link owned by neither you nor the owner of the file it leads to";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"check", link}, "SCHEDULE.csv: the schedule " + refused},
+        {{"generate", link, "--output", parent / "out"}, "SCHEDULE.csv: the schedule " + refused},
+        {{"preview", link, "--file", parent / "out/p.htm"}, "SCHEDULE.csv: the schedule " + refused},
+        {{"generate", Fixture("march-1999.csv"), "--output", parent / "out", "--pre", link},
+         "tidemark: --pre: Permission denied: " + refused},
+        {{"generate", Fixture("march-1999.csv"), "--output", parent / "out", "--format", "html5", "--stylesheet", link},
+         "--stylesheet: the style sheet " + refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args.back());
+        const ProcessResult result = RunTidemark(c.args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err);
+        EXPECT_EQ((result.out + result.err).find("secret-line"), std::string::npos);
+    }
+    EXPECT_THAT(Written(), ElementsAre("plan.csv", "secret"));
+}
+
 }  // namespace
 }  // namespace vell::test

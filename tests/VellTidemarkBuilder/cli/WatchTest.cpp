@@ -23,6 +23,7 @@ namespace vell::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr auto kPatience = std::chrono::seconds(30);
 const std::string kSample = ReadFile(std::string(TIDEMARK_EXAMPLES) + "/sample-schedule.csv");
@@ -188,6 +189,30 @@ TEST(Watch, ScheduleTextIsPrintedWithItsControlCharactersEscaped) {
         const auto control = [](char c) { return c != '\n' && static_cast<unsigned char>(c) < 0x20; };
         EXPECT_EQ(std::count_if(printed.begin(), printed.end(), control), 0) << printed;
     }
+}
+
+// A schedule replaced by another user's link to a file that user may not read (as /etc/shadow)
+// fails the run, which prints nothing of the file; a schedule of its own brings the runs back.
+TEST(Watch, AScheduleReplacedByAnotherUsersLinkFailsTheRun) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    ScratchDir dir;
+    WriteFile(dir / "secret", "root:secret-line:19000:0:99999:7:::\n");
+    ::chmod((dir / "secret").c_str(), 0600);
+    WriteFile(dir / "schedule.csv", kSample);
+    WatchProcess watch(dir, 100);
+    ASSERT_TRUE(watch.WaitForRuns(1));
+    std::filesystem::create_symlink(dir / "secret", dir / "schedule.csv.new");
+    ASSERT_EQ(::lchown((dir / "schedule.csv.new").c_str(), 65534, 65534), 0);  // nobody's
+    std::filesystem::rename(dir / "schedule.csv.new", dir / "schedule.csv");
+    ASSERT_TRUE(watch.WaitForRuns(2));
+    EXPECT_THAT(watch.Lines()[1], HasSubstr(" run failed: the schedule " + (dir / "schedule.csv") +
+                                            " is a symbolic link owned by neither you nor the owner of the file it "
+                                            "leads to"));
+    SaveByRename(dir / "schedule.csv", kSample);
+    ASSERT_TRUE(watch.WaitForRuns(3));
+    EXPECT_THAT(watch.Lines()[2], HasSubstr(" 0 pages written, 14 unchanged, 0 problems found"));
+    EXPECT_EQ(watch.Interrupt(), 0);
+    EXPECT_THAT(ReadFile(dir / "watch.out") + ReadFile(dir / "watch.err"), Not(HasSubstr("secret-line")));
 }
 
 TEST(Watch, FailedRunIsReportedAndWatchingGoesOn) {

@@ -103,6 +103,48 @@ TEST_F(ScheduleInputBoundsTest, OnlyRegularFilesAreRead) {
     }
 }
 
+// Another user's link is followed only to that user's own file; the reader's own links, and links
+// owned by the file's owner, are followed. A link to a link is held to the rule at each step.
+// Making a link another user's takes root (lchown).
+TEST_F(ScheduleInputBoundsTest, ALinkIsFollowedOnlyWhenItsOwnerMayReadWhereItLeads) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    constexpr uid_t kOther = 65534;  // nobody
+    ::chmod(dir.c_str(), 0755);
+    const std::string mine = Write("mine.csv", "3/15/99,09:00,10:00,Mine\n");
+    const std::string theirs = Write("theirs.csv", "3/15/99,09:00,10:00,Theirs\n");
+    ASSERT_EQ(::chown(theirs.c_str(), kOther, kOther), 0);
+    const auto link = [&](const std::string& name, const std::string& target, uid_t owner) {
+        const std::string path = (dir / name).string();
+        std::filesystem::create_symlink(target, path);
+        EXPECT_EQ(::lchown(path.c_str(), owner, owner), 0);
+        return path;
+    };
+    const std::string refused = " is a symbolic link owned by neither you nor the owner of the file it leads to";
+    const std::string theirsToMine = link("theirs-to-mine.csv", mine, kOther);
+    const std::string mineToTheirsToMine = link("mine-to-link.csv", "theirs-to-mine.csv", ::geteuid());
+    const struct {
+        std::string path;
+        std::vector<std::string> messages;
+        int32_t count;
+    } cases[] = {
+        {link("mine-to-mine.csv", mine, ::geteuid()), {}, 1},
+        {link("mine-to-theirs.csv", theirs, ::geteuid()), {}, 1},
+        {link("theirs-to-theirs.csv", "theirs.csv", kOther), {}, 1},
+        {theirsToMine, {"File: " + theirsToMine + " could not be opened.\r\nError: 70 Permission denied: " + theirsToMine + refused}, 0},
+        {mineToTheirsToMine,
+         {"File: " + mineToTheirsToMine + " could not be opened.\r\nError: 70 Permission denied: " + mineToTheirsToMine +
+          " leads through the symbolic link " + (dir / "theirs-to-mine.csv").string() +
+          ", owned by neither you nor the owner of the file it leads to"},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Outcome outcome = LoadFile(c.path);
+        EXPECT_EQ(outcome.messages, c.messages);
+        EXPECT_EQ(outcome.count, c.count);
+    }
+}
+
 TEST_F(ScheduleInputBoundsTest, FieldLengthLimit) {
     const std::string record = "3/15/99,09:00,10:00,";
     const std::string emoji = "\xF0\x9F\x93\x85";  // four bytes, one character
