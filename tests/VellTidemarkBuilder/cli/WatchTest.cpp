@@ -39,13 +39,15 @@ bool WaitFor(const std::function<bool()>& condition) {
     return true;
 }
 
-/// A running `tidemark watch` on dir/schedule.csv writing into dir/site, output kept in files.
+/// A running `tidemark watch` on dir/schedule.csv (or another file below dir) writing into
+/// dir/site, output kept in files.
 class WatchProcess {
 public:
-    WatchProcess(const ScratchDir& dir, int settleMs, std::vector<std::string> extra = {}, bool makeSite = true)
+    WatchProcess(const ScratchDir& dir, int settleMs, std::vector<std::string> extra = {}, bool makeSite = true,
+                 const std::string& schedule = "schedule.csv")
         : dir_(dir) {
         if (makeSite) std::filesystem::create_directory(dir / "site");
-        std::vector<std::string> args{TIDEMARK_EXE, "watch",    dir / "schedule.csv",    "--output",
+        std::vector<std::string> args{TIDEMARK_EXE, "watch",    dir / schedule,          "--output",
                                       dir / "site", "--settle", std::to_string(settleMs)};
         args.insert(args.end(), extra.begin(), extra.end());
         pid_ = ::fork();
@@ -213,6 +215,42 @@ TEST(Watch, AScheduleReplacedByAnotherUsersLinkFailsTheRun) {
     EXPECT_THAT(watch.Lines()[2], HasSubstr(" 0 pages written, 14 unchanged, 0 problems found"));
     EXPECT_EQ(watch.Interrupt(), 0);
     EXPECT_THAT(ReadFile(dir / "watch.out") + ReadFile(dir / "watch.err"), Not(HasSubstr("secret-line")));
+}
+
+// A folder replaced under the schedule (moved away and made again, or another folder renamed into
+// its place) is followed: watch says when it goes, saves into the folder moved away run nothing,
+// and a save into the new folder, or a folder that comes with the schedule in it, runs.
+TEST(Watch, FollowsItsScheduleThroughAReplacedFolder) {
+    ScratchDir dir;
+    std::filesystem::create_directory(dir / "plan");
+    WriteFile(dir / "plan/schedule.csv", kSample);
+    WatchProcess watch(dir, 100, {}, true, "plan/schedule.csv");
+    ASSERT_TRUE(watch.WaitForRuns(1));
+    const auto said = [&](const std::string& text) {
+        return WaitFor([&] { return ReadFile(dir / "watch.err").find(text) != std::string::npos; });
+    };
+    const std::string folder = "tidemark: the folder " + (dir / "plan") + " of the schedule is ";
+
+    std::filesystem::rename(dir / "plan", dir / "plan.old");
+    ASSERT_TRUE(said(folder + "gone; waiting for it\n")) << ReadFile(dir / "watch.err");
+    WriteFile(dir / "plan.old/schedule.csv", kSample + kAddedItem);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // time for a run, if any
+    EXPECT_EQ(watch.Lines().size(), 1u) << "a run for the folder moved away";
+
+    std::filesystem::create_directory(dir / "plan");
+    ASSERT_TRUE(said(folder + "back\n"));
+    SaveByRename(dir / "plan/schedule.csv", kSample + kAddedItem);
+    ASSERT_TRUE(watch.WaitForRuns(2));
+    EXPECT_THAT(watch.Lines()[1], HasSubstr(" 15 pages written, 0 unchanged, 0 problems found"));
+
+    // Replaced in one step by a folder that holds the schedule already.
+    std::filesystem::create_directory(dir / "plan.new");
+    WriteFile(dir / "plan.new/schedule.csv", kSample);
+    std::filesystem::rename(dir / "plan", dir / "plan.older");
+    std::filesystem::rename(dir / "plan.new", dir / "plan");
+    ASSERT_TRUE(watch.WaitForRuns(3));
+    EXPECT_THAT(watch.Lines()[2], HasSubstr(" 14 pages written, 0 unchanged, 0 problems found"));
+    EXPECT_EQ(watch.Interrupt(), 0);
 }
 
 TEST(Watch, FailedRunIsReportedAndWatchingGoesOn) {
