@@ -6,8 +6,6 @@
 
 namespace vell {
 
-std::string FeedFileName(const std::string& prefix) { return (prefix.empty() ? "calendar" : prefix) + ".ics"; }
-
 std::string FeedText(const std::vector<ScheduleItem>& items, const RunSettings& settings, std::time_t stamp) {
     std::vector<FeedEvent> events = FeedEventsOf(items);
     if (!settings.siteUrl.empty())

@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "VellTidemarkBuilder/builder/RunSettings.h"
+#include "VellWebObjects/calendar/PageFileName.h"  // FeedFileName: the feed's name beside the pages
 #include "VellWebObjects/calendar/feed/IcsCalendar.h"
 #include "VellWebObjects/schedule/ScheduleItem.h"
 
 namespace vell {
-
-/// The feed's file name for a run's prefix: PREFIX.ics, or calendar.ics for an empty prefix.
-std::string FeedFileName(const std::string& prefix);
 
 /// The feed's text (CRLF lines) of a run with these settings: every item an event, in the run's
 /// zone (floating local times without one), named after the site title, each event linking to its

@@ -44,25 +44,27 @@ protected:
 TEST_F(UsageChecksTest, APrefixWithACharacterThatLeavesTheFolderOrBreaksLinksIsAUsageError) {
     const struct {
         std::string prefix;
-        std::string shown;
+        std::string problem;
     } cases[] = {
-        {"../x", "\"/\""},
-        {"..\\x", "\"\\\""},
-        {"a\"b", "'\"'"},
-        {"it's", "\"'\""},
-        {"#", "\"#\""},
-        {"a?b", "\"?\""},
-        {"50%", "\"%\""},
-        {"<x", "\"<\""},
-        {"x>", "\">\""},
-        {"a\tb", "a control character (0x09)"},
-        {"a\x1B", "a control character (0x1B)"},
+        {"../x", "contain \"/\""},
+        {"..\\x", "contain \"\\\""},
+        {"a\"b", "contain '\"'"},
+        {"it's", "contain \"'\""},
+        {"#", "contain \"#\""},
+        {"a?b", "contain \"?\""},
+        {"50%", "contain \"%\""},
+        {"<x", "contain \"<\""},
+        {"x>", "contain \">\""},
+        {"a\tb", "contain a control character (0x09)"},
+        {"a\x1B", "contain a control character (0x1B)"},
+        {".", "be \".\""},
+        {"..", "be \"..\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prefix);
         const ProcessResult result = Generate({"--prefix", c.prefix});
         EXPECT_EQ(result.exitCode, 2);
-        EXPECT_EQ(result.err, "--prefix: The file name prefix may not contain " + c.shown +
+        EXPECT_EQ(result.err, "--prefix: The file name prefix may not " + c.problem +
                                   ".\nRun with --help for more information.\n");
         EXPECT_EQ(result.out, "");
     }
