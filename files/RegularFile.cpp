@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "files/LinkRule.h"
+
 namespace vell {
 
 namespace {
@@ -59,9 +61,16 @@ FileHandle OpenRegularFile(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) throw OpenFailure(errno);
     if (!S_ISREG(info.st_mode)) throw NotARegularFile();
+    const LinkedFile linked = FollowLinks(path);
+    if (linked.problem) throw UntrustedLinkError(errnum::PermissionDenied, "Permission denied: " + path + " " + *linked.problem);
     FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0) throw OpenFailure(errno);
     if (!IsReadableRegularFile(file.Get())) throw NotARegularFile();
+    // The name may have been replaced since its links were looked at: only that file is read.
+    struct stat opened {};
+    if (!linked.found || ::fstat(file.Get(), &opened) != 0 || opened.st_dev != linked.device ||
+        opened.st_ino != linked.inode)
+        throw NotARegularFile();
     return file;
 }
 

@@ -18,6 +18,13 @@ public:
     using AutomationError::AutomationError;
 };
 
+/// The name is a symbolic link the link rule (files/LinkRule.h) does not follow: 70, the
+/// description naming the link.
+class UntrustedLinkError : public FileOpenError {
+public:
+    using FileOpenError::FileOpenError;
+};
+
 /// The file is larger than its kind allows: 75, the description naming the limit.
 class FileTooLargeError : public AutomationError {
 public:
@@ -47,7 +54,8 @@ private:
 /// FIFO, device or socket) is refused as 75 "Path/File access error". The type is checked before
 /// opening, so a FIFO is never opened, and again on the descriptor, in case the name was replaced.
 /// A file under /proc is refused as well: it says it is regular but is made up as it is read.
-/// Throws FileOpenError.
+/// A symbolic link is followed only as files/LinkRule.h allows (UntrustedLinkError), and the
+/// file opened must be the one the links led to. Throws FileOpenError.
 FileHandle OpenRegularFile(const std::string& path);
 
 /// Whether path names a regular file outside /proc, told without opening it (a FIFO is never
@@ -57,7 +65,7 @@ bool IsRegularFileByName(const std::string& path);
 /// Reads up to capacity bytes; 0 only at the end. Throws AutomationError 57 "Device I/O error".
 size_t ReadSome(int fd, char* buffer, size_t capacity);
 
-/// The whole of a regular file of at most maxBytes. Throws FileOpenError, FileTooLargeError
+/// The whole of a regular file of at most maxBytes. Throws FileOpenError (UntrustedLinkError), FileTooLargeError
 /// ("<kind> is larger than the <limit> allowed") or AutomationError 57.
 std::string ReadRegularFile(const std::string& path, uint64_t maxBytes, std::string_view kind);
 

@@ -1,7 +1,7 @@
 #include "VellTidemarkBuilder/builder/ConfigureCalendar.h"
 
 #include "VellTidemarkBuilder/builder/DefaultIncludes.h"
-#include "VellTidemarkBuilder/builder/IcsFeed.h"
+#include "VellWebObjects/calendar/PageFileName.h"
 #include "VellWebObjects/dates/DateOperations.h"
 
 namespace vell {

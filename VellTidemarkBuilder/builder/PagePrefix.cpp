@@ -25,6 +25,8 @@ std::string Shown(unsigned char c) {
 }  // namespace
 
 std::optional<std::string> PagePrefixProblem(std::string_view prefix) {
+    // The names of a folder and of the one above it: meant as a place, not as part of a name.
+    if (prefix == "." || prefix == "..") return "The file name prefix may not be \"" + std::string(prefix) + "\".";
     for (const char ch : prefix) {
         const auto c = static_cast<unsigned char>(ch);
         if (IsControl(c) || kRefusedPrintable.find(ch) != std::string_view::npos)

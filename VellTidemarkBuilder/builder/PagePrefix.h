@@ -11,7 +11,8 @@ namespace vell {
 /// What is wrong with a page file name prefix, as a short sentence naming the first offending
 /// character, e.g. The file name prefix may not contain "/". Nothing when the prefix is fit: no
 /// '/' or '\' (the pages would go to another folder), no quote, '#', '?', '%', '<' or '>' (the
-/// links to the pages would not resolve), no NUL or other control character.
+/// links to the pages would not resolve), no NUL or other control character; and not "." or ".."
+/// (the prefix is typed as a folder, and the files would be hidden ones: ".20240401.htm").
 std::optional<std::string> PagePrefixProblem(std::string_view prefix);
 
 inline bool IsValidPagePrefix(std::string_view prefix) { return !PagePrefixProblem(prefix).has_value(); }

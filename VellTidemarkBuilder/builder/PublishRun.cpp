@@ -11,7 +11,7 @@
 
 #include "VellTidemarkBuilder/builder/ConfigureCalendar.h"
 #include "VellTidemarkBuilder/builder/FileErrors.h"
-#include "VellTidemarkBuilder/builder/IcsFeed.h"
+#include "VellWebObjects/calendar/PageFileName.h"
 #include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "VellTidemarkBuilder/builder/PublishSession.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"

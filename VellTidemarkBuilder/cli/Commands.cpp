@@ -29,6 +29,8 @@ std::optional<std::string> ReadBytes(const std::string& path, std::string& error
         return ReadRegularFile(path, kPageFragmentLimit, "the HTML fragment");
     } catch (const FileTooLargeError& tooLarge) {
         error = tooLarge.Description();
+    } catch (const UntrustedLinkError& link) {
+        error = link.Description();
     } catch (const AutomationError&) {
         error = "cannot read " + path;
     }

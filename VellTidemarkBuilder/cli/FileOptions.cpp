@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "files/LinkRule.h"
 #include "files/RegularFile.h"
 
 namespace vell::cli {
@@ -11,7 +12,9 @@ CLI::Validator ReadableFile(uint64_t limit, const std::string& kind, bool missin
         [=](std::string& path) -> std::string {
             std::error_code ignored;
             if (missingAllowed && !std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) return {};
-            // The schedule is only looked at here: the run itself opens it, once, by the same rule.
+            if (const std::optional<std::string> problem = FollowLinks(path).problem)
+                return kind + " " + path + " " + *problem;
+            // The schedule is only looked at here: the run itself opens it, once, by the same rules.
             if (limit == 0) return IsRegularFileByName(path) ? std::string() : kind + " " + path + " is not a regular file";
             try {
                 ReadRegularFile(path, limit, kind);

@@ -1,5 +1,6 @@
 // FileOptions: the command line's check of a file it will read: a regular file of at most limit
-// bytes, or a usage error naming the file (a FIFO, device, folder or /proc file; too large).
+// bytes, reached through no link that files/LinkRule.h refuses, or a usage error naming the file
+// (a FIFO, device, folder or /proc file; too large; another user's link).
 #pragma once
 
 #include <cstdint>

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 
+#include "VellTidemarkBuilder/cli/TerminalText.h"
+
 namespace vell::cli {
 
 std::string JsonString(std::string_view text) {
     std::string out = "\"";
-    for (const char c : text) {
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -14,14 +17,16 @@ std::string JsonString(std::string_view text) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
+                if (const std::optional<ControlCharacter> control = ControlCharacterAt(text, i)) {
                     char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", control->code);
                     out += escaped;
-                } else {
-                    out += c;  // UTF-8 passes as it is
+                    i += control->length;
+                    continue;
                 }
+                out += c;  // UTF-8 passes as it is
         }
+        ++i;
     }
     return out + "\"";
 }

@@ -6,7 +6,8 @@
 
 namespace vell::cli {
 
-/// The text in double quotes, with quotes, backslashes and control characters escaped.
+/// The text in double quotes, with quotes, backslashes and control characters (C0, DEL and C1)
+/// escaped, so that the JSON holds no character a terminal would act on.
 std::string JsonString(std::string_view text);
 
 }  // namespace vell::cli

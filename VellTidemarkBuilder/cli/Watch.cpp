@@ -14,6 +14,7 @@
 #include "VellTidemarkBuilder/cli/FolderWatch.h"
 #include "VellTidemarkBuilder/cli/StopSignals.h"
 #include "errors/AutomationError.h"
+#include "files/LinkRule.h"
 
 namespace vell::cli {
 namespace {
@@ -38,8 +39,12 @@ void RunOnce(const RunRequest& request, const BuilderServices& services) {
     std::optional<RunSettings> settings;
     try {
         settings = SettingsOfRequest(request);
+        const std::string& schedule = request.settings.msSpreadsheetFile;
         if (!settings) {
             outcome = "run failed: an include file cannot be read";
+        } else if (const std::optional<std::string> link = FollowLinks(schedule).problem) {
+            // Said before the run: its load would refuse the link too, but as a schedule problem.
+            outcome = "run failed: the schedule " + schedule + " " + *link;
         } else if (!MakeOutputDirectory(settings->msOutputDir)) {
             outcome = "run failed: the output directory cannot be created";
         } else {
@@ -60,11 +65,37 @@ void RunOnce(const RunRequest& request, const BuilderServices& services) {
     std::cout << Now() << ' ' << outcome << std::endl;
 }
 
-std::vector<std::string> WatchedFiles(const RunRequest& request) {
-    std::vector<std::string> files{request.settings.msSpreadsheetFile};
-    if (request.preFile) files.push_back(*request.preFile);
-    if (request.postFile) files.push_back(*request.postFile);
+/// The files a watch follows, each with the words that name it.
+std::vector<std::pair<std::string, std::string>> WatchedFiles(const RunRequest& request) {
+    std::vector<std::pair<std::string, std::string>> files{{request.settings.msSpreadsheetFile, "the schedule"}};
+    if (request.preFile) files.emplace_back(*request.preFile, "the --pre file");
+    if (request.postFile) files.emplace_back(*request.postFile, "the --post file");
     return files;
+}
+
+std::vector<std::string> WatchedPaths(const RunRequest& request) {
+    std::vector<std::string> paths;
+    for (const auto& [path, words] : WatchedFiles(request)) paths.push_back(path);
+    return paths;
+}
+
+/// "the schedule", "the schedule and the --pre file": what the folder holds of the watch's files.
+std::string FilesIn(const std::string& folder, const RunRequest& request) {
+    std::string held;
+    for (const auto& [path, words] : WatchedFiles(request)) {
+        if (FolderOf(path) != folder || held.find(words) != std::string::npos) continue;
+        held += (held.empty() ? "" : " and ") + words;
+    }
+    return held;
+}
+
+/// Says which folders went and came back; the run of a folder that came back is due as a save's.
+void ReportFolders(const FolderWatch::Changes& changes, const RunRequest& request) {
+    for (const std::string& folder : changes.gone)
+        std::cerr << "tidemark: the folder " << folder << " of " << FilesIn(folder, request)
+                  << " is gone; waiting for it\n";
+    for (const std::string& folder : changes.back)
+        std::cerr << "tidemark: the folder " << folder << " of " << FilesIn(folder, request) << " is back\n";
 }
 
 /// When the next run is due: pending while saves are settling.
@@ -91,8 +122,11 @@ void WatchUntilStopped(const RunRequest& request, const BuilderServices& service
             [[maybe_unused]] const ssize_t ignored = ::read(stop.Descriptor(), &received, sizeof received);
             return;
         }
-        if ((fds[1].revents & POLLIN) && watch.ReadChanges())
-            due = {true, Clock::now() + std::chrono::milliseconds(request.settleMs)};
+        if (fds[1].revents & POLLIN) {
+            const FolderWatch::Changes changes = watch.ReadChanges();
+            ReportFolders(changes, request);
+            if (changes.saved) due = {true, Clock::now() + std::chrono::milliseconds(request.settleMs)};
+        }
         if (due.pending && Clock::now() >= due.at) {
             due.pending = false;
             RunOnce(request, services);
@@ -104,7 +138,7 @@ void WatchUntilStopped(const RunRequest& request, const BuilderServices& service
 
 int RunWatch(const RunRequest& request, const BuilderServices& services) {
     StopSignals stop;
-    FolderWatch watch(WatchedFiles(request));  // before the first run: saves during it count
+    FolderWatch watch(WatchedPaths(request));  // before the first run: saves during it count
     RunOnce(request, services);
     WatchUntilStopped(request, services, watch, stop);
     std::cout << Now() << " watching ended" << std::endl;

@@ -1,6 +1,8 @@
-// PageFileName: the file name of a day's page, prefix + yyyymmdd + ".htm", the one rule behind every
-// page a run writes and every link between pages. Header-only, so the builder can follow it without
-// the calendar core.
+// PageFileName: the file names a run writes beside its pages, each from the run's prefix: the day
+// pages (prefix + yyyymmdd + ".htm", the one rule behind every page a run writes and every link
+// between pages), the html5 start page, the generated style sheet and the calendar feed. Each kind
+// has its own ending, and within a kind no two prefixes give one name, so runs of several prefixes
+// share a folder. Header-only, so the builder can follow it without the calendar core.
 #pragma once
 
 #include <chrono>
@@ -43,5 +45,22 @@ inline std::string PageFileName(std::string_view prefix, DATE day) {
 
 /// The html5 start page of a prefix: prefix + "index.html", the name most web servers open first.
 inline std::string StartPageFileName(std::string_view prefix) { return std::string(prefix).append("index.html"); }
+
+/// The style sheet an html5 run generates: prefix + "tidemark.css".
+inline std::string GeneratedStyleSheetFileName(std::string_view prefix) {
+    return std::string(prefix).append("tidemark.css");
+}
+
+/// The calendar feed of a prefix: prefix + ".ics", and "calendar.ics" without a prefix. A prefix
+/// that is "calendar" written once or more gets one "calendar" more ("calendar" gives
+/// "calendarcalendar.ics"), so that it never takes the feed of the empty prefix or of a shorter
+/// such prefix; every other prefix keeps the name its subscribers know.
+inline std::string FeedFileName(std::string_view prefix) {
+    constexpr std::string_view kWord = "calendar";
+    bool onlyTheWord = prefix.size() % kWord.size() == 0;
+    for (size_t at = 0; onlyTheWord && at < prefix.size(); at += kWord.size())
+        onlyTheWord = prefix.substr(at, kWord.size()) == kWord;
+    return std::string(prefix).append(onlyTheWord ? "calendar.ics" : ".ics");
+}
 
 }  // namespace vell

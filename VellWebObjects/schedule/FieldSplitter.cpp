@@ -19,11 +19,20 @@ bool FieldSplitter::AtEnd() {
     return text_.Peek() == kEnd;
 }
 
+TooManyFieldsError::TooManyFieldsError(size_t line)
+    : AutomationError(errnum::Overflow, "Overflow: the record on line " + std::to_string(line) + " has more than " +
+                                            CountText(kMostFieldsInRecord) + " fields"),
+      line_(line) {}
+
 std::optional<std::string> FieldSplitter::NextField() {
     if (!afterComma_) {
         SkipBlankLines();
         if (text_.Peek() == kEnd) return std::nullopt;
+        recordLine_ = line_;
+        recordFields_ = 0;
     }
+    // Before the field is read: a line of separators costs no more than the record limit allows.
+    if (++recordFields_ > kMostFieldsInRecord) throw TooManyFieldsError(recordLine_);
     fieldBytes_ = 0;
     fieldLine_ = line_;
     SkipBlanks();

@@ -5,16 +5,22 @@
 #include <optional>
 #include <string>
 
+#include "VellWebObjects/schedule/ScheduleLimits.h"
 #include "VellWebObjects/schedule/TextStream.h"
+#include "errors/AutomationError.h"
 
 namespace vell {
 
-/// The longest description a day page can show: its cell pads to 60 characters with a 16-bit
-/// count, which overflows from 32,829 characters on.
-inline constexpr size_t kLongestShownDescription = 32828;
-/// A field may take this many bytes of text, blanks and quotes included: four UTF-8 bytes for
-/// each character a page can show, and a little room for the quotes and blanks around them.
-inline constexpr size_t kMaxFieldBytes = 4 * kLongestShownDescription + 16;
+/// A record of more than kMostFieldsInRecord fields: 6 "Overflow", the description naming the
+/// record's line and the limit.
+class TooManyFieldsError : public AutomationError {
+public:
+    explicit TooManyFieldsError(size_t line);
+    size_t Line() const noexcept { return line_; }
+
+private:
+    size_t line_;
+};
 
 /// Reads fields from UTF-8 text with "\n" line ends. A field that begins with a double quote runs
 /// to the closing quote: separators and line breaks inside belong to it and "" stands for one quote.
@@ -28,8 +34,8 @@ public:
     bool AtEnd();
 
     /// The next field, or nothing when the text ends before a field starts or inside quotes.
-    /// Throws AutomationError 6 "Overflow" once a field passes kMaxFieldBytes, and what the
-    /// text stream throws.
+    /// Throws AutomationError 6 "Overflow" once a field passes kMaxFieldBytes, TooManyFieldsError
+    /// before the field after a record's kMostFieldsInRecord-th, and what the text stream throws.
     std::optional<std::string> NextField();
 
     /// Skips the rest of the current line, line break included (a header line).
@@ -40,6 +46,8 @@ public:
     size_t Line() const noexcept { return line_; }
     /// The line the last field began on.
     size_t FieldLine() const noexcept { return fieldLine_; }
+    /// The line the current record (the fields since the last line break) began on.
+    size_t RecordLine() const noexcept { return recordLine_; }
 
 private:
     bool IsBlank(int c) const noexcept { return c == ' ' || (c == '\t' && separator_ != '\t'); }
@@ -56,6 +64,8 @@ private:
     size_t line_ = 1;
     size_t fieldLine_ = 1;
     size_t fieldBytes_ = 0;
+    size_t recordLine_ = 1;
+    size_t recordFields_ = 0;
     bool afterComma_ = false;  // a field follows even when the text ends here
 };
 

@@ -7,12 +7,11 @@
 #include <set>
 
 #include "VellWebObjects/dates/DateOperations.h"
+#include "VellWebObjects/schedule/ScheduleLimits.h"
 
 namespace vell {
 
 namespace {
-
-constexpr size_t kMostRecords = 32767;  // a load ends at the next one
 
 std::string Quoted(const std::string& field) { return "\"" + field + "\""; }
 std::string Shown(DATE day) { return FormatDate(day, "m/d/yyyy"); }
@@ -68,10 +67,10 @@ bool RecordRules::AddKind(const CheckedRecord& record, FindingKind kind, std::st
 }
 
 void RecordRules::Check(const CheckedRecord& record) {
-    if (++records_ > kMostRecords) {  // counted, not kept: a run never reads them
-        if (records_ == kMostRecords + 1)
-            Add(record, "a run reads at most 32,767 records and stops here",
-                "split the schedule into files of at most 32,767 records");
+    if (++records_ > size_t{kMostRecords}) {  // counted, not kept: a run never reads them
+        if (records_ == size_t{kMostRecords} + 1)
+            Add(record, "a run reads at most " + CountText(kMostRecords) + " records and stops here",
+                "split the schedule into files of at most " + CountText(kMostRecords) + " records");
         return;
     }
     if (!CheckDay(record)) return;
@@ -187,8 +186,9 @@ void RecordRules::CheckItemsPerDay() {
     for (const Item& item : items_) {
         if (++counts[DateOnly(item.start)] != kMostItemsOnADay + 1) continue;
         findings_.push_back({item.line,
-                             "this is item 32,767 of " + Shown(DateOnly(item.start)) +
-                                 ": a classic day page lists at most 32,766 items, and the run stops with "
+                             "this is item " + CountText(kMostItemsOnADay + 1) + " of " + Shown(DateOnly(item.start)) +
+                                 ": a classic day page lists at most " + CountText(kMostItemsOnADay) +
+                                 " items, and the run stops with "
                                  "error 6: Overflow",
                              "spread the items over more days", item.text, false});
     }

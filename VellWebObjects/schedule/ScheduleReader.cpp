@@ -12,9 +12,9 @@
 #include "VellWebObjects/schedule/FieldSplitter.h"
 #include "VellWebObjects/schedule/RecordSource.h"
 #include "VellWebObjects/schedule/ScheduleFile.h"
+#include "VellWebObjects/schedule/ScheduleLimits.h"
 #include "VellWebObjects/schedule/TextStream.h"
 #include "VellWebObjects/schedule/sheets/SheetFile.h"
-#include "errors/Int16.h"
 
 namespace vell {
 
@@ -111,11 +111,9 @@ private:
         record = {};
         const bool read = records.Next(record);  // may throw: ReadAll shows it
         if (read && IsEmptyRecord(record)) return true;  // an empty row, not a record: not counted
-        try {
-            counter_ = Increment16(counter_);  // the 32768th record overflows
-        } catch (const AutomationError& error) {
-            return ShowReadingFailure(error);
-        }
+        // The calendar counts records in 16 bits: the one after its last ends the load with Overflow.
+        if (counter_ == kMostRecords) return ShowReadingFailure(AutomationError::Overflow());
+        ++counter_;
         if (!read) return ShowReadingFailure(InputPastEndOfFile());
 
         const auto start = ParseDateTime(record[0] + " " + record[1], format_.dateOrder);
@@ -176,7 +174,7 @@ private:
     DATE& lastDate_;
     MessageBoxService& messages_;
     const ScheduleFormat format_;
-    int16_t counter_ = 0;
+    int counter_ = 0;  // records read, empty rows not counted
     DATE previousStart_ = kNoPreviousStart;
     char separator_ = ',';             // of a text; a workbook's records are shown with commas
     RecordSource* records_ = nullptr;  // while ReadAll reads

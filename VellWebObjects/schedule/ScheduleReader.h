@@ -20,7 +20,8 @@ inline constexpr const char* kLibraryCaption = "VellWebObjects";
 /// Appends the file's records to items; firstDate and lastDate are set from the first valid record on.
 /// Every problem is shown through messages (caption "VellWebObjects") and ends the load; nothing throws.
 /// The problem that ended the load, if one did, is also returned as a value.
-/// Only a regular file is read; the load stops at the 32,768th record or a field past kMaxFieldBytes.
+/// Only a regular file is read; the load stops at the record after kMostRecords or at a field past
+/// kMaxFieldBytes (ScheduleLimits.h).
 /// A record whose four fields are all empty (",,,", an empty row of a sheet) is skipped as a blank line is.
 /// format says how the file is written; its default reads as schedule files have always been read.
 /// A workbook is told by its first bytes, whatever its name; the worksheet format.sheet (the first when

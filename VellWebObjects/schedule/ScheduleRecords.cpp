@@ -64,6 +64,13 @@ ReadRecords StreamRecords(ByteSource& source, const ScheduleFormat& format,
             record.text = Joined(record.fields, read.separator);
             if (!visit(record, read.separator)) break;
         }
+    } catch (const TooManyFieldsError& error) {
+        const std::string separator(WordOf(SeparatorOfChar(read.separator).value_or(FieldSeparator::Comma)));
+        read.findings.push_back({error.Line(),
+                                 "the record has more than " + CountText(kMostFieldsInRecord) +
+                                     " fields; a record has 4 (date, start time, end time, description), and "
+                                     "reading stops here",
+                                 "put a description that contains the " + separator + " in double quotes", "", false});
     } catch (const AutomationError& error) {
         if (error.Number() != errnum::Overflow) throw;
         read.findings.push_back({fields.FieldLine(), "a field is longer than a page can show",

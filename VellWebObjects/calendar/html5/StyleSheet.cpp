@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "VellWebObjects/calendar/PageFileName.h"
 #include "VellWebObjects/calendar/PageText.h"
 #include "VellWebObjects/calendar/html5/CssColor.h"
 #include "VellWebObjects/calendar/html5/TidemarkCss.h"  // made from tidemark.css at build time
@@ -13,7 +14,7 @@
 namespace vell {
 
 std::string StyleSheetFileName(const CalendarSettings& settings) {
-    return settings.styleSheet.empty() ? settings.htmlPrefix + "tidemark.css" : settings.styleSheet;
+    return settings.styleSheet.empty() ? GeneratedStyleSheetFileName(settings.htmlPrefix) : settings.styleSheet;
 }
 
 std::string StyleSheetText(const CalendarSettings& settings) {

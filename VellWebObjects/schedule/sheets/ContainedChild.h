@@ -9,12 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "VellWebObjects/schedule/ScheduleLimits.h"
+
 namespace vell {
 
 struct ChildLimits {
     uint64_t memoryBytes = uint64_t{256} << 20;  // address space beyond what the program had at the fork
-    int cpuSeconds = 15;
-    int wallSeconds = 45;
+    int cpuSeconds = kLegacyWorkbookCpuSeconds;
+    int wallSeconds = kLegacyWorkbookWallSeconds;
 };
 
 /// Where the child finds its input and puts its answer.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "VellWebObjects/schedule/ScheduleLimits.h"
+
 namespace vell {
 
 /// One row with something in columns A to D: date, start time, end time, description. Dates and
@@ -26,12 +28,12 @@ struct SheetTable {
 
 /// Bounds on what one workbook may make the reader inflate, parse or keep.
 struct SheetLimits {
-    size_t rows = 32768;  // rows kept; a schedule ends at the 32,768th record anyway
-    size_t cellBytes = 131328;
-    uint64_t sheetBytes = uint64_t{256} << 20;   // the inflated worksheet
-    uint64_t stringsBytes = uint64_t{64} << 20;  // the inflated shared strings
-    size_t strings = 4u << 20;                   // shared strings kept
-    uint64_t partBytes = uint64_t{16} << 20;     // the workbook, its relations and its styles
+    size_t rows = kMostRecords + 1;  // rows kept; a load stops at the record after its last anyway
+    size_t cellBytes = kMaxFieldBytes;
+    uint64_t sheetBytes = kMostSheetBytes;
+    uint64_t stringsBytes = kMostSharedStringsBytes;
+    size_t strings = kMostSharedStrings;
+    uint64_t partBytes = kMostWorkbookPartBytes;
 };
 
 /// Which worksheet to read: the first when sheetName is empty.

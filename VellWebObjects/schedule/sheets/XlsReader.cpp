@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <new>
 
+#include "VellWebObjects/schedule/ScheduleLimits.h"
 #include "VellWebObjects/schedule/sheets/ContainedChild.h"
 #include "VellWebObjects/schedule/sheets/SheetErrors.h"
 #include "VellWebObjects/schedule/sheets/SheetFrames.h"
@@ -23,13 +24,11 @@ constexpr int kNoAnswer = 1;
 // of megabytes; cells that are really there each take bytes of the file. The allowance grows with
 // the file: a base for the library itself, and room for a declared area some times the file's size.
 ChildLimits LimitsFor(int fd) {
-    constexpr uint64_t kBase = uint64_t{64} << 20;
-    constexpr uint64_t kPerFileByte = 32;
-    constexpr uint64_t kMost = uint64_t{1} << 30;
     struct stat info {};
     const uint64_t size = ::fstat(fd, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
     ChildLimits limits;
-    limits.memoryBytes = std::min(kMost, kBase + kPerFileByte * size);
+    limits.memoryBytes =
+        std::min(kLegacyWorkbookMostMemory, kLegacyWorkbookBaseMemory + kLegacyWorkbookMemoryPerFileByte * size);
     return limits;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "VellWebObjects/schedule/ScheduleLimits.h"
+
 struct XML_ParserStruct;
 
 namespace vell {
@@ -30,10 +32,6 @@ public:
     /// True once the handler has all it wants; the parser then stops reading.
     virtual bool Done() const { return false; }
 };
-
-/// Workbook parts never need a document type: one is refused, as is nesting deeper than this, so
-/// memory and time follow the part's real content, not what its declarations make of it.
-inline constexpr int kMaxXmlDepth = 256;
 
 class XmlParser {
 public:

@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include "VellWebObjects/schedule/sheets/SheetErrors.h"
+#include "files/RegularFile.h"
 
 namespace vell {
 
@@ -38,10 +39,14 @@ AutomationError PartFailure(const std::string& name, zip_error_t* error) {
 
 void ZipArchive::Closer::operator()(zip* archive) const noexcept { zip_discard(archive); }
 
+// Opened as every input is, so that the package read is the file the rules allowed, whatever its
+// name comes to mean; the archive owns the descriptor from then on.
 ZipArchive ZipArchive::OpenFile(const std::string& path) {
+    FileHandle file = OpenRegularFile(path);
     int code = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip_t* archive = zip_fdopen(file.Get(), ZIP_CHECKCONS, &code);
     if (!archive) throw DamagedArchive(ErrorText(code));
+    file.Release();
     return ZipArchive(archive);
 }
 

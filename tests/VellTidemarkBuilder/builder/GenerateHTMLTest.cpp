@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "BuilderFakes.h"
-#include "VellTidemarkBuilder/builder/IcsFeed.h"
+#include "VellWebObjects/calendar/PageFileName.h"
 #include "VellWebObjects/dates/DateOperations.h"
 #include "errors/AutomationError.h"
 

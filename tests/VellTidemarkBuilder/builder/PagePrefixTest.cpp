@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFakes.h"
-#include "VellTidemarkBuilder/builder/IcsFeed.h"
+#include "VellWebObjects/calendar/PageFileName.h"
 #include "VellTidemarkBuilder/builder/PagePrefix.h"
 #include "errors/AutomationError.h"
 
@@ -11,7 +11,7 @@ namespace vell::test {
 namespace {
 
 TEST(PagePrefixTest, PrefixesThatMakePlainNamesAreFit) {
-    for (const std::string prefix : {"", "cal", "My Calendar-", "..", ".hidden_", "caf\xC3\xA9", "a&b;c=d+e"}) {
+    for (const std::string prefix : {"", "cal", "My Calendar-", "...", ".hidden_", "caf\xC3\xA9", "a&b;c=d+e"}) {
         SCOPED_TRACE(prefix);
         EXPECT_TRUE(IsValidPagePrefix(prefix));
         EXPECT_EQ(PagePrefixProblem(prefix), std::nullopt);
@@ -37,6 +37,8 @@ TEST(PagePrefixTest, TheFirstOffendingCharacterIsNamed) {
         {"line\n", "The file name prefix may not contain a control character (0x0A)."},
         {"del\x7F", "The file name prefix may not contain a control character (0x7F)."},
         {"x?/y", "The file name prefix may not contain \"?\"."},
+        {".", "The file name prefix may not be \".\"."},
+        {"..", "The file name prefix may not be \"..\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prefix);

@@ -146,6 +146,7 @@ TEST(GenerateReportTest, ScheduleProblemsAreSaidInTheChecksForm) {
     std::string badDates;
     for (int n = 1; n <= 7; ++n) badDates += "1/" + std::to_string(n) + "/2000;;;a\n13/45/2000;;;b\n";
     WriteFile(out / "bad dates.csv", badDates);
+    WriteFile(out / "commas.csv", "1/1/2000,,,a\n" + std::string(100000, ',') + "\n");
     const std::string truncated = Fixture("schedule/ends_inside_record.csv");
     const std::string sheet = Fixture("schedule/sheets/long_times.xlsx");
     const struct {
@@ -166,6 +167,10 @@ TEST(GenerateReportTest, ScheduleProblemsAreSaidInTheChecksForm) {
                      "    2024-01-15,25:00:00,26:00:00,Starts at 25:00\n"
                      "    hint: write the time as 9:30, 09:30:00 or 9:30 PM, or leave it empty\n" +
              sheet + ":Plan!A3: the end time field \"25:30:00\" is not a time\n"},
+        {{out / "commas.csv"},
+         out / "commas.csv" + ":2: the record has more than 256 fields; a record has 4 (date, start time, end time, "
+                              "description), and reading stops here\n"
+                              "    hint: put a description that contains the comma in double quotes\n"},
         {{out / "bad dates.csv", "--separator", "semicolon"},
          "\ntidemark: run `tidemark check '" + out / "bad dates.csv" + "' --separator semicolon` for the full list\n"},
     };

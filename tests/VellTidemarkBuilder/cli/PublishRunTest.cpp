@@ -152,6 +152,25 @@ TEST(PublishRunTest, UserRangesOfOnePrefixKeepEachOthersPages) {
     EXPECT_TRUE(std::filesystem::exists(dir / "site/20240110.htm"));
 }
 
+// The prefix "calendar" and no prefix publish into one folder side by side: each run's feed keeps
+// its own name, the pages link their own, and a pruning run of one leaves the other's feed alone.
+TEST(PublishRunTest, FeedsOfPrefixesNeverShareAName) {
+    ScratchDir dir;
+    WriteFile(dir / "schedule.csv", ReadFile(kSample));
+    ASSERT_EQ(Generate(dir, {"--format", "html5", "--prefix", "calendar"}).exitCode, 0);
+    const auto prefixed = FolderState(dir, "site");
+    ASSERT_EQ(prefixed.count("calendarcalendar.ics"), 1u);
+    EXPECT_EQ(prefixed.count("calendar.ics"), 0u);
+    EXPECT_THAT(prefixed.at("calendarindex.html").bytes, HasSubstr("href=\"calendarcalendar.ics\""));
+
+    WriteFile(dir / "schedule.csv", "1/1/2030,,,Only item\n");
+    ASSERT_EQ(Generate(dir, {"--format", "html5", "--prune"}).exitCode, 0);
+    const auto both = FolderState(dir, "site");
+    EXPECT_EQ(both.at("calendarcalendar.ics"), prefixed.at("calendarcalendar.ics"));
+    EXPECT_THAT(both.at("calendar.ics").bytes, HasSubstr("SUMMARY:Only item"));
+    EXPECT_THAT(both.at("index.html").bytes, HasSubstr("href=\"calendar.ics\""));
+}
+
 TEST(PublishRunTest, ASecondRunWithoutWaitingFailsWhileTheFolderIsBusy) {
     ScratchDir dir;
     WriteFile(dir / "schedule.csv", ReadFile(kSample));

@@ -44,25 +44,27 @@ protected:
 TEST_F(UsageChecksTest, APrefixWithACharacterThatLeavesTheFolderOrBreaksLinksIsAUsageError) {
     const struct {
         std::string prefix;
-        std::string shown;
+        std::string problem;
     } cases[] = {
-        {"../x", "\"/\""},
-        {"..\\x", "\"\\\""},
-        {"a\"b", "'\"'"},
-        {"it's", "\"'\""},
-        {"#", "\"#\""},
-        {"a?b", "\"?\""},
-        {"50%", "\"%\""},
-        {"<x", "\"<\""},
-        {"x>", "\">\""},
-        {"a\tb", "a control character (0x09)"},
-        {"a\x1B", "a control character (0x1B)"},
+        {"../x", "contain \"/\""},
+        {"..\\x", "contain \"\\\""},
+        {"a\"b", "contain '\"'"},
+        {"it's", "contain \"'\""},
+        {"#", "contain \"#\""},
+        {"a?b", "contain \"?\""},
+        {"50%", "contain \"%\""},
+        {"<x", "contain \"<\""},
+        {"x>", "contain \">\""},
+        {"a\tb", "contain a control character (0x09)"},
+        {"a\x1B", "contain a control character (0x1B)"},
+        {".", "be \".\""},
+        {"..", "be \"..\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prefix);
         const ProcessResult result = Generate({"--prefix", c.prefix});
         EXPECT_EQ(result.exitCode, 2);
-        EXPECT_EQ(result.err, "--prefix: The file name prefix may not contain " + c.shown +
+        EXPECT_EQ(result.err, "--prefix: The file name prefix may not " + c.problem +
                                   ".\nRun with --help for more information.\n");
         EXPECT_EQ(result.out, "");
     }
@@ -119,6 +121,40 @@ TEST_F(UsageChecksTest, FilesThatAreNotRegularOrTooLargeAreUsageErrors) {
     EXPECT_EQ(check.exitCode, 2);
     EXPECT_EQ(check.err.rfind("SCHEDULE.csv: the schedule " + fifo + " is not a regular file", 0), 0u) << check.err;
     EXPECT_THAT(Written(), ElementsAre("fifo", "large.css"));
+}
+
+// A link another user made to a file that user may not read is refused wherever the command
+// reads a file (watch takes its schedule as generate does), and nothing of the file is printed.
+// Giving a link to another user takes root.
+TEST_F(UsageChecksTest, AnotherUsersLinkToAFileOfSomeoneElseIsAUsageError) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    const std::string secret = parent / "secret";
+    WriteFile(secret, "root:secret-line:1\n");
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    const std::string link = parent / "plan.csv";
+    std::filesystem::create_symlink(secret, link);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);  // nobody's
+    const std::string refused = link + " is a symbolic link owned by neither you nor the owner of the file it leads to";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"check", link}, "SCHEDULE.csv: the schedule " + refused},
+        {{"generate", link, "--output", parent / "out"}, "SCHEDULE.csv: the schedule " + refused},
+        {{"preview", link, "--file", parent / "out/p.htm"}, "SCHEDULE.csv: the schedule " + refused},
+        {{"generate", Fixture("march-1999.csv"), "--output", parent / "out", "--pre", link},
+         "tidemark: --pre: Permission denied: " + refused},
+        {{"generate", Fixture("march-1999.csv"), "--output", parent / "out", "--format", "html5", "--stylesheet", link},
+         "--stylesheet: the style sheet " + refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args.back());
+        const ProcessResult result = RunTidemark(c.args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err);
+        EXPECT_EQ((result.out + result.err).find("secret-line"), std::string::npos);
+    }
+    EXPECT_THAT(Written(), ElementsAre("plan.csv", "secret"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -22,6 +23,7 @@ namespace vell::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr auto kPatience = std::chrono::seconds(30);
 const std::string kSample = ReadFile(std::string(TIDEMARK_EXAMPLES) + "/sample-schedule.csv");
@@ -37,13 +39,15 @@ bool WaitFor(const std::function<bool()>& condition) {
     return true;
 }
 
-/// A running `tidemark watch` on dir/schedule.csv writing into dir/site, output kept in files.
+/// A running `tidemark watch` on dir/schedule.csv (or another file below dir) writing into
+/// dir/site, output kept in files.
 class WatchProcess {
 public:
-    WatchProcess(const ScratchDir& dir, int settleMs, std::vector<std::string> extra = {}, bool makeSite = true)
+    WatchProcess(const ScratchDir& dir, int settleMs, std::vector<std::string> extra = {}, bool makeSite = true,
+                 const std::string& schedule = "schedule.csv")
         : dir_(dir) {
         if (makeSite) std::filesystem::create_directory(dir / "site");
-        std::vector<std::string> args{TIDEMARK_EXE, "watch",    dir / "schedule.csv",    "--output",
+        std::vector<std::string> args{TIDEMARK_EXE, "watch",    dir / schedule,          "--output",
                                       dir / "site", "--settle", std::to_string(settleMs)};
         args.insert(args.end(), extra.begin(), extra.end());
         pid_ = ::fork();
@@ -168,6 +172,84 @@ TEST(Watch, GoesOnThroughAMissingOrBrokenScheduleAndOtherFiles) {
     WriteFile(dir / "pre.html", "<p>second</p>");
     ASSERT_TRUE(watch.WaitForRuns(4));
     EXPECT_THAT(ReadFile(dir / "site/default.htm"), HasSubstr("<p>second</p>"));
+    EXPECT_EQ(watch.Interrupt(), 0);
+}
+
+// A saved record's control characters reach watch's output as text, as generate's do.
+TEST(Watch, ScheduleTextIsPrintedWithItsControlCharactersEscaped) {
+    ScratchDir dir;
+    WriteFile(dir / "schedule.csv", kSample);
+    WatchProcess watch(dir, 100);
+    ASSERT_TRUE(watch.WaitForRuns(1));
+    WriteFile(dir / "schedule.csv", "3/1/2024,9:00\x1b]0;pwned\x07,10:00,Bell \x07 and CSI \xc2\x9b\n");
+    ASSERT_TRUE(watch.WaitForRuns(2));
+    EXPECT_EQ(watch.Interrupt(), 0);
+    const std::string err = ReadFile(dir / "watch.err");
+    EXPECT_THAT(err, HasSubstr(":1: the start time field \"9:00\\x1b]0;pwned\\x07\" is not a time\n"
+                               "    3/1/2024,9:00\\x1b]0;pwned\\x07,10:00,Bell \\x07 and CSI \\u009b\n"));
+    for (const std::string& printed : {err, ReadFile(dir / "watch.out")}) {
+        const auto control = [](char c) { return c != '\n' && static_cast<unsigned char>(c) < 0x20; };
+        EXPECT_EQ(std::count_if(printed.begin(), printed.end(), control), 0) << printed;
+    }
+}
+
+// A schedule replaced by another user's link to a file that user may not read (as /etc/shadow)
+// fails the run, which prints nothing of the file; a schedule of its own brings the runs back.
+TEST(Watch, AScheduleReplacedByAnotherUsersLinkFailsTheRun) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    ScratchDir dir;
+    WriteFile(dir / "secret", "root:secret-line:19000:0:99999:7:::\n");
+    ::chmod((dir / "secret").c_str(), 0600);
+    WriteFile(dir / "schedule.csv", kSample);
+    WatchProcess watch(dir, 100);
+    ASSERT_TRUE(watch.WaitForRuns(1));
+    std::filesystem::create_symlink(dir / "secret", dir / "schedule.csv.new");
+    ASSERT_EQ(::lchown((dir / "schedule.csv.new").c_str(), 65534, 65534), 0);  // nobody's
+    std::filesystem::rename(dir / "schedule.csv.new", dir / "schedule.csv");
+    ASSERT_TRUE(watch.WaitForRuns(2));
+    EXPECT_THAT(watch.Lines()[1], HasSubstr(" run failed: the schedule " + (dir / "schedule.csv") +
+                                            " is a symbolic link owned by neither you nor the owner of the file it "
+                                            "leads to"));
+    SaveByRename(dir / "schedule.csv", kSample);
+    ASSERT_TRUE(watch.WaitForRuns(3));
+    EXPECT_THAT(watch.Lines()[2], HasSubstr(" 0 pages written, 14 unchanged, 0 problems found"));
+    EXPECT_EQ(watch.Interrupt(), 0);
+    EXPECT_THAT(ReadFile(dir / "watch.out") + ReadFile(dir / "watch.err"), Not(HasSubstr("secret-line")));
+}
+
+// A folder replaced under the schedule (moved away and made again, or another folder renamed into
+// its place) is followed: watch says when it goes, saves into the folder moved away run nothing,
+// and a save into the new folder, or a folder that comes with the schedule in it, runs.
+TEST(Watch, FollowsItsScheduleThroughAReplacedFolder) {
+    ScratchDir dir;
+    std::filesystem::create_directory(dir / "plan");
+    WriteFile(dir / "plan/schedule.csv", kSample);
+    WatchProcess watch(dir, 100, {}, true, "plan/schedule.csv");
+    ASSERT_TRUE(watch.WaitForRuns(1));
+    const auto said = [&](const std::string& text) {
+        return WaitFor([&] { return ReadFile(dir / "watch.err").find(text) != std::string::npos; });
+    };
+    const std::string folder = "tidemark: the folder " + (dir / "plan") + " of the schedule is ";
+
+    std::filesystem::rename(dir / "plan", dir / "plan.old");
+    ASSERT_TRUE(said(folder + "gone; waiting for it\n")) << ReadFile(dir / "watch.err");
+    WriteFile(dir / "plan.old/schedule.csv", kSample + kAddedItem);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // time for a run, if any
+    EXPECT_EQ(watch.Lines().size(), 1u) << "a run for the folder moved away";
+
+    std::filesystem::create_directory(dir / "plan");
+    ASSERT_TRUE(said(folder + "back\n"));
+    SaveByRename(dir / "plan/schedule.csv", kSample + kAddedItem);
+    ASSERT_TRUE(watch.WaitForRuns(2));
+    EXPECT_THAT(watch.Lines()[1], HasSubstr(" 15 pages written, 0 unchanged, 0 problems found"));
+
+    // Replaced in one step by a folder that holds the schedule already.
+    std::filesystem::create_directory(dir / "plan.new");
+    WriteFile(dir / "plan.new/schedule.csv", kSample);
+    std::filesystem::rename(dir / "plan", dir / "plan.older");
+    std::filesystem::rename(dir / "plan.new", dir / "plan");
+    ASSERT_TRUE(watch.WaitForRuns(3));
+    EXPECT_THAT(watch.Lines()[2], HasSubstr(" 14 pages written, 0 unchanged, 0 problems found"));
     EXPECT_EQ(watch.Interrupt(), 0);
 }
 

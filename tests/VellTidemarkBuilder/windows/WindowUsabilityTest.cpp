@@ -75,6 +75,7 @@ private slots:
             {QStringLiteral("../x"), QStringLiteral("The file name prefix may not contain \"/\".")},
             {QStringLiteral(" a#b "), QStringLiteral("The file name prefix may not contain \"#\".")},
             {QStringLiteral("say\""), QStringLiteral("The file name prefix may not contain '\"'.")},
+            {QStringLiteral(" .. "), QStringLiteral("The file name prefix may not be \"..\".")},
         };
         for (const auto& [prefix, message] : cases) {
             recorder.shown.clear();

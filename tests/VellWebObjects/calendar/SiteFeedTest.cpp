@@ -14,6 +14,7 @@
 
 #include <libical/ical.h>
 
+#include "VellWebObjects/calendar/PageFileName.h"
 #include "VellWebObjects/calendar/VellDaywheel.h"
 #include "VellWebObjects/calendar/feed/IcsCalendar.h"
 #include "VellWebObjects/calendar/feed/SiteFeed.h"
@@ -211,6 +212,16 @@ TEST(IcsFeed, UnknownZoneIsAnError) {
     }
     EXPECT_TRUE(IsKnownTimeZone("America/New_York"));
     EXPECT_FALSE(IsKnownTimeZone(""));
+}
+
+TEST(IcsFeed, FileNameFollowsThePrefix) {
+    EXPECT_EQ(FeedFileName("harbour"), "harbour.ics");
+    EXPECT_EQ(FeedFileName(""), "calendar.ics");
+    // The one prefix whose feed would be the no-prefix feed, and those that would then be its.
+    EXPECT_EQ(FeedFileName("calendar"), "calendarcalendar.ics");
+    EXPECT_EQ(FeedFileName("calendarcalendar"), "calendarcalendarcalendar.ics");
+    for (const char* kept : {"calendars", "Calendar", "my calendar", "calendar-", "calendarcal"})
+        EXPECT_EQ(FeedFileName(kept), std::string(kept) + ".ics");
 }
 
 // The calendar's name, its refresh interval, the events' links to their day pages and a

@@ -105,6 +105,12 @@ const CheckCase kCases[] = {
     {"EndBeforeStart", "3/15/1999,22:00,1:00,a\n", {}, {{1, "runs past midnight", true}}},
     {"EmptyDescription", "3/15/1999,,,\n", {}, {{1, "description field is empty"}}},
     {"FieldTooMany", "3/15/1999,,,a,b\n", {}, {{1, "has 5 fields"}}},
+    {"FieldsAtTheRecordLimit", "3/15/1999,,,a" + std::string(252, ',') + "\n", {}, {{1, "has 256 fields"}}},
+    // Reading stops at the record, as a run's load does; the record after it is not read.
+    {"FieldsPastTheRecordLimit",
+     "3/15/1999,,,a\n3/16/1999,,,\"b\nc\"" + std::string(1000, ',') + "\n3/14/1999,,,late\n",
+     {},
+     {{2, "the record has more than 256 fields"}}},
 };
 
 class ScheduleCheckTest : public ::testing::TestWithParam<CheckCase> {};

@@ -103,6 +103,48 @@ TEST_F(ScheduleInputBoundsTest, OnlyRegularFilesAreRead) {
     }
 }
 
+// Another user's link is followed only to that user's own file; the reader's own links, and links
+// owned by the file's owner, are followed. A link to a link is held to the rule at each step.
+// Making a link another user's takes root (lchown).
+TEST_F(ScheduleInputBoundsTest, ALinkIsFollowedOnlyWhenItsOwnerMayReadWhereItLeads) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    constexpr uid_t kOther = 65534;  // nobody
+    ::chmod(dir.c_str(), 0755);
+    const std::string mine = Write("mine.csv", "3/15/99,09:00,10:00,Mine\n");
+    const std::string theirs = Write("theirs.csv", "3/15/99,09:00,10:00,Theirs\n");
+    ASSERT_EQ(::chown(theirs.c_str(), kOther, kOther), 0);
+    const auto link = [&](const std::string& name, const std::string& target, uid_t owner) {
+        const std::string path = (dir / name).string();
+        std::filesystem::create_symlink(target, path);
+        EXPECT_EQ(::lchown(path.c_str(), owner, owner), 0);
+        return path;
+    };
+    const std::string refused = " is a symbolic link owned by neither you nor the owner of the file it leads to";
+    const std::string theirsToMine = link("theirs-to-mine.csv", mine, kOther);
+    const std::string mineToTheirsToMine = link("mine-to-link.csv", "theirs-to-mine.csv", ::geteuid());
+    const struct {
+        std::string path;
+        std::vector<std::string> messages;
+        int32_t count;
+    } cases[] = {
+        {link("mine-to-mine.csv", mine, ::geteuid()), {}, 1},
+        {link("mine-to-theirs.csv", theirs, ::geteuid()), {}, 1},
+        {link("theirs-to-theirs.csv", "theirs.csv", kOther), {}, 1},
+        {theirsToMine, {"File: " + theirsToMine + " could not be opened.\r\nError: 70 Permission denied: " + theirsToMine + refused}, 0},
+        {mineToTheirsToMine,
+         {"File: " + mineToTheirsToMine + " could not be opened.\r\nError: 70 Permission denied: " + mineToTheirsToMine +
+          " leads through the symbolic link " + (dir / "theirs-to-mine.csv").string() +
+          ", owned by neither you nor the owner of the file it leads to"},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Outcome outcome = LoadFile(c.path);
+        EXPECT_EQ(outcome.messages, c.messages);
+        EXPECT_EQ(outcome.count, c.count);
+    }
+}
+
 TEST_F(ScheduleInputBoundsTest, FieldLengthLimit) {
     const std::string record = "3/15/99,09:00,10:00,";
     const std::string emoji = "\xF0\x9F\x93\x85";  // four bytes, one character
@@ -138,16 +180,20 @@ TEST_F(ScheduleInputBoundsTest, FieldLengthLimit) {
     }
 }
 
-/// An endless source that repeats its bytes and counts what the reader took.
+/// A source that repeats its bytes and counts what the reader took. It ends after 64 MB, far past
+/// any case's bound, so that a reader that never stops fails the test instead of hanging it.
 class RepeatingSource : public ByteSource {
 public:
     explicit RepeatingSource(std::string unit) : unit_(std::move(unit)) {}
 
     size_t Read(char* buffer, size_t capacity) override {
+        capacity = std::min(capacity, kEnd - taken);
         for (size_t i = 0; i < capacity; ++i) buffer[i] = unit_[(taken + i) % unit_.size()];
         taken += capacity;
         return capacity;
     }
+
+    static constexpr size_t kEnd = size_t{64} << 20;
 
     size_t taken = 0;
 
@@ -155,21 +201,25 @@ private:
     std::string unit_;
 };
 
-// The endless inputs stop at the record limit or the field limit, having read at most a little
-// more than the largest schedule the calendar can hold.
+// The endless inputs stop at the record limit, the field limit or the fields of one record,
+// having read at most a little more than the largest schedule the calendar can hold.
 TEST(ScheduleStreamBoundsTest, EndlessInputsStopAtTheLimits) {
     const std::string record = "3/15/99,09:00,10:00,Item\n";
+    const std::string tooManyFields = Overflow("endless") + ": the record on line 1 has more than 256 fields";
     struct Case {
         std::string unit;
         int32_t count;
         size_t mostBytes;
+        std::string message;
     };
     const size_t slack = kEncodingWindowBytes + 2 * 65536;
     const Case cases[] = {
-        {record, 32767, 32768 * record.size() + slack},
-        {std::string(1, '\0'), 0, kMaxFieldBytes + slack},
-        {"\"", 0, kMaxFieldBytes + slack},        // a quoted field of doubled quotes
-        {"\xE9", 0, 3 * kMaxFieldBytes + slack},  // Windows-1252 text grows when decoded
+        {record, 32767, 32768 * record.size() + slack, Overflow("endless")},
+        {std::string(1, '\0'), 0, kMaxFieldBytes + slack, Overflow("endless")},
+        {"\"", 0, kMaxFieldBytes + slack, Overflow("endless")},        // a quoted field of doubled quotes
+        {"\xE9", 0, 3 * kMaxFieldBytes + slack, Overflow("endless")},  // Windows-1252 text grows when decoded
+        {",", 0, kMostFieldsInRecord + slack, tooManyFields},           // empty fields, never a record's end
+        {"3/15/99,09:00,10:00,Item,", 64, 64 * 25 + slack, tooManyFields},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
@@ -179,7 +229,7 @@ TEST(ScheduleStreamBoundsTest, EndlessInputsStopAtTheLimits) {
         test::RecordingMessages messages;
         LoadScheduleFrom(source, "endless", items, first, last, messages);
         EXPECT_EQ(items.Count(), c.count);
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{Overflow("endless")});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
         EXPECT_LE(source.taken, c.mostBytes);
     }
 }
