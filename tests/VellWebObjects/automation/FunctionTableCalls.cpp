@@ -128,6 +128,10 @@ Answer PutThroughTable(void* object, size_t slot, const Member& putRow, const ve
     } else {
         throw std::logic_error(std::string("no value of type ") + type);
     }
+    return PutThroughTable(object, slot, argument);
+}
+
+Answer PutThroughTable(void* object, size_t slot, SlotValue argument) {
     SetErrorInfo(std::nullopt);
     Answer answer;
     answer.result = CallSlot(object, slot, std::span(&argument, 1));

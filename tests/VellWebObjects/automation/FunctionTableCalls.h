@@ -44,6 +44,8 @@ struct Answer {
 Answer GetThroughTable(void* object, size_t slot, const automation::Member& getRow);
 /// A property's put through the function table with a value of the row's type.
 Answer PutThroughTable(void* object, size_t slot, const automation::Member& putRow, const vell::NamedValue& value);
+/// A put with the argument as it stands (a VARIANT_BOOL other than True, say).
+Answer PutThroughTable(void* object, size_t slot, SlotValue argument);
 
 /// A value as text, for failure messages.
 std::string Describe(const vell::NamedValue& value);
