@@ -79,6 +79,12 @@ HRESULT CallSlot(void* object, size_t slot, std::span<const SlotValue> arguments
                       arguments.front());
 }
 
+bool HasValueResult(const Member& row) {
+    if (!row.hasResult) return false;
+    const char* type = row.paramTypes[row.paramCount];
+    return IsType(type, "BSTR*") || IsType(type, "VARIANT_BOOL*") || IsType(type, "long*") || IsType(type, "DATE*");
+}
+
 Answer GetThroughTable(void* object, size_t slot, const Member& getRow) {
     if (getRow.paramCount != 0 || !getRow.hasResult) throw std::logic_error(std::string(getRow.name) + " is no getter");
     const char* type = getRow.paramTypes[0];

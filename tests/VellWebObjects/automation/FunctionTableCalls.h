@@ -39,6 +39,9 @@ struct Answer {
     std::string description;
 };
 
+/// Whether a row's result is a value (text, Boolean, number, date) rather than an object.
+bool HasValueResult(const automation::Member& row);
+
 /// A property's get through the function table: the value of the row's result type, read back as
 /// a client sees it (a VARIANT_BOOL other than True or False reads as text, so it compares unequal).
 Answer GetThroughTable(void* object, size_t slot, const automation::Member& getRow);
