@@ -23,6 +23,27 @@ HRESULT CallNamed(IDispatch* self, const Member& m, CallArguments& args,
     }
 }
 
+// The row's type from its IDL type, as IdlTypeOf wrote it.
+vell::ValueType TypeOfIdl(std::string_view idl) noexcept {
+    for (vell::ValueType type : {vell::ValueType::Boolean, vell::ValueType::Number, vell::ValueType::Date})
+        if (idl == IdlTypeOf(type)) return type;
+    return vell::ValueType::Text;
+}
+
+// The argument as a variant of the row's type, as a numbered property's argument is converted
+// before its member is called: a failure is the caller's argument (DISP_E_TYPEMISMATCH or
+// DISP_E_OVERFLOW, with its position).
+HRESULT ConvertArgument(const VARIANT& given, vell::ValueType type, Variant& converted) noexcept {
+    try {
+        converted = VariantOf(ValueOfVariant(given, type));
+        return S_OK;
+    } catch (const AutomationError& e) {
+        return e.Number() == errnum::Overflow ? DISP_E_OVERFLOW : DISP_E_TYPEMISMATCH;
+    } catch (...) {
+        return E_OUTOFMEMORY;
+    }
+}
+
 }  // namespace
 
 Variant VariantOf(const vell::NamedValue& value) {
@@ -73,6 +94,12 @@ HRESULT InvokeNamedGet(IDispatch* self, const Member& m, CallArguments& args, VA
 
 HRESULT InvokeNamedPut(IDispatch* self, const Member& m, CallArguments& args, VARIANT* result) noexcept {
     if (!args.values[0]) return DISP_E_BADPARAMCOUNT;
+    Variant converted;
+    if (HRESULT hr = ConvertArgument(*args.values[0], TypeOfIdl(m.paramTypes[0]), converted); Failed(hr)) {
+        args.failedIndex = args.sourceIndex[0];
+        return hr;
+    }
+    args.values[0] = converted.get();
     return CallNamed(self, m, args,
                      [](VellWebObjects::INamedValues& named, BSTR name, CallArguments& given, VARIANT*) {
                          return named.PutValue(name, const_cast<VARIANT*>(given.values[0]));

@@ -42,13 +42,13 @@ HRESULT CallByName(IDispatch* object, const char* name, uint16_t flags, std::ini
     return object->Invoke(id, GUID{}, 0, flags, &params, result, exception, &argErr);
 }
 
-HRESULT PutByName(IDispatch* object, const char* name, Variant value) {
+HRESULT PutByName(IDispatch* object, const char* name, Variant value, EXCEPINFO* exception) {
     DISPID id = DISPID_UNKNOWN;
     const char* names[] = {name};
     if (HRESULT hr = object->GetIDsOfNames(GUID{}, names, 1, 0, &id); Failed(hr)) return hr;
     DISPID putId = DISPID_PROPERTYPUT;
     DISPPARAMS params{value.get(), &putId, 1, 1};
-    return object->Invoke(id, GUID{}, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
+    return object->Invoke(id, GUID{}, 0, DISPATCH_PROPERTYPUT, &params, nullptr, exception, nullptr);
 }
 
 ExceptionInfo::~ExceptionInfo() {

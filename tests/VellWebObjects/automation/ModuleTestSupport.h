@@ -55,7 +55,7 @@ protected:
 HRESULT CallByName(IDispatch* object, const char* name, uint16_t flags, std::initializer_list<VARIANT*> args,
                    VARIANT* result = nullptr, EXCEPINFO* exception = nullptr);
 /// Property put by name, with the value as the named argument DISPID_PROPERTYPUT.
-HRESULT PutByName(IDispatch* object, const char* name, Variant value);
+HRESULT PutByName(IDispatch* object, const char* name, Variant value, EXCEPINFO* exception = nullptr);
 
 /// Frees the strings an EXCEPINFO holds.
 struct ExceptionInfo : EXCEPINFO {

@@ -1,14 +1,17 @@
 // Every member with a result, given a null result pointer, fails with E_POINTER before it makes
 // anything: no string or reference is allocated, so memory does not grow and the module can
-// unload afterwards (ModuleTest checks DllCanUnloadNow). Large strings make a leak plain.
+// unload afterwards (ModuleTest checks DllCanUnloadNow). Large strings make a leak plain. The
+// interfaces' members are walked from the type library's rows, through each function table, so a
+// member added to a table is checked without a line here.
 #include <malloc.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Creation.h"
-#include "tests/VellWebObjects/automation/ModuleTestSupport.h"
+#include "tests/VellWebObjects/automation/FunctionTableCalls.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer runtime's; g++ ships no header
@@ -31,108 +34,142 @@ constexpr size_t kLargeText = 1 << 20;
 constexpr int kRounds = 20;
 
 struct NullCall {
-    const char* member;
+    std::string member;
     std::function<HRESULT()> call;
+};
+
+// The objects a client reaches, each asked for every interface of the type library.
+struct Reachable {
+    const char* label;
+    IUnknown* object;
+    BSTR valueName;  // a name INamedValues knows, whose value is a large text
 };
 
 class AutomationNullResult : public ModuleTest {
 protected:
     void SetUp() override {
         wheel_ = NewWheel();
-        const Bstr large(std::string(kLargeText, 'x'));
         using Put = HRESULT (_VellDaywheel::*)(BSTR) noexcept;
         for (Put put : {&_VellDaywheel::put_PostCalHTML, &_VellDaywheel::put_PreCalHTML, &_VellDaywheel::put_HTMLPrefix,
                         &_VellDaywheel::put_BackgroundURL, &_VellDaywheel::put_ShadeColor, &_VellDaywheel::put_CalColor,
                         &_VellDaywheel::put_HeadingBackgroundColor, &_VellDaywheel::put_HeadingTextColor,
                         &_VellDaywheel::put_BackGroundColor})
-            ASSERT_EQ((wheel_.get()->*put)(large.get()), S_OK);
+            ASSERT_EQ((wheel_.get()->*put)(large_.get()), S_OK);
         ASSERT_EQ(wheel_->put_SpreadsheetFileName(Bstr(kScheduleFile).get()), S_OK);
         ASSERT_EQ(wheel_->get_ScheduleCollection(items_.put()), S_OK);
         DATE start = Day(1999, 3, 10).Serial();
-        BSTR description = large.get();
+        BSTR description = large_.get();
         ASSERT_EQ(items_->Add(&start, &start, &description, nullptr, item_.put()), S_OK);
         ComPtr<IUnknown> unknown;
         ASSERT_EQ(items_->get_NewEnum(unknown.put()), S_OK);
         walk_ = unknown.query<IEnumVARIANT>();
+        // A calendar whose load failed, for its problems and a problem.
+        failedWheel_ = NewWheel();
+        ASSERT_EQ(failedWheel_->put_SpreadsheetFileName(Bstr("/nonexistent/schedule.csv").get()), S_OK);
+        Variant problems;
+        ASSERT_EQ(failedWheel_.query<VellWebObjects::INamedValues>()->GetValue(Bstr("LoadProblems").get(), problems.get()),
+                  S_OK);
+        ASSERT_EQ(problems.get()->vt, VT_DISPATCH);
+        ASSERT_EQ(problems.get()->dispatchVal->QueryInterface(VellWebObjects::ScheduleProblems::iid, problems_.put_void()),
+                  S_OK);
+        ASSERT_EQ(problems_->get_Item(1, problem_.put()), S_OK);
         ASSERT_EQ(module_.getClassObject(&VellWebObjects::CLSID_VellDaywheel, &IClassFactory::iid, factory_.put_void()),
                   S_OK);
     }
     void TearDown() override {
+        held_.clear();
         wheel_ = nullptr;
         items_ = nullptr;
         item_ = nullptr;
         walk_ = nullptr;
+        failedWheel_ = nullptr;
+        problems_ = nullptr;
+        problem_ = nullptr;
         factory_ = nullptr;
         ModuleTest::TearDown();
     }
 
     std::vector<NullCall> Getters();
+    std::vector<NullCall> TableGetters();
+    std::optional<SlotValue> ArgumentOf(const char* idlType, BSTR valueName);
 
+    const Bstr large_{std::string(kLargeText, 'x')};
+    BSTR largeText_ = large_.get();  // what a BSTR* argument points to
     ComPtr<_VellDaywheel> wheel_;
     ComPtr<SchedObjectColl> items_;
     ComPtr<SchedObject> item_;
     ComPtr<IEnumVARIANT> walk_;
+    ComPtr<_VellDaywheel> failedWheel_;
+    ComPtr<VellWebObjects::ScheduleProblems> problems_;
+    ComPtr<VellWebObjects::ScheduleProblem> problem_;
     ComPtr<IClassFactory> factory_;
+    std::vector<ComPtr<IUnknown>> held_;  // the interface pointers the calls go through
     DATE day_ = Day(1999, 3, 10).Serial();
     Variant first_ = Variant::Int32(1);
+    const Bstr wheelValue_{"PostCalHTML"};
+    const Bstr itemValue_{"Description"};
 };
 
-std::vector<NullCall> AutomationNullResult::Getters() {
-    _VellDaywheel* w = wheel_.get();
-    using GetText = HRESULT (_VellDaywheel::*)(BSTR*) noexcept;
-    using GetDate = HRESULT (_VellDaywheel::*)(DATE*) noexcept;
-    using GetBool = HRESULT (_VellDaywheel::*)(VARIANT_BOOL*) noexcept;
+// An argument that lets the member get as far as it would with a result to fill.
+std::optional<SlotValue> AutomationNullResult::ArgumentOf(const char* idlType, BSTR valueName) {
+    const std::string_view type(idlType);
+    if (type == "DATE*") return &day_;
+    if (type == "DATE") return day_;
+    if (type == "long") return int32_t{0};
+    if (type == "BSTR") return valueName;
+    if (type == "BSTR*") return &largeText_;
+    if (type == "VARIANT*") return first_.get();
+    return std::nullopt;
+}
+
+// Every row with a result of every interface of the type library, through the function table of
+// each object that answers the interface, with a null result pointer.
+std::vector<NullCall> AutomationNullResult::TableGetters() {
+    const Reachable objects[] = {
+        {"calendar", wheel_.get(), wheelValue_.get()},
+        {"collection", items_.get(), nullptr},
+        {"item", item_.get(), itemValue_.get()},
+        {"problems", problems_.get(), nullptr},
+        {"problem", problem_.get(), nullptr},
+    };
     std::vector<NullCall> calls;
-    const std::pair<const char*, GetText> texts[] = {
-        {"PostCalHTML", &_VellDaywheel::get_PostCalHTML},
-        {"PreCalHTML", &_VellDaywheel::get_PreCalHTML},
-        {"HTMLPrefix", &_VellDaywheel::get_HTMLPrefix},
-        {"BackgroundURL", &_VellDaywheel::get_BackgroundURL},
-        {"ShadeColor", &_VellDaywheel::get_ShadeColor},
-        {"CalColor", &_VellDaywheel::get_CalColor},
-        {"HeadingBackgroundColor", &_VellDaywheel::get_HeadingBackgroundColor},
-        {"HeadingTextColor", &_VellDaywheel::get_HeadingTextColor},
-        {"BackGroundColor", &_VellDaywheel::get_BackGroundColor},
-        {"SpreadsheetFileName", &_VellDaywheel::get_SpreadsheetFileName},
-    };
-    for (const auto& [name, get] : texts) calls.push_back({name, [w, get] { return (w->*get)(nullptr); }});
-    const std::pair<const char*, GetDate> dates[] = {
-        {"GetLastDateOnSpreadsheet", &_VellDaywheel::get_GetLastDateOnSpreadsheet},
-        {"GetFirstDateOnSpreadsheet", &_VellDaywheel::get_GetFirstDateOnSpreadsheet},
-        {"GenerationType", &_VellDaywheel::get_GenerationType},
-        {"GenerationEndDate", &_VellDaywheel::get_GenerationEndDate},
-        {"GenerationStartDate", &_VellDaywheel::get_GenerationStartDate},
-    };
-    for (const auto& [name, get] : dates) calls.push_back({name, [w, get] { return (w->*get)(nullptr); }});
-    const std::pair<const char*, GetBool> flags[] = {
-        {"AddBreaksAfter", &_VellDaywheel::get_AddBreaksAfter},
-        {"AddBreaksBefore", &_VellDaywheel::get_AddBreaksBefore},
-        {"GenerateAllDays", &_VellDaywheel::get_GenerateAllDays},
-    };
-    for (const auto& [name, get] : flags) calls.push_back({name, [w, get] { return (w->*get)(nullptr); }});
-    SchedObjectColl* c = items_.get();
-    SchedObject* i = item_.get();
+    for (const automation::InterfaceEntry& entry : automation::TheTypeLibrary().interfaces) {
+        if (!SlotOf(entry, 0)) continue;  // members reached by name only: no function table
+        bool answered = false;
+        for (const Reachable& reachable : objects) {
+            ComPtr<IUnknown> pointer;
+            if (Failed(reachable.object->QueryInterface(entry.iid, pointer.put_void()))) continue;
+            answered = true;
+            held_.push_back(pointer);
+            const auto rows = entry.members->members;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const automation::Member& row = rows[i];
+                if (!row.hasResult) continue;
+                std::string member =
+                    std::string(entry.members->interfaceName) + "." + row.name + " of the " + reachable.label;
+                std::vector<SlotValue> arguments;
+                for (uint8_t p = 0; p < row.paramCount; ++p) {
+                    std::optional<SlotValue> argument = ArgumentOf(row.paramTypes[p], reachable.valueName);
+                    if (!argument) ADD_FAILURE() << member << ": no argument of type " << row.paramTypes[p];
+                    arguments.push_back(argument.value_or(nullptr));
+                }
+                arguments.push_back(nullptr);  // the result
+                calls.push_back({std::move(member), [object = pointer.get(), slot = *SlotOf(entry, i), arguments] {
+                                     return CallSlot(object, slot, arguments);
+                                 }});
+            }
+        }
+        EXPECT_TRUE(answered) << "no object answers " << entry.members->interfaceName;
+    }
+    return calls;
+}
+
+std::vector<NullCall> AutomationNullResult::Getters() {
+    std::vector<NullCall> calls = TableGetters();
+    _VellDaywheel* w = wheel_.get();
     IEnumVARIANT* e = walk_.get();
     IClassFactory* f = factory_.get();
-    DATE* day = &day_;
-    VARIANT* first = first_.get();
     const NullCall others[] = {
-        {"ScheduleCollection", [w] { return w->get_ScheduleCollection(nullptr); }},
-        {"GetHTML", [w, day] { return w->GetHTML(day, nullptr); }},
-        {"IsThereRefPage", [w, day] { return w->IsThereRefPage(day, nullptr); }},
-        {"SchedObject.Description", [i] { return i->get_Description(nullptr); }},
-        {"SchedObject.DateStart", [i] { return i->get_DateStart(nullptr); }},
-        {"SchedObject.DateEnd", [i] { return i->get_DateEnd(nullptr); }},
-        {"SchedObject.IsDateOn", [i, day] { return i->IsDateOn(day, nullptr); }},
-        {"SchedObjectColl.Add",
-         [c, day] {
-             Bstr text(std::string(kLargeText, 'y'));
-             BSTR description = text.get();
-             return c->Add(day, day, &description, nullptr, nullptr);
-         }},
-        {"SchedObjectColl.Item", [c, first] { return c->get_Item(first, nullptr); }},
-        {"SchedObjectColl.Count", [c] { return c->get_Count(nullptr); }},
-        {"SchedObjectColl.NewEnum", [c] { return c->get_NewEnum(nullptr); }},
         {"IEnumVARIANT.Next", [e] { return e->Next(1, nullptr, nullptr); }},
         {"IEnumVARIANT.Clone", [e] { return e->Clone(nullptr); }},
         {"IClassFactory.CreateInstance", [f] { return f->CreateInstance(nullptr, _VellDaywheel::iid, nullptr); }},
