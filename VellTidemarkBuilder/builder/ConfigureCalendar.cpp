@@ -10,7 +10,7 @@ CalendarSettings CalendarSettingsOf(const RunSettings& settings, CalendarPurpose
     const bool generation = purpose == CalendarPurpose::Generation;
     const PageFormatSettings& format = settings.pageFormat;
     const PageFormatTraits& traits = TraitsOf(format.format);
-    CalendarSettings calendar;
+    CalendarSettings calendar = settings.calendar;
     calendar.spreadsheetFileName = settings.msSpreadsheetFile;
     calendar.scheduleFormat = settings.scheduleFormat;
     calendar.htmlPrefix = settings.msPrefix;

@@ -1,5 +1,6 @@
 // RunSettings: the settings of a run as the user edits them, held by the main window, edited by the
-// properties dialog and filled from the options of the command line. A new setting is added here.
+// properties dialog and filled from the options of the command line. A calendar setting with an
+// option in its table row needs nothing here.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "VellTidemarkBuilder/builder/DefaultIncludes.h"
 #include "VellTidemarkBuilder/builder/PageFormatSettings.h"
 #include "VellTidemarkBuilder/builder/PublishChoices.h"
+#include "VellWebObjects/calendar/CalendarSettings.h"
 #include "VellWebObjects/calendar/GenerateOptions.h"
 #include "VellWebObjects/dates/Date.h"
 #include "VellWebObjects/schedule/ScheduleFormat.h"
@@ -31,6 +33,9 @@ struct RunSettings {
     PageFormatSettings pageFormat;  // classic pages by default
     PublishChoices publishing;      // how the files reach the output folder
     std::string siteUrl;  // the site's public address; empty when not given
+    // The calendar's settings offered straight from its table (rows with an option, SettingsTable.h);
+    // the fields above fill the rest when a calendar is configured.
+    CalendarSettings calendar;
 
     /// The settings a fresh main window starts with: the values above, every date the current moment.
     static RunSettings Defaults();

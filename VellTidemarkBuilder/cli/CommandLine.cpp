@@ -89,6 +89,7 @@ void AddRangeOptions(CLI::App& command, const OptionTargets& targets) {
     command.add_option("--pre", request.preFile, "File whose HTML goes before each calendar")->type_name("FILE");
     command.add_option("--post", request.postFile, "File whose HTML goes after each calendar")->type_name("FILE");
     AddPageFormatOptions(command, settings.pageFormat, targets.createCalendar);
+    AddSettingOptions(command, settings.calendar, targets.createCalendar);
 }
 
 /// The calendar feed: PREFIX.ics (calendar.ics without a prefix) beside the pages.

@@ -44,6 +44,10 @@ void AddFormatOptions(CLI::App& command, ScheduleFormat& format);
 /// a language tag is refused when a calendar from createCalendar refuses it.
 void AddPageFormatOptions(CLI::App& command, PageFormatSettings& format, const CalendarFactory& createCalendar);
 
+/// An option for each calendar setting whose table row names one, filling calendar; a value the
+/// row's rule refuses (a calendar from createCalendar is asked) is a usage error.
+void AddSettingOptions(CLI::App& command, CalendarSettings& calendar, const CalendarFactory& createCalendar);
+
 /// An option's value refused by one of the publishing checks, as "what: value".
 CLI::Validator PublishingCheck(std::function<std::optional<PublishingProblem>(const std::string&)> check,
                                const std::string& description);

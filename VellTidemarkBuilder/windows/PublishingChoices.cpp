@@ -1,6 +1,7 @@
 #include "VellTidemarkBuilder/windows/PublishingChoices.h"
 
 #include "VellTidemarkBuilder/windows/StoredWords.h"
+#include "VellWebObjects/calendar/SettingsTable.h"
 
 namespace vell::windows {
 namespace {
@@ -31,6 +32,39 @@ void LoadPageFormat(QSettings& store, PageFormatSettings& pages) {
     if (upcoming >= 1 && upcoming <= kMaxUpcomingDays) pages.upcomingDays = upcoming;  // a hand-edited value is ignored
 }
 
+// The calendar's settings its table offers by an option are stored under their names; a stored
+// value of another type, or out of the row's range, is ignored as a hand-edited one is.
+QString StoredKey(const SettingRow& row) { return QStringLiteral("Options/") + QString::fromUtf8(row.name); }
+
+void LoadTableSettings(QSettings& store, CalendarSettings& calendar) {
+    for (const SettingRow& row : kCalendarSettings) {
+        if (row.option.empty() || !store.contains(StoredKey(row))) continue;
+        const QVariant stored = store.value(StoredKey(row));
+        switch (row.type) {
+            case ValueType::Text: row.set(calendar, stored.toString().toStdString()); break;
+            case ValueType::Boolean: row.set(calendar, stored.toBool()); break;
+            case ValueType::Number: {
+                bool isNumber = false;
+                const int value = stored.toInt(&isNumber);
+                if (isNumber && (row.rule != SettingRule::Range || (value >= row.min && value <= row.max)))
+                    row.set(calendar, int32_t{value});
+                break;
+            }
+            case ValueType::Date: break;
+        }
+    }
+}
+
+void SaveTableSettings(QSettings& store, const CalendarSettings& calendar) {
+    for (const SettingRow& row : kCalendarSettings) {
+        if (row.option.empty()) continue;
+        const NamedValue value = row.get(calendar);
+        if (const auto* text = std::get_if<std::string>(&value)) store.setValue(StoredKey(row), QString::fromStdString(*text));
+        else if (const auto* flag = std::get_if<bool>(&value)) store.setValue(StoredKey(row), *flag);
+        else if (const auto* number = std::get_if<int32_t>(&value)) store.setValue(StoredKey(row), *number);
+    }
+}
+
 }  // namespace
 
 void LoadPublishingChoices(QSettings& store, RunSettings& settings) {
@@ -40,6 +74,7 @@ void LoadPublishingChoices(QSettings& store, RunSettings& settings) {
     settings.siteUrl = LoadText(store, kSiteUrl, settings.siteUrl);
     settings.publishing.prune.reset();
     if (store.contains(kPrune)) settings.publishing.prune = store.value(kPrune).toBool();
+    LoadTableSettings(store, settings.calendar);
 }
 
 void SavePublishingChoices(QSettings& store, const RunSettings& settings) {
@@ -57,6 +92,7 @@ void SavePublishingChoices(QSettings& store, const RunSettings& settings) {
         store.setValue(kPrune, *settings.publishing.prune);
     else
         store.remove(kPrune);
+    SaveTableSettings(store, settings.calendar);
 }
 
 std::vector<PublishingProblem> TakeOutRefusedChoices(RunSettings& settings, const CalendarFactory& createCalendar) {

@@ -1,8 +1,9 @@
 // SettingsTable: the calendar's settings, one row each: the name component clients use, its
-// DISPID, type, default (CalendarSettings' own), check, one-line help, and where CalendarSettings
-// holds it. The component layer's members, Invoke and type library, the argument checks, and the
-// builder's options are made from these rows, so a new setting is a row, its field and its
-// behaviour. Header-only, so the builder reads the rows without the calendar core.
+// DISPID, type, default (CalendarSettings' own), check, one-line help, where CalendarSettings
+// holds it, and the option the programs offer it by. The component layer's members, Invoke and
+// type library, the argument checks, the command line's option and the desktop program's stored
+// value are made from these rows, so a new setting is a row, its field and its behaviour.
+// Header-only, so the builder reads the rows without the calendar core.
 #pragma once
 
 #include <array>
@@ -47,6 +48,7 @@ struct SettingRow {
     int32_t min, max;                  // SettingRule::Range
     bool (*allows)(int32_t);           // SettingRule::Choice
     bool byNameOnly;                   // added after the numbered interfaces: reached by name only
+    std::string_view option;           // the programs' option ("feed-name"), help from help; empty: none
     NamedValue (*get)(const CalendarSettings&);
     void (*set)(CalendarSettings&, const NamedValue&);  // the value has the row's type
 
@@ -101,6 +103,7 @@ struct RowSpec {
     SettingRule rule = SettingRule::Any;
     int32_t min = 0, max = 0;
     bool byNameOnly = false;
+    std::string_view option = "";
 };
 
 template <auto Field, auto Outer = nullptr>
@@ -112,7 +115,7 @@ constexpr SettingRow Row(RowSpec spec) {
         spec.rule = SettingRule::Choice;
     }
     return SettingRow{spec.name, spec.dispid, TypeOf<typename A::Type>(), spec.help, spec.rule, spec.effect,
-                      spec.min,  spec.max,    allows,                     spec.byNameOnly, &A::Get, &A::Set};
+                      spec.min,  spec.max,    allows,                     spec.byNameOnly, spec.option, &A::Get, &A::Set};
 }
 
 inline void SetWholeDay(CalendarSettings& s, const NamedValue& v) { s.upcomingFrom = DateOnly(std::get<DATE>(v)); }
