@@ -40,6 +40,7 @@ struct CalendarSettings {
     std::string feedFileName;   // the feed the pages offer to subscribe to; empty: no feed is written
     std::string siteUrl;        // the site's public address; empty when not given
     std::string timeZone;       // the items' zone, as the feed's; empty: floating local times
+    std::string feedName;       // the name subscribers see for the feed; empty: the site title
 
     bool operator==(const CalendarSettings&) const = default;
 

@@ -178,6 +178,9 @@ inline constexpr auto kCalendarSettings = [] {
         Row<&S::timeZone>({"TimeZone", 0x68030023,
             "Time zone of the items' times, e.g. Europe/Berlin - default is blank (local times).",
             SettingEffect::Reshapes, SettingRule::TimeZone}),
+        Row<&S::feedName>({.name = "FeedName", .dispid = 0x68030027,
+            .help = "Name of the calendar feed in subscribers' programs - default is the site title.",
+            .effect = kNone, .byNameOnly = true, .option = "feed-name"}),
     };
     for (SettingRow& row : rows)
         if (row.name == "UpcomingFrom") row.set = &SetWholeDay;

@@ -12,7 +12,7 @@ std::string SiteFeedText(const std::vector<ScheduleItem>& items, const CalendarS
             events[i].url = PageUrl(settings.siteUrl, PageFileName(settings.htmlPrefix, items[i].start));
     IcsCalendarStyle style;
     style.zone = settings.timeZone;
-    style.name = settings.siteTitle;
+    style.name = settings.feedName.empty() ? settings.siteTitle : settings.feedName;
     style.subscription = true;
     style.stamp = ScheduleStamp(settings.spreadsheetFileName);
     return IcsCalendarText(events, style);

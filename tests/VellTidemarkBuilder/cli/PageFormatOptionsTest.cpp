@@ -125,6 +125,17 @@ TEST(PageFormatOptionsTest, Html5SiteInTheChosenLanguageWithItsStyleSheet) {
     EXPECT_THAT(ReadFile(out / "clubtidemark.css"), HasSubstr("@media print"));
 }
 
+// The feed's own name reaches the feed the real program writes, over the site title.
+TEST(PageFormatOptionsTest, TheFeedNameNamesTheFeed) {
+    ScratchDir out;
+    const ProcessResult result = RunTidemark({"generate", Fixture("march-1999.csv"), "--output", out.Path().string(),
+                                              "--ics", "--title", "Harbour Club", "--feed-name", "Harbour, Club Events",
+                                              "--quiet"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(ReadFile(out / "calendar.ics"), AllOf(HasSubstr("\r\nX-WR-CALNAME:Harbour\\, Club Events\r\n"),
+                                                     Not(HasSubstr("X-WR-CALNAME:Harbour Club\r\n"))));
+}
+
 // A language ICU knows without the format's words: the pages are written in it with English words,
 // and the run says so once; a language with its words gets no such line.
 TEST(PageFormatOptionsTest, ALanguageWithoutTheFormatsWordsIsNamedOnce) {

@@ -25,6 +25,7 @@
 namespace vell::test {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -222,6 +223,29 @@ TEST(IcsFeed, FileNameFollowsThePrefix) {
     EXPECT_EQ(FeedFileName("calendarcalendar"), "calendarcalendarcalendar.ics");
     for (const char* kept : {"calendars", "Calendar", "my calendar", "calendar-", "calendarcal"})
         EXPECT_EQ(FeedFileName(kept), std::string(kept) + ".ics");
+}
+
+// The feed's own name, when given, is what subscribers see; without it the site title names the
+// feed, and without either the feed has no name.
+TEST(IcsFeed, TheFeedNameNamesTheFeedBeforeTheSiteTitle) {
+    struct Case {
+        const char* title;
+        const char* feedName;
+        const char* shown;  // null: no name at all
+    };
+    for (const Case& c : {Case{"Harbour Club", "Harbour Club Events", "Harbour Club Events"},
+                          Case{"", "Harbour Club Events", "Harbour Club Events"},
+                          Case{"Harbour Club", "", "Harbour Club"}, Case{"", "", nullptr}}) {
+        CalendarSettings settings;
+        settings.siteTitle = c.title;
+        settings.feedName = c.feedName;
+        const std::string text = FeedOf(kEdgeCases, settings);
+        if (c.shown)
+            EXPECT_THAT(text, AllOf(HasSubstr("\r\nNAME:" + std::string(c.shown) + "\r\n"),
+                                    HasSubstr("\r\nX-WR-CALNAME:" + std::string(c.shown) + "\r\n")));
+        else
+            EXPECT_THAT(text, Not(HasSubstr("NAME:")));
+    }
 }
 
 // The calendar's name, its refresh interval, the events' links to their day pages and a
