@@ -26,6 +26,7 @@ inline constexpr int32_t PathNotFound = 76;
 inline constexpr int32_t InvalidFileFormat = 321;
 inline constexpr int32_t DuplicateKey = 457;
 inline constexpr int32_t NotSupported = 438;  // "Object doesn't support this property or method"
+inline constexpr int32_t TempFileNotSpecified = 2000;  // the builder's own: "Temp file not specified!"
 }  // namespace errnum
 
 /// Thrown by the core; the component layer turns it into a result code plus error information.

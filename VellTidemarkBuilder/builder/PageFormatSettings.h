@@ -10,14 +10,15 @@
 
 #include "VellTidemarkBuilder/builder/CalendarPort.h"
 #include "VellWebObjects/calendar/PageFormat.h"
+#include "VellWebObjects/calendar/SettingsTable.h"
 #include "errors/AutomationError.h"
 
 namespace vell {
 
 /// The html5 start page lists the coming events of this many days with items, unless told otherwise;
-/// the calendar takes 1 to kMaxUpcomingDays.
-inline constexpr int32_t kDefaultUpcomingDays = 30;
-inline constexpr int32_t kMaxUpcomingDays = 366;
+/// the calendar takes 1 to kMaxUpcomingDays. Both are the calendar's setting's own.
+inline constexpr int32_t kDefaultUpcomingDays = CalendarSettings{}.upcomingDays;
+inline constexpr int32_t kMaxUpcomingDays = SettingNamed("UpcomingDays").max;
 
 struct PageFormatSettings {
     PageFormat format = PageFormat::Classic;

@@ -12,8 +12,6 @@
 namespace vell {
 namespace {
 
-constexpr int32_t kTempFileNotSpecified = 2000;
-
 // Nothing set up yet: how to get started.
 constexpr const char* kGettingStartedNotes[] = {
     "<P><BR CLEAR=LEFT><BR CLEAR=LEFT>",
@@ -70,7 +68,7 @@ PathParts SplitPath(const std::string& path) {
 
 std::vector<LoadProblem> WritePreviewFile(const BuilderServices& services, const RunSettings& settings,
                                           const std::string& path) {
-    if (path.empty()) throw AutomationError(kTempFileNotSpecified, "Temp file not specified!");
+    if (path.empty()) throw AutomationError(errnum::TempFileNotSpecified, "Temp file not specified!");
     std::unique_ptr<CalendarPort> calendar = services.createCalendar();
     Configure(*calendar, settings, CalendarPurpose::Preview);
     // Both texts first: a refused colour, an unreadable style sheet or a page that fails leaves the

@@ -209,7 +209,8 @@ bool MakeOutputDirectory(const std::string& directory) {
         folder /= part;
         if (std::filesystem::is_directory(folder, error)) continue;
         if (std::filesystem::create_directory(folder, error) || !error) continue;
-        std::cerr << "error 76: Path not found: the output directory " << directory << " cannot be created";
+        std::cerr << "error " << errnum::PathNotFound << ": Path not found: the output directory " << directory
+                  << " cannot be created";
         if (folder != output) std::cerr << ": the folder " << folder.string() << " cannot be created";
         std::cerr << " (" << error.message() << ")\n";
         return false;

@@ -34,7 +34,8 @@ void AddPageFormatOptions(CLI::App& command, PageFormatSettings& format, const C
         ->type_name("TEXT");
     command
         .add_option("--upcoming", format.upcomingDays,
-                    "Coming days with items the html5 start page lists, at most 100 items (default: " +
+                    "Coming days with items the html5 start page lists, at most " + std::to_string(kComingItemLimit) +
+                        " items (default: " +
                         std::to_string(kDefaultUpcomingDays) + ")")
         ->check(CLI::Range(1, kMaxUpcomingDays))
         ->type_name("DAYS");

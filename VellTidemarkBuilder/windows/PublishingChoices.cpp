@@ -24,8 +24,8 @@ std::string LoadText(QSettings& store, const QString& key, const std::string& fa
 void LoadPageFormat(QSettings& store, PageFormatSettings& pages) {
     pages.format = LoadWord(store, kPageFormat, pages.format);
     pages.locale = LoadText(store, kLocale, pages.locale);
-    pages.firstDayOfWeek = static_cast<int32_t>(
-        LoadWord(store, kFirstDayOfWeek, static_cast<FirstDayOfWeek>(pages.firstDayOfWeek)));
+    pages.firstDayOfWeek =
+        static_cast<int32_t>(LoadWord(store, kFirstDayOfWeek, static_cast<FirstDayOfWeek>(pages.firstDayOfWeek)));
     pages.siteTitle = LoadText(store, kSiteTitle, pages.siteTitle);
     pages.styleSheetFile = LoadText(store, kStyleSheet, pages.styleSheetFile);
     const int upcoming = store.value(kUpcomingDays, pages.upcomingDays).toInt();
@@ -59,9 +59,12 @@ void SaveTableSettings(QSettings& store, const CalendarSettings& calendar) {
     for (const SettingRow& row : kCalendarSettings) {
         if (row.option.empty()) continue;
         const NamedValue value = row.get(calendar);
-        if (const auto* text = std::get_if<std::string>(&value)) store.setValue(StoredKey(row), QString::fromStdString(*text));
-        else if (const auto* flag = std::get_if<bool>(&value)) store.setValue(StoredKey(row), *flag);
-        else if (const auto* number = std::get_if<int32_t>(&value)) store.setValue(StoredKey(row), *number);
+        if (const auto* text = std::get_if<std::string>(&value))
+            store.setValue(StoredKey(row), QString::fromStdString(*text));
+        else if (const auto* flag = std::get_if<bool>(&value))
+            store.setValue(StoredKey(row), *flag);
+        else if (const auto* number = std::get_if<int32_t>(&value))
+            store.setValue(StoredKey(row), *number);
     }
 }
 
@@ -98,7 +101,8 @@ void SavePublishingChoices(QSettings& store, const RunSettings& settings) {
 std::vector<PublishingProblem> TakeOutRefusedChoices(RunSettings& settings, const CalendarFactory& createCalendar) {
     std::vector<PublishingProblem> refused =
         PublishingProblems(settings.pageFormat, settings.msTimeZone, settings.siteUrl, createCalendar);
-    std::erase_if(refused, [](const PublishingProblem& problem) { return problem.field == PublishingField::StyleSheet; });
+    std::erase_if(refused,
+                  [](const PublishingProblem& problem) { return problem.field == PublishingField::StyleSheet; });
     for (const PublishingProblem& problem : refused) {
         switch (problem.field) {
             case PublishingField::TimeZone: settings.msTimeZone.clear(); break;

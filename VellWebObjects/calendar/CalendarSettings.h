@@ -11,6 +11,9 @@
 
 namespace vell {
 
+/// The start page lists at most this many items, so that a busy schedule keeps a short page.
+inline constexpr int kComingItemLimit = 100;
+
 struct CalendarSettings {
     std::string spreadsheetFileName;
     DATE generationType;  // a GENERATEOPTIONS number as a serial; 0 means no range

@@ -6,14 +6,12 @@
 #include <span>
 #include <vector>
 
+#include "VellWebObjects/calendar/CalendarSettings.h"  // kComingItemLimit
 #include "VellWebObjects/calendar/DayIndex.h"
 
 namespace vell {
 
 class DaywheelCore;
-
-/// The start page lists at most this many items, so that a busy schedule keeps a short page.
-inline constexpr int kComingItemLimit = 100;
 
 struct ComingDay {
     int32_t day;                                // DayNumber()

@@ -160,8 +160,7 @@ inline constexpr auto kCalendarSettings = [] {
         Row<&S::locale>({"Locale", 0x68030017, "Language of the html5 pages, a BCP 47 tag - default is en-US.",
                          SettingEffect::Reshapes, SettingRule::LanguageTag}),
         Row<&S::firstDayOfWeek>({"FirstDayOfWeek", 0x68030018,
-            "First day of the week: 0 - the locale's, 1 - Sunday ... 7 - Saturday.", SettingEffect::Reshapes,
-            SettingRule::Range, 0, 7}),
+            "First day of the week: 0 - the locale's, 1 - Sunday ... 7 - Saturday."}),
         Row<&S::styleSheet>({"StyleSheet", 0x68030019,
             "Style sheet file the html5 pages link to - default is the prefix and tidemark.css."}),
         Row<&S::siteTitle>({"SiteTitle", 0x6803001A, "Site title of the html5 pages."}),
@@ -182,8 +181,14 @@ inline constexpr auto kCalendarSettings = [] {
             .help = "Name of the calendar feed in subscribers' programs - default is the site title.",
             .effect = kNone, .byNameOnly = true, .option = "feed-name"}),
     };
-    for (SettingRow& row : rows)
+    for (SettingRow& row : rows) {
         if (row.name == "UpcomingFrom") row.set = &SetWholeDay;
+        // Held as a number (the numbered interface's long), taken as FirstDayOfWeek's vocabulary.
+        if (row.name == "FirstDayOfWeek") {
+            row.rule = SettingRule::Choice;
+            row.allows = &InVocabulary<FirstDayOfWeek>;
+        }
+    }
     return rows;
 }();
 // clang-format on

@@ -8,7 +8,6 @@ namespace vell {
 namespace {
 using namespace std::chrono;
 
-constexpr int32_t kSecondsPerDay = 86400;
 constexpr double kMinSerial = -657434.99999;  // 1 January 100, 23:59:59
 constexpr double kMaxSerial = 2958465.99999;  // 31 December 9999, 23:59:59
 constexpr sys_days kEpoch = sys_days{year{1899} / December / 30};
@@ -48,5 +47,10 @@ DATE DATE::FromCivil(year_month_day day, int32_t secondsOfDay) noexcept {
 int32_t DayNumberOf(year_month_day day) noexcept { return static_cast<int32_t>((sys_days{day} - kEpoch).count()); }
 
 year_month_day CivilOf(int32_t dayNumber) noexcept { return year_month_day{kEpoch + days{dayNumber}}; }
+
+int64_t UnixSeconds(DATE date) noexcept {
+    const DateParts parts = date.Split();
+    return static_cast<int64_t>(sys_days{parts.day}.time_since_epoch().count()) * kSecondsPerDay + parts.secondsOfDay;
+}
 
 }  // namespace vell

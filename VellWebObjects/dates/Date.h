@@ -8,6 +8,9 @@
 
 namespace vell {
 
+inline constexpr int32_t kSecondsPerDay = 86400;
+inline constexpr int32_t kMinutesPerDay = 1440;
+
 /// A calendar day and a time of day split out of a DATE serial.
 struct DateParts {
     std::chrono::year_month_day day;
@@ -43,6 +46,9 @@ private:
 
     double serial_ = 0.0;
 };
+
+/// Seconds from 1 January 1970 00:00 to the date's day and time, read as UTC (rounded as Split()).
+int64_t UnixSeconds(DATE date) noexcept;
 
 /// The day number of a civil date (30 December 1899 is 0).
 int32_t DayNumberOf(std::chrono::year_month_day day) noexcept;

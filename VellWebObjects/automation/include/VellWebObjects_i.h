@@ -12,7 +12,9 @@
 // Every member returns an HRESULT; on failure the thread's error information holds the number and
 // description (CheckResult turns both into vell::AutomationError). Strings passed in stay the
 // caller's; strings and interfaces handed out belong to the caller (Bstr, ComPtr release them).
-// Properties are put_X then get_X; results come last, through a pointer.
+// Properties are put_X then get_X; results come last, through a pointer. The members' DISPIDs and
+// help are the member tables' (the type library shows them); this header declares the function
+// tables only.
 #pragma once
 
 #include "VellWebObjects/calendar/GenerateOptions.h"
@@ -46,12 +48,12 @@ using enum vell::GENERATEOPTIONS;
 struct SchedObject : IDispatch {
     static constexpr GUID iid{0xD710DCED, 0xD7DC, 0x11D2, {0xA5, 0x73, 0x32, 0x98, 0x2E, 0x00, 0x00, 0x00}};
     using Base = IDispatch;
-    virtual HRESULT IsDateOn(DATE* dtCompare, VARIANT_BOOL* result) noexcept = 0;  // 0x60030003
-    virtual HRESULT put_Description(BSTR value) noexcept = 0;                      // 0x68030002
+    virtual HRESULT IsDateOn(DATE* dtCompare, VARIANT_BOOL* result) noexcept = 0;
+    virtual HRESULT put_Description(BSTR value) noexcept = 0;
     virtual HRESULT get_Description(BSTR* result) noexcept = 0;
-    virtual HRESULT put_DateEnd(DATE value) noexcept = 0;  // 0x68030001
+    virtual HRESULT put_DateEnd(DATE value) noexcept = 0;
     virtual HRESULT get_DateEnd(DATE* result) noexcept = 0;
-    virtual HRESULT put_DateStart(DATE value) noexcept = 0;  // 0x68030000
+    virtual HRESULT put_DateStart(DATE value) noexcept = 0;
     virtual HRESULT get_DateStart(DATE* result) noexcept = 0;
 };
 
@@ -61,54 +63,54 @@ struct SchedObjectColl : IDispatch {
     using Base = IDispatch;
     /// sKey may be null (omitted); a non-empty key must be new to the collection.
     virtual HRESULT Add(DATE* DateStart, DATE* DateEnd, BSTR* Description, BSTR* sKey,
-                        SchedObject** result) noexcept = 0;                             // 0x60030001
+                        SchedObject** result) noexcept = 0;
     virtual HRESULT get_Item(VARIANT* vntIndexKey, SchedObject** result) noexcept = 0;  // 0 (default)
-    virtual HRESULT get_Count(int32_t* result) noexcept = 0;                            // 0x68030000
-    virtual HRESULT Remove(VARIANT* vntIndexKey) noexcept = 0;                          // 0x60030002
-    virtual HRESULT get_NewEnum(IUnknown** result) noexcept = 0;                        // -4, an IEnumVARIANT
+    virtual HRESULT get_Count(int32_t* result) noexcept = 0;
+    virtual HRESULT Remove(VARIANT* vntIndexKey) noexcept = 0;
+    virtual HRESULT get_NewEnum(IUnknown** result) noexcept = 0;  // -4, an IEnumVARIANT
 };
 
 /// The calendar object's default interface (dual, hidden).
 struct _VellDaywheel : IDispatch {
     static constexpr GUID iid{0xD710DCF1, 0xD7DC, 0x11D2, {0xA5, 0x73, 0x32, 0x98, 0x2E, 0x00, 0x00, 0x00}};
     using Base = IDispatch;
-    virtual HRESULT put_AddBreaksAfter(VARIANT_BOOL value) noexcept = 0;  // 0x68030012
+    virtual HRESULT put_AddBreaksAfter(VARIANT_BOOL value) noexcept = 0;
     virtual HRESULT get_AddBreaksAfter(VARIANT_BOOL* result) noexcept = 0;
-    virtual HRESULT put_AddBreaksBefore(VARIANT_BOOL value) noexcept = 0;  // 0x68030011
+    virtual HRESULT put_AddBreaksBefore(VARIANT_BOOL value) noexcept = 0;
     virtual HRESULT get_AddBreaksBefore(VARIANT_BOOL* result) noexcept = 0;
-    virtual HRESULT put_PostCalHTML(BSTR value) noexcept = 0;  // 0x68030010
+    virtual HRESULT put_PostCalHTML(BSTR value) noexcept = 0;
     virtual HRESULT get_PostCalHTML(BSTR* result) noexcept = 0;
-    virtual HRESULT put_PreCalHTML(BSTR value) noexcept = 0;  // 0x6803000F
+    virtual HRESULT put_PreCalHTML(BSTR value) noexcept = 0;
     virtual HRESULT get_PreCalHTML(BSTR* result) noexcept = 0;
-    virtual HRESULT get_GetLastDateOnSpreadsheet(DATE* result) noexcept = 0;   // 0x6803000E
-    virtual HRESULT get_GetFirstDateOnSpreadsheet(DATE* result) noexcept = 0;  // 0x6803000D
-    virtual HRESULT put_GenerationType(DATE value) noexcept = 0;               // 0x6803000C
+    virtual HRESULT get_GetLastDateOnSpreadsheet(DATE* result) noexcept = 0;
+    virtual HRESULT get_GetFirstDateOnSpreadsheet(DATE* result) noexcept = 0;
+    virtual HRESULT put_GenerationType(DATE value) noexcept = 0;
     virtual HRESULT get_GenerationType(DATE* result) noexcept = 0;
-    virtual HRESULT put_GenerationEndDate(DATE value) noexcept = 0;  // 0x6803000B
+    virtual HRESULT put_GenerationEndDate(DATE value) noexcept = 0;
     virtual HRESULT get_GenerationEndDate(DATE* result) noexcept = 0;
-    virtual HRESULT put_GenerationStartDate(DATE value) noexcept = 0;  // 0x6803000A
+    virtual HRESULT put_GenerationStartDate(DATE value) noexcept = 0;
     virtual HRESULT get_GenerationStartDate(DATE* result) noexcept = 0;
-    virtual HRESULT put_GenerateAllDays(VARIANT_BOOL value) noexcept = 0;  // 0x68030009
+    virtual HRESULT put_GenerateAllDays(VARIANT_BOOL value) noexcept = 0;
     virtual HRESULT get_GenerateAllDays(VARIANT_BOOL* result) noexcept = 0;
-    virtual HRESULT put_HTMLPrefix(BSTR value) noexcept = 0;  // 0x68030008
+    virtual HRESULT put_HTMLPrefix(BSTR value) noexcept = 0;
     virtual HRESULT get_HTMLPrefix(BSTR* result) noexcept = 0;
-    virtual HRESULT put_HeadingTextColor(BSTR value) noexcept = 0;  // 0x68030007
+    virtual HRESULT put_HeadingTextColor(BSTR value) noexcept = 0;
     virtual HRESULT get_HeadingTextColor(BSTR* result) noexcept = 0;
-    virtual HRESULT put_BackgroundURL(BSTR value) noexcept = 0;  // 0x68030006
+    virtual HRESULT put_BackgroundURL(BSTR value) noexcept = 0;
     virtual HRESULT get_BackgroundURL(BSTR* result) noexcept = 0;
-    virtual HRESULT put_BackGroundColor(BSTR value) noexcept = 0;  // 0x68030005
+    virtual HRESULT put_BackGroundColor(BSTR value) noexcept = 0;
     virtual HRESULT get_BackGroundColor(BSTR* result) noexcept = 0;
-    virtual HRESULT put_HeadingBackgroundColor(BSTR value) noexcept = 0;  // 0x68030004
+    virtual HRESULT put_HeadingBackgroundColor(BSTR value) noexcept = 0;
     virtual HRESULT get_HeadingBackgroundColor(BSTR* result) noexcept = 0;
-    virtual HRESULT put_CalColor(BSTR value) noexcept = 0;  // 0x68030003
+    virtual HRESULT put_CalColor(BSTR value) noexcept = 0;
     virtual HRESULT get_CalColor(BSTR* result) noexcept = 0;
-    virtual HRESULT put_ShadeColor(BSTR value) noexcept = 0;  // 0x68030002
+    virtual HRESULT put_ShadeColor(BSTR value) noexcept = 0;
     virtual HRESULT get_ShadeColor(BSTR* result) noexcept = 0;
-    virtual HRESULT put_SpreadsheetFileName(BSTR value) noexcept = 0;  // 0x68030001
+    virtual HRESULT put_SpreadsheetFileName(BSTR value) noexcept = 0;
     virtual HRESULT get_SpreadsheetFileName(BSTR* result) noexcept = 0;
-    virtual HRESULT get_ScheduleCollection(SchedObjectColl** result) noexcept = 0;    // 0x68030000
-    virtual HRESULT GetHTML(DATE* dtShow, BSTR* result) noexcept = 0;                 // 0x60030017
-    virtual HRESULT IsThereRefPage(DATE* dtShow, VARIANT_BOOL* result) noexcept = 0;  // 0x60030023
+    virtual HRESULT get_ScheduleCollection(SchedObjectColl** result) noexcept = 0;
+    virtual HRESULT GetHTML(DATE* dtShow, BSTR* result) noexcept = 0;
+    virtual HRESULT IsThereRefPage(DATE* dtShow, VARIANT_BOOL* result) noexcept = 0;
 };
 
 /// _VellDaywheel extended with how the schedule file is written and how the pages are written; the
@@ -120,25 +122,25 @@ struct _VellDaywheel : IDispatch {
 struct _VellDaywheel2 : _VellDaywheel {
     static constexpr GUID iid{0x7F18EDF6, 0x274C, 0x4898, {0xB1, 0xFF, 0xBB, 0x9F, 0x64, 0xA7, 0x48, 0xDB}};
     using Base = _VellDaywheel;
-    virtual HRESULT put_DateOrder(int32_t value) noexcept = 0;  // 0x68030013
+    virtual HRESULT put_DateOrder(int32_t value) noexcept = 0;
     virtual HRESULT get_DateOrder(int32_t* result) noexcept = 0;
-    virtual HRESULT put_FieldSeparator(int32_t value) noexcept = 0;  // 0x68030014
+    virtual HRESULT put_FieldSeparator(int32_t value) noexcept = 0;
     virtual HRESULT get_FieldSeparator(int32_t* result) noexcept = 0;
-    virtual HRESULT put_HeaderLine(VARIANT_BOOL value) noexcept = 0;  // 0x68030015
+    virtual HRESULT put_HeaderLine(VARIANT_BOOL value) noexcept = 0;
     virtual HRESULT get_HeaderLine(VARIANT_BOOL* result) noexcept = 0;
-    virtual HRESULT put_PageFormat(int32_t value) noexcept = 0;  // 0x68030016
+    virtual HRESULT put_PageFormat(int32_t value) noexcept = 0;
     virtual HRESULT get_PageFormat(int32_t* result) noexcept = 0;
-    virtual HRESULT put_Locale(BSTR value) noexcept = 0;  // 0x68030017
+    virtual HRESULT put_Locale(BSTR value) noexcept = 0;
     virtual HRESULT get_Locale(BSTR* result) noexcept = 0;
-    virtual HRESULT put_FirstDayOfWeek(int32_t value) noexcept = 0;  // 0x68030018
+    virtual HRESULT put_FirstDayOfWeek(int32_t value) noexcept = 0;
     virtual HRESULT get_FirstDayOfWeek(int32_t* result) noexcept = 0;
-    virtual HRESULT put_StyleSheet(BSTR value) noexcept = 0;  // 0x68030019
+    virtual HRESULT put_StyleSheet(BSTR value) noexcept = 0;
     virtual HRESULT get_StyleSheet(BSTR* result) noexcept = 0;
-    virtual HRESULT put_SiteTitle(BSTR value) noexcept = 0;  // 0x6803001A
+    virtual HRESULT put_SiteTitle(BSTR value) noexcept = 0;
     virtual HRESULT get_SiteTitle(BSTR* result) noexcept = 0;
-    virtual HRESULT get_StyleSheetFileName(BSTR* result) noexcept = 0;  // 0x6803001B
-    virtual HRESULT get_StyleSheetText(BSTR* result) noexcept = 0;      // 0x6803001C
-    virtual HRESULT put_SheetName(BSTR value) noexcept = 0;  // 0x6803001D
+    virtual HRESULT get_StyleSheetFileName(BSTR* result) noexcept = 0;
+    virtual HRESULT get_StyleSheetText(BSTR* result) noexcept = 0;
+    virtual HRESULT put_SheetName(BSTR value) noexcept = 0;
     virtual HRESULT get_SheetName(BSTR* result) noexcept = 0;
 };
 
@@ -147,7 +149,7 @@ struct _VellDaywheel2 : _VellDaywheel {
 struct _VellDaywheel3 : _VellDaywheel2 {
     static constexpr GUID iid{0x4712175B, 0x16FA, 0x4EEE, {0x85, 0x6A, 0x19, 0x57, 0x6C, 0x68, 0xF7, 0x8C}};
     using Base = _VellDaywheel2;
-    virtual HRESULT PageFileName(DATE day, BSTR* result) noexcept = 0;  // 0x60030024
+    virtual HRESULT PageFileName(DATE day, BSTR* result) noexcept = 0;
 };
 
 /// _VellDaywheel3 extended with the html5 site's start page and the links its pages offer.
@@ -159,16 +161,16 @@ struct _VellDaywheel3 : _VellDaywheel2 {
 struct _VellDaywheel4 : _VellDaywheel3 {
     static constexpr GUID iid{0x78490F6F, 0x73CE, 0x4E3F, {0xB6, 0xAF, 0x47, 0x02, 0x0A, 0x69, 0xBD, 0xDB}};
     using Base = _VellDaywheel3;
-    virtual HRESULT put_UpcomingDays(int32_t value) noexcept = 0;  // 0x6803001E
+    virtual HRESULT put_UpcomingDays(int32_t value) noexcept = 0;
     virtual HRESULT get_UpcomingDays(int32_t* result) noexcept = 0;
-    virtual HRESULT put_UpcomingFrom(DATE value) noexcept = 0;  // 0x6803001F
+    virtual HRESULT put_UpcomingFrom(DATE value) noexcept = 0;
     virtual HRESULT get_UpcomingFrom(DATE* result) noexcept = 0;
-    virtual HRESULT put_FeedFileName(BSTR value) noexcept = 0;  // 0x68030020
+    virtual HRESULT put_FeedFileName(BSTR value) noexcept = 0;
     virtual HRESULT get_FeedFileName(BSTR* result) noexcept = 0;
-    virtual HRESULT put_SiteUrl(BSTR value) noexcept = 0;  // 0x68030021
+    virtual HRESULT put_SiteUrl(BSTR value) noexcept = 0;
     virtual HRESULT get_SiteUrl(BSTR* result) noexcept = 0;
-    virtual HRESULT get_StartPageFileName(BSTR* result) noexcept = 0;  // 0x68030022
-    virtual HRESULT GetStartPage(BSTR* result) noexcept = 0;           // 0x60030025
+    virtual HRESULT get_StartPageFileName(BSTR* result) noexcept = 0;
+    virtual HRESULT GetStartPage(BSTR* result) noexcept = 0;
 };
 
 /// _VellDaywheel4 extended with the zone of the items' times ("Europe/Berlin"), as the feed's: an
@@ -177,7 +179,7 @@ struct _VellDaywheel4 : _VellDaywheel3 {
 struct _VellDaywheel5 : _VellDaywheel4 {
     static constexpr GUID iid{0x3F897C04, 0x89E6, 0x4613, {0x92, 0x3F, 0xF9, 0xB7, 0x1E, 0x74, 0xE9, 0xD0}};
     using Base = _VellDaywheel4;
-    virtual HRESULT put_TimeZone(BSTR value) noexcept = 0;  // 0x68030023
+    virtual HRESULT put_TimeZone(BSTR value) noexcept = 0;
     virtual HRESULT get_TimeZone(BSTR* result) noexcept = 0;
 };
 

@@ -67,8 +67,8 @@ int OffsetAt(icaltimezone* zone, std::time_t instant) {
 // passes twice is its first occurrence.
 std::time_t InstantOf(icaltimetype local, icaltimezone* zone) {
     const std::time_t wall = icaltime_as_timet(local);  // the clock's fields, counted as if in UTC
-    const int before = OffsetAt(zone, wall - 86400);
-    const int after = OffsetAt(zone, wall + 86400);
+    const int before = OffsetAt(zone, wall - kSecondsPerDay);
+    const int after = OffsetAt(zone, wall + kSecondsPerDay);
     for (const int offset : {before, after})
         if (OffsetAt(zone, wall - offset) == offset) return wall - offset;
     return wall - before;

@@ -10,8 +10,7 @@ namespace {
 
 /// Seconds since 1970 of the day's 00:00 UTC.
 std::time_t DayStamp(DATE day) {
-    constexpr int32_t kDaysFrom1970 = 25569;  // serial day number of 1 January 1970
-    return static_cast<std::time_t>(DateOnly(day).DayNumber() - kDaysFrom1970) * 86400;
+    return static_cast<std::time_t>(UnixSeconds(DateOnly(day)));
 }
 
 /// An event's text as a data: URL's body inside a quoted attribute. The text's own punctuation

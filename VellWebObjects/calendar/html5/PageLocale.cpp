@@ -14,7 +14,6 @@
 namespace vell {
 namespace {
 
-constexpr int kMinutesPerDay = 24 * 60;
 
 std::string Utf8(const icu::UnicodeString& text) {
     std::string out;
@@ -65,9 +64,7 @@ std::unique_ptr<icu::DateFormat> SkeletonFormatter(const char* skeleton, const i
 }
 
 UDate ToUDate(DATE date) {
-    const DateParts parts = date.Split();
-    const auto days = std::chrono::sys_days{parts.day}.time_since_epoch().count();
-    return (static_cast<double>(days) * 86400.0 + parts.secondsOfDay) * 1000.0;
+    return static_cast<double>(UnixSeconds(date)) * 1000.0;
 }
 
 }  // namespace

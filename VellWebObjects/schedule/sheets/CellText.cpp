@@ -40,7 +40,7 @@ std::string TimeText(int32_t seconds) {
 // the same text typed into a schedule text would, where wrapping it to a time of day would move
 // the item silently.
 std::string ElapsedText(double days) {
-    const double seconds = std::round(std::fabs(days) * 86400.0);
+    const double seconds = std::round(std::fabs(days) * kSecondsPerDay);
     if (seconds >= 1e15) return ShortestNumber(days);
     const auto whole = static_cast<long long>(seconds);
     char text[48];
@@ -82,7 +82,7 @@ std::optional<double> IsoTime(std::string_view text, size_t& pos) {
         for (++pos; pos < text.size() && text[pos] >= '0' && text[pos] <= '9';) ++pos;
         seconds += ParseNumber("0" + std::string(text.substr(start, pos - start))).value_or(0.0);
     }
-    return seconds / 86400.0;
+    return seconds / kSecondsPerDay;
 }
 
 }  // namespace
@@ -154,9 +154,9 @@ std::optional<double> ParseIsoDuration(std::string_view text) {
         else if (inTime && unit == 'H')
             days += *amount / 24.0;
         else if (inTime && unit == 'M')
-            days += *amount / 1440.0;
+            days += *amount / kMinutesPerDay;
         else if (inTime && unit == 'S')
-            days += *amount / 86400.0;
+            days += *amount / kSecondsPerDay;
         else
             return std::nullopt;
         any = true;
