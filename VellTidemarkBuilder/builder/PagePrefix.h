@@ -15,6 +15,5 @@ namespace vell {
 /// (the prefix is typed as a folder, and the files would be hidden ones: ".20240401.htm").
 std::optional<std::string> PagePrefixProblem(std::string_view prefix);
 
-inline bool IsValidPagePrefix(std::string_view prefix) { return !PagePrefixProblem(prefix).has_value(); }
 
 }  // namespace vell

@@ -19,12 +19,6 @@ void AppendPiece(std::string& out, Spaces piece) {
         out.append(run, 0, kSpace.size() * static_cast<size_t>(std::min(left, kRun)));
 }
 
-std::string GetSpacesHTML(int16_t n) {
-    std::string out;
-    AppendPiece(out, Spaces{n});
-    return out;
-}
-
 int64_t CountCharacters(std::string_view utf8) {
     int64_t count = 0;
     for (const char c : utf8)

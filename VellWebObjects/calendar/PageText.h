@@ -53,9 +53,6 @@ void Append(std::string& out, const Pieces&... pieces) {
     (AppendPiece(out, pieces), ...);
 }
 
-/// " &nbsp;" n times; empty when n is less than 1.
-std::string GetSpacesHTML(int16_t n);
-
 /// Characters (code points) of a UTF-8 text: every byte that does not continue a sequence.
 int64_t CountCharacters(std::string_view utf8);
 

@@ -173,12 +173,4 @@ void ScheduleDecoder::PutNonAscii(std::string& out, std::string_view utf8) {
     out.append(utf8);
 }
 
-std::string DecodeScheduleText(std::string_view bytes) {
-    ScheduleDecoder decoder;
-    std::string text;
-    decoder.Feed(bytes, text);
-    decoder.Finish(text);
-    return text;
-}
-
 }  // namespace vell

@@ -45,7 +45,4 @@ private:
     std::string pending_;  // bytes held back: a possible mark, the deciding window, a split sequence
 };
 
-/// The whole text of bytes at once, decoded as ScheduleDecoder does.
-std::string DecodeScheduleText(std::string_view bytes);
-
 }  // namespace vell

@@ -52,13 +52,4 @@ void AppendUtf8(std::string& out, char32_t code) {
     }
 }
 
-bool IsValidUtf8(std::string_view bytes) noexcept {
-    for (size_t i = 0; i < bytes.size();) {
-        const size_t length = Utf8SequenceLength(bytes, i);
-        if (length == 0 || length == kUtf8CutShort) return false;
-        i += length;
-    }
-    return true;
-}
-
 }  // namespace vell

@@ -17,7 +17,4 @@ size_t Utf8SequenceLength(std::string_view bytes, size_t i) noexcept;
 /// Appends the code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t code);
 
-/// True when bytes are well-formed UTF-8 throughout.
-bool IsValidUtf8(std::string_view bytes) noexcept;
-
 }  // namespace vell

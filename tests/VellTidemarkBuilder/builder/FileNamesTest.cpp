@@ -34,7 +34,7 @@ TEST(FileNamesTest, NoTwoPrefixesOrKindsShareAName) {
     };
     add("default.htm", "", "default page");  // the one name without a prefix
     for (const std::string prefix : kPrefixes) {
-        ASSERT_TRUE(IsValidPagePrefix(prefix)) << prefix;
+        ASSERT_TRUE(!PagePrefixProblem(prefix)) << prefix;
         for (const DATE day : days) add(PageFileName(prefix, day), prefix, "day page");
         add(StartPageFileName(prefix), prefix, "start page");
         add(GeneratedStyleSheetFileName(prefix), prefix, "style sheet");

@@ -13,7 +13,6 @@ namespace {
 TEST(PagePrefixTest, PrefixesThatMakePlainNamesAreFit) {
     for (const std::string prefix : {"", "cal", "My Calendar-", "...", ".hidden_", "caf\xC3\xA9", "a&b;c=d+e"}) {
         SCOPED_TRACE(prefix);
-        EXPECT_TRUE(IsValidPagePrefix(prefix));
         EXPECT_EQ(PagePrefixProblem(prefix), std::nullopt);
     }
 }
@@ -42,7 +41,6 @@ TEST(PagePrefixTest, TheFirstOffendingCharacterIsNamed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prefix);
-        EXPECT_FALSE(IsValidPagePrefix(c.prefix));
         EXPECT_EQ(PagePrefixProblem(c.prefix), c.problem);
     }
 }

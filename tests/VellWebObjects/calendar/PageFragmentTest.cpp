@@ -25,12 +25,19 @@ std::string Repeat(const std::string& piece, int n) {
     return out;
 }
 
+// Spaces{n} as a page appends it: " &nbsp;" n times, nothing for n below 1.
+std::string SpacesHTML(int16_t n) {
+    std::string out = "<";
+    Append(out, Spaces{n}, ">");
+    return out.substr(1, out.size() - 2);
+}
+
 TEST(PageText, SpacesHTML) {
-    EXPECT_EQ(GetSpacesHTML(-5), "");
-    EXPECT_EQ(GetSpacesHTML(0), "");
-    EXPECT_EQ(GetSpacesHTML(1), " &nbsp;");
-    EXPECT_EQ(GetSpacesHTML(3), " &nbsp; &nbsp; &nbsp;");
-    EXPECT_EQ(GetSpacesHTML(32767).size(), 7u * 32767u);
+    EXPECT_EQ(SpacesHTML(-5), "");
+    EXPECT_EQ(SpacesHTML(0), "");
+    EXPECT_EQ(SpacesHTML(1), " &nbsp;");
+    EXPECT_EQ(SpacesHTML(3), " &nbsp; &nbsp; &nbsp;");
+    EXPECT_EQ(SpacesHTML(32767).size(), 7u * 32767u);
 }
 
 struct FillerCase {

@@ -11,6 +11,25 @@
 namespace vell {
 namespace {
 
+// The whole text of bytes at once, fed to the decoder as one piece.
+std::string DecodeScheduleText(std::string_view bytes) {
+    ScheduleDecoder decoder;
+    std::string text;
+    decoder.Feed(bytes, text);
+    decoder.Finish(text);
+    return text;
+}
+
+// Well-formed UTF-8 throughout: every sequence Utf8SequenceLength reads is whole.
+bool IsValidUtf8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t length = Utf8SequenceLength(bytes, i);
+        if (length == 0 || length == kUtf8CutShort) return false;
+        i += length;
+    }
+    return true;
+}
+
 TEST(TextDecodingTest, Utf8Validity) {
     struct Case {
         std::string bytes;
