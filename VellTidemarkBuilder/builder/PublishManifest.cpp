@@ -114,6 +114,7 @@ std::vector<ManifestEntry> ParseManifest(std::string_view text, const std::strin
         return entries;
     }
     int lineNumber = 2;  // the header is line 1
+    size_t damaged = 0;
     for (size_t start = text.find('\n') + 1; start < text.size(); ++lineNumber) {
         size_t end = text.find('\n', start);
         // A last line without its end is a write cut short: nothing of it is trusted.
@@ -126,10 +127,13 @@ std::vector<ManifestEntry> ParseManifest(std::string_view text, const std::strin
                 : ParseEntry(line);
         if (auto* entry = std::get_if<ManifestEntry>(&parsed))
             entries.push_back(std::move(*entry));
-        else
+        else if (++damaged <= kMostManifestLineNotes)
             notes.push_back(path + ":" + std::to_string(lineNumber) + ": " + std::get<std::string>(parsed) +
                             "; the line was ignored");
     }
+    if (damaged > kMostManifestLineNotes)
+        notes.push_back(path + ": " + std::to_string(damaged - kMostManifestLineNotes) +
+                        " more damaged lines were ignored");
     return entries;
 }
 

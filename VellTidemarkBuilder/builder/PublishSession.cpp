@@ -36,8 +36,16 @@ void PublishSession::ReadPreviousManifest() {
     if (!writer_.Listed(name)) return;
     const FileDescriptor file(::openat(writer_.FolderFd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    // Something else at the manifest's name would fail the run only after every file was
+    // published: it stops the run before anything is.
+    if (!file.IsOpen() && errno == ELOOP) {  // a link, which the manifest's write replaces
         notes_.push_back(path + ": not a regular file; it was ignored");
+        return;
+    }
+    if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) throw NotAFileError(path);
+    if (static_cast<uint64_t>(info.st_size) > kMostManifestBytes) {
+        notes_.push_back(path + ": larger than " + std::to_string(kMostManifestBytes >> 20) +
+                         " MiB: not a manifest of this program; it was ignored");
         return;
     }
     std::string text;
@@ -46,6 +54,11 @@ void PublishSession::ReadPreviousManifest() {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) throw FileError(errno, path);
         text.append(chunk.data(), static_cast<size_t>(got));
+        if (text.size() > kMostManifestBytes) {  // grew while read
+            notes_.push_back(path + ": larger than " + std::to_string(kMostManifestBytes >> 20) +
+                             " MiB: not a manifest of this program; it was ignored");
+            return;
+        }
     }
     previous_ = ParseManifest(text, path, notes_);
 }

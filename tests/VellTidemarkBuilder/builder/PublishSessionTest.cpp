@@ -16,6 +16,7 @@
 #include "BuilderFakes.h"
 #include "PublishTestSupport.h"
 #include "VellTidemarkBuilder/builder/PageFiles.h"
+#include "VellTidemarkBuilder/builder/PublishManifest.h"
 #include "VellTidemarkBuilder/builder/PublishSession.h"
 #include "errors/AutomationError.h"
 
@@ -315,6 +316,59 @@ TEST(PublishSessionTest, AFileThatIsNotAManifestNamesNothing) {
         PublishFiles(dir, {DayPageOf(Day(2024, 4, 2), "x")}, options, {Day(2024, 4, 1), Day(2024, 4, 30)}, &notes);
         EXPECT_EQ(ReadFile(dir / "20240401.htm"), "keep");
         EXPECT_THAT(notes, ElementsAre(dir / ".tidemark.manifest" + ":1: not a manifest of this program; it was ignored"));
+    }
+}
+
+// What stands at the manifest's name is looked at before anything is published: something the
+// manifest's write could not replace stops the run at once; a link is replaced as before.
+TEST(PublishSessionTest, TheManifestsNameIsCheckedBeforeAnythingIsPublished) {
+    struct Case {
+        const char* what;
+        void (*place)(const std::string& manifest);
+        int expectedError;
+    };
+    for (const Case& c : {Case{"folder", [](const std::string& m) { std::filesystem::create_directory(m); }, 75},
+                          Case{"FIFO", [](const std::string& m) { ::mkfifo(m.c_str(), 0666); }, 75},
+                          Case{"link", [](const std::string& m) { ::symlink("elsewhere", m.c_str()); }, 0}}) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        c.place(dir / ".tidemark.manifest");
+        EXPECT_EQ(PublishErrorNumber(dir, {{"p.htm", OutputKind::DayPage, Day(2024, 4, 1), "new"}}), c.expectedError);
+        EXPECT_EQ(std::filesystem::exists(dir / "p.htm"), c.expectedError == 0);
+        EXPECT_FALSE(HoldsTempFile(dir.Path()));
+    }
+}
+
+// A manifest is read within a named bound: a huge file is not read at all, and a damaged one is
+// noted line by line only up to a limit; the huge one names nothing, so nothing is pruned.
+TEST(PublishSessionTest, AHugeOrBadlyDamagedManifestIsNotedBrieflyAndNamesNothing) {
+    const auto huge = [](const std::string& path) {
+        WriteFile(path, "tidemark manifest 1\npage 20240401 20240401.htm\n");
+        ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kMostManifestBytes) + 1), 0);  // sparse
+    };
+    const auto damaged = [](const std::string& path) {
+        std::string text = "tidemark manifest 1\n";
+        for (int i = 0; i < 3000; ++i) text += "garbage\n";
+        WriteFile(path, text);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> write;
+        size_t notes;
+    };
+    for (const Case& c : {Case{"huge", huge, 1}, Case{"damaged", damaged, kMostManifestLineNotes + 1}}) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        WriteFile(dir / "20240401.htm", "keep");
+        const std::string manifest = dir / ".tidemark.manifest";
+        c.write(manifest);
+        PublishOptions options;
+        options.prune = true;
+        std::vector<std::string> notes;
+        PublishFiles(dir, {DayPageOf(Day(2024, 4, 2), "x")}, options, {Day(2024, 4, 1), Day(2024, 4, 30)}, &notes);
+        EXPECT_EQ(ReadFile(dir / "20240401.htm"), "keep");
+        EXPECT_EQ(notes.size(), c.notes);
+        if (!notes.empty()) EXPECT_THAT(notes.back(), HasSubstr(manifest + ": "));
     }
 }
 
