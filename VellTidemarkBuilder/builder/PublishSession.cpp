@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <array>
 #include <cerrno>
+#include <cstring>
 
 #include "VellTidemarkBuilder/builder/FileErrors.h"
 
@@ -110,8 +111,16 @@ PublishCounts PublishSession::Commit(RunDays days) {
     WriteManifest(days, named);
     if (leaving.empty()) return counts_;
     // The one place a published file is removed: named on its way out by the manifest just written.
-    for (const ManifestEntry& entry : leaving)
-        if (::unlinkat(writer_.FolderFd(), entry.name.c_str(), 0) == 0) ++counts_.removed;
+    // A file that will not go (made immutable, say) stays named, so a later run may still remove it.
+    for (const ManifestEntry& entry : leaving) {
+        if (::unlinkat(writer_.FolderFd(), entry.name.c_str(), 0) == 0) {
+            ++counts_.removed;
+        } else if (errno != ENOENT) {
+            notes_.push_back(writer_.Folder() + entry.name + ": a stale file that could not be removed (" +
+                             std::strerror(errno) + "); it stays named for a later run");
+            kept.push_back(entry);
+        }
+    }
     WriteManifest(days, kept);
     return counts_;
 }

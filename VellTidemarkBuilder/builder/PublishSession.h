@@ -69,7 +69,7 @@ public:
 
     const PublishCounts& Counts() const noexcept { return counts_; }
     /// Messages about the previous manifest (damaged lines, names outside the folder), as
-    /// "PATH:LINE: problem".
+    /// "PATH:LINE: problem", and, after Commit, about stale files that could not be removed.
     const std::vector<std::string>& Notes() const noexcept { return notes_; }
 
 private:

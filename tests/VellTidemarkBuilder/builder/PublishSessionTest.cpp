@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 
 #include "BuilderFakes.h"
 #include "PublishTestSupport.h"
+#include "VellTidemarkBuilder/builder/FileDescriptor.h"
 #include "VellTidemarkBuilder/builder/PageFiles.h"
 #include "VellTidemarkBuilder/builder/PublishManifest.h"
 #include "VellTidemarkBuilder/builder/PublishSession.h"
@@ -232,6 +235,50 @@ TEST(PublishSessionTest, PruningRemovesOnlyThePreviousRunsStaleFilesInsideTheRun
         if (!removes) named.push_back("cal.ics");
         EXPECT_EQ(ManifestNames(dir), named);
     }
+}
+
+// A file made immutable for as long as the object lives (or until Clear), where the file system
+// and the user allow it.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const std::string& path) : file_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~ImmutableFile() { Clear(); }
+    bool Set() {
+        if (::ioctl(file_.Get(), FS_IOC_GETFLAGS, &flags_) != 0) return false;
+        int immutable = flags_ | FS_IMMUTABLE_FL;
+        set_ = ::ioctl(file_.Get(), FS_IOC_SETFLAGS, &immutable) == 0;
+        return set_;
+    }
+    void Clear() {
+        if (set_ && ::ioctl(file_.Get(), FS_IOC_SETFLAGS, &flags_) == 0) set_ = false;
+    }
+
+private:
+    FileDescriptor file_;
+    int flags_ = 0;
+    bool set_ = false;
+};
+
+// A stale page that will not go (immutable) is not forgotten: it stays named, the run says so
+// and succeeds, and a later run removes it once it can.
+TEST(PublishSessionTest, AStalePageThatCannotBeRemovedStaysNamedAndIsReported) {
+    ScratchDir dir;
+    PublishFiles(dir, {DayPageOf(Day(2024, 4, 1), "v1"), DayPageOf(Day(2024, 4, 2), "v1")});
+    const std::string stale = dir / "20240402.htm";
+    ImmutableFile locked(stale);
+    if (!locked.Set()) GTEST_SKIP() << "the file system or the user cannot make a file immutable";
+    PublishOptions options;
+    options.prune = true;
+    std::vector<std::string> notes;
+    const RunDays april{Day(2024, 4, 1), Day(2024, 4, 30)};
+    const PublishCounts counts = PublishFiles(dir, {DayPageOf(Day(2024, 4, 1), "v2")}, options, april, &notes);
+    locked.Clear();
+    EXPECT_EQ(counts.removed, 0);
+    EXPECT_THAT(notes, ElementsAre(stale + ": a stale file that could not be removed (Operation not permitted); it "
+                                           "stays named for a later run"));
+    EXPECT_THAT(ManifestNames(dir), ElementsAre("20240401.htm", "20240402.htm"));
+    EXPECT_EQ(PublishFiles(dir, {DayPageOf(Day(2024, 4, 1), "v2")}, options, april).removed, 1);
+    EXPECT_FALSE(std::filesystem::exists(stale));
 }
 
 TEST(PublishSessionTest, RunsOverOtherDaysKeepEachOthersPagesAndEachRemovesOnlyItsOwn) {

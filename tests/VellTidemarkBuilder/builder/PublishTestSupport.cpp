@@ -16,8 +16,9 @@ PublishCounts PublishFiles(const std::string& folder, const std::vector<TestFile
                            const PublishOptions& options, RunDays days, std::vector<std::string>* notes) {
     PublishSession session(folder, options);
     for (const TestFile& file : files) session.Add({file.name, file.kind, file.day}, file.text);
+    const PublishCounts counts = session.Commit(days);
     if (notes) *notes = session.Notes();
-    return session.Commit(days);
+    return counts;
 }
 
 int PublishErrorNumber(const ScratchDir& dir, const std::vector<TestFile>& files) {
