@@ -67,12 +67,57 @@ std::optional<struct stat> FolderWriter::Stat(const std::string& name) const {
     throw FileError(errno, folder_ + name);
 }
 
+FolderWriter::~FolderWriter() { RemoveStaged(); }
+
+void FolderWriter::RemoveStaged() noexcept {
+    for (const Staged& file : staged_) ::unlinkat(folderFd_.Get(), file.temp.c_str(), 0);
+    staged_.clear();
+}
+
 WriteResult FolderWriter::Add(const PlannedFile& file, std::string_view text) {
     if (std::string problem = PlainFileNameProblem(file.name); !problem.empty()) throw BadFileNameError(problem);
     std::vector<std::string_view> pieces;
     if (HasByteOrderMark(file.kind)) pieces.push_back(kByteOrderMark);
     pieces.push_back(text);
-    return Put(file.name, pieces, options_.syncEachFile);
+    if (!options_.stageAdds) return Put(file.name, pieces, options_.syncEachFile);
+    const std::optional<Replacement> how = ReplacementFor(file.name, pieces, options_.syncEachFile);
+    if (!how) return WriteResult::Unchanged;
+    staged_.push_back({StageFile(folderFd_.Get(), pieces, *how, folder_ + file.name), file.name});
+    return WriteResult::Written;
+}
+
+std::vector<std::string> FolderWriter::StagedNames() const {
+    std::vector<std::string> names;
+    for (const Staged& file : staged_) names.push_back(file.name);
+    return names;
+}
+
+void FolderWriter::LinkStaged() {
+    for (size_t i = 0; i < staged_.size(); ++i) {
+        try {
+            LinkStagedFile(folderFd_.Get(), staged_[i].temp, staged_[i].name, folder_ + staged_[i].name);
+        } catch (...) {
+            staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            RemoveStaged();
+            throw;
+        }
+        existing_.emplace(staged_[i].name, DT_REG);
+    }
+    staged_.clear();
+}
+
+std::optional<Replacement> FolderWriter::ReplacementFor(const std::string& name, Pieces pieces, bool syncFile) {
+    const std::optional<struct stat> found = Stat(name);
+    std::optional<mode_t> keptMode;
+    if (found) {
+        CheckReplaceable(*found, folder_ + name);
+        if (S_ISREG(found->st_mode)) {
+            if (!options_.force && HoldsBytes(folderFd_.Get(), name, found->st_size, pieces, readBuffer_))
+                return std::nullopt;
+            keptMode = found->st_mode & kPermissionBits;
+        }
+    }
+    return Replacement{keptMode, options_.tempFiles, syncFile};
 }
 
 WriteResult FolderWriter::Put(const std::string& name, Pieces pieces, bool syncFile) {
@@ -84,17 +129,9 @@ WriteResult FolderWriter::Put(const std::string& name, Pieces pieces, bool syncF
             case Creation::NameTaken: break;
         }
     }
-    const std::optional<struct stat> found = Stat(name);
-    std::optional<mode_t> keptMode;
-    if (found) {
-        CheckReplaceable(*found, path);
-        if (S_ISREG(found->st_mode)) {
-            if (!options_.force && HoldsBytes(folderFd_.Get(), name, found->st_size, pieces, readBuffer_))
-                return WriteResult::Unchanged;
-            keptMode = found->st_mode & kPermissionBits;
-        }
-    }
-    ReplaceFile(folderFd_.Get(), name, pieces, {keptMode, options_.tempFiles, syncFile}, path);
+    const std::optional<Replacement> how = ReplacementFor(name, pieces, syncFile);
+    if (!how) return WriteResult::Unchanged;
+    ReplaceFile(folderFd_.Get(), name, pieces, *how, path);
     existing_.emplace(name, DT_REG);
     return WriteResult::Written;
 }

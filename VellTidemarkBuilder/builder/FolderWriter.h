@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "VellTidemarkBuilder/builder/FileDescriptor.h"
 #include "VellTidemarkBuilder/builder/FolderWrites.h"
@@ -22,6 +23,7 @@ struct WriterOptions {
     bool force = false;                          // rewrite files whose bytes are unchanged
     bool waitForLock = true;                     // false: fail at once when another writer holds the folder
     bool syncEachFile = false;                   // each file is on the disk before it gets its name
+    bool stageAdds = false;  // Add writes each file whole under a temporary name; LinkStaged names them
 };
 
 /// Whether a file's new bytes went to the disk or were already there.
@@ -35,12 +37,20 @@ public:
     FolderWriter(const std::string& folder, WriterOptions options);
     FolderWriter(const FolderWriter&) = delete;
     FolderWriter& operator=(const FolderWriter&) = delete;
+    /// Removes the staged files that were never linked: an abandoned run publishes none of them.
+    ~FolderWriter();
 
     /// Writes the file of the plan with its text (after the byte-order mark for a page). Throws
     /// AutomationError: 52 for a name that is not a plain file name; 70 for a read-only file; 75
     /// for a folder, device or FIFO at the name; 61 when the disk is full; the folder keeps the
     /// old file whole in every case.
+    /// With stageAdds the new file waits, whole, under a temporary name until LinkStaged.
     WriteResult Add(const PlannedFile& file, std::string_view text);
+    /// The names of the files staged and not yet linked.
+    std::vector<std::string> StagedNames() const;
+    /// Gives every staged file its name, in the order they were added. Throws AutomationError
+    /// (the staged files not yet linked are removed).
+    void LinkStaged();
     /// Writes the pieces under name (a plain file name the caller made), syncing the file when
     /// asked; as Add otherwise.
     WriteResult Put(const std::string& name, Pieces pieces, bool syncFile);
@@ -56,7 +66,14 @@ public:
     const std::string& Folder() const noexcept { return folder_; }
 
 private:
+    struct Staged {
+        std::string temp;
+        std::string name;
+    };
+    /// Nothing when the file at name already holds the pieces; else how a new file replaces it.
+    std::optional<Replacement> ReplacementFor(const std::string& name, Pieces pieces, bool syncFile);
     void ReadFolder();
+    void RemoveStaged() noexcept;
 
     std::string folder_;
     WriterOptions options_;
@@ -64,6 +81,7 @@ private:
     std::unordered_map<std::string, unsigned char> existing_;  // name -> d_type, from one listing
     std::string readBuffer_;  // the old bytes of one file at a time
     bool tmpFileWorks_ = true;
+    std::vector<Staged> staged_;
 };
 
 }  // namespace vell

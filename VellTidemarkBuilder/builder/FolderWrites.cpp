@@ -109,6 +109,17 @@ Creation CreateWholeFile(int folderFd, const std::string& name, Pieces pieces, b
 
 void ReplaceFile(int folderFd, const std::string& name, Pieces pieces, const Replacement& how,
                  const std::string& path) {
+    LinkStagedFile(folderFd, StageFile(folderFd, pieces, how, path), name, path);
+}
+
+void LinkStagedFile(int folderFd, const std::string& temp, const std::string& name, const std::string& path) {
+    if (::renameat(folderFd, temp.c_str(), folderFd, name.c_str()) == 0) return;
+    const int error = errno;
+    ::unlinkat(folderFd, temp.c_str(), 0);
+    throw FileError(error, path);
+}
+
+std::string StageFile(int folderFd, Pieces pieces, const Replacement& how, const std::string& path) {
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
         const std::string temp = NewTempFileName(how.tempFiles);
         FileDescriptor file(::openat(folderFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -122,12 +133,11 @@ void ReplaceFile(int folderFd, const std::string& name, Pieces pieces, const Rep
             if (how.mode && ::fchmod(file.Get(), *how.mode) != 0) throw FileError(errno, path);
             SyncOrThrow(file.Get(), how.sync, path);
             if (const int error = file.Close()) throw FileError(error, path);
-            if (::renameat(folderFd, temp.c_str(), folderFd, name.c_str()) != 0) throw FileError(errno, path);
         } catch (...) {
             ::unlinkat(folderFd, temp.c_str(), 0);
             throw;
         }
-        return;
+        return temp;
     }
     throw FileError(EEXIST, path);
 }

@@ -39,4 +39,10 @@ struct Replacement {
 void ReplaceFile(int folderFd, const std::string& name, Pieces pieces, const Replacement& how,
                  const std::string& path);
 
+/// ReplaceFile in two steps: the whole file written under a fresh temporary name (returned), and
+/// later renamed over its name. Each throws AutomationError naming path, removing the temporary
+/// file on failure.
+std::string StageFile(int folderFd, Pieces pieces, const Replacement& how, const std::string& path);
+void LinkStagedFile(int folderFd, const std::string& temp, const std::string& name, const std::string& path);
+
 }  // namespace vell

@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
+#include <unordered_set>
 #include <cerrno>
 #include <cstring>
 
@@ -19,7 +21,8 @@ namespace {
 constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
 WriterOptions WriterOptionsOf(const PublishOptions& options) {
-    return {kPageTempFiles, options.force, options.waitForLock, options.durability == Durability::SyncEachFile};
+    return {kPageTempFiles, options.force, options.waitForLock, options.durability == Durability::SyncEachFile,
+            true};
 }
 
 }  // namespace
@@ -92,6 +95,8 @@ bool PublishSession::IsRemovable(const std::string& name, bool& exists) const {
 PublishCounts PublishSession::Commit(RunDays days) {
     if (options_.durability == Durability::SyncFileSystem && ::syncfs(writer_.FolderFd()) != 0)
         throw FileError(errno, writer_.Folder());
+    NameBeforeLinking(days);
+    writer_.LinkStaged();
     // Entries of earlier runs that stay: outside this run's days, kept by the user, or not pruned.
     std::vector<ManifestEntry> kept = published_;
     std::vector<ManifestEntry> leaving;
@@ -123,6 +128,20 @@ PublishCounts PublishSession::Commit(RunDays days) {
     }
     WriteManifest(days, kept);
     return counts_;
+}
+
+void PublishSession::NameBeforeLinking(RunDays days) {
+    std::unordered_set<std::string> named;
+    for (const ManifestEntry& entry : previous_) named.insert(entry.name);
+    const std::vector<std::string> staged = writer_.StagedNames();
+    if (std::all_of(staged.begin(), staged.end(), [&](const std::string& name) { return named.count(name) != 0; }))
+        return;
+    // Every file the run may leave behind, old and new, is named before the first new one is linked in,
+    // so a run killed while linking leaves nothing a later run cannot prune.
+    std::vector<ManifestEntry> everything = previous_;
+    for (const ManifestEntry& entry : published_)
+        if (named.insert(entry.name).second) everything.push_back(entry);
+    WriteManifest(days, everything);
 }
 
 void PublishSession::WriteManifest(RunDays days, const std::vector<ManifestEntry>& entries) {

@@ -37,9 +37,9 @@ struct PublishCounts {
 };
 
 /// One run's publishing: construct (locks the folder), Add each file, then Commit. Destroying a
-/// session that was not committed abandons it: the files added so far stay published, each
-/// whole, the previous manifest stays as it was, and nothing is removed. After an exception from
-/// Add or Commit the session can only be abandoned.
+/// session that was not committed abandons it: the files added so far are dropped unpublished,
+/// the previous manifest stays as it was, and nothing is removed. After an exception from Add or
+/// Commit the session can only be abandoned.
 class PublishSession {
 public:
     /// Opens and locks the folder, removes the temporary files a killed run left, lists the
@@ -51,9 +51,9 @@ public:
     PublishSession(const PublishSession&) = delete;
     PublishSession& operator=(const PublishSession&) = delete;
 
-    /// Publishes one file now: untouched when its bytes are already there (unless force), else
-    /// written to a temporary file and put in place, keeping an existing file's permissions. A
-    /// link is replaced, never followed. Throws AutomationError: 52 for a name that is not a
+    /// Publishes one file: untouched when its bytes are already there (unless force), else
+    /// written whole to a temporary file that Commit puts in place, keeping an existing file's
+    /// permissions. A link is replaced, never followed. Throws AutomationError: 52 for a name that is not a
     /// plain file name; 70 for a read-only file; 75 for a folder, device or FIFO at the name;
     /// 61 when the disk is full; the folder keeps the old file whole in every case.
     void Add(const PlannedFile& file, std::string_view text);
@@ -63,8 +63,9 @@ public:
     /// is no such file to keep.
     bool Keep(const PlannedFile& file);
 
-    /// Makes the files durable (as chosen), writes the manifest of what was published, then
-    /// prunes the previous run's stale files inside days when asked. Throws AutomationError.
+    /// Makes the files durable (as chosen), names every file old and new in the manifest before
+    /// the first new one is linked in, links them in, writes the manifest of what was published,
+    /// then prunes the previous run's stale files inside days when asked. Throws AutomationError.
     PublishCounts Commit(RunDays days);
 
     const PublishCounts& Counts() const noexcept { return counts_; }
@@ -76,6 +77,7 @@ private:
     void ReadPreviousManifest();
     void Name(const PlannedFile& file);
     bool IsRemovable(const std::string& name, bool& exists) const;
+    void NameBeforeLinking(RunDays days);
     void WriteManifest(RunDays days, const std::vector<ManifestEntry>& entries);
 
     PublishOptions options_;

@@ -283,7 +283,7 @@ TEST_F(GenerateHTMLTest, AReadOnlyPageStopsTheRunWithPermissionDenied) {
         EXPECT_EQ(error.Description(), "Permission denied: " + (dir / "19990307.htm"));
     }
     EXPECT_EQ(Page("19990307.htm"), "kept");
-    EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "default.htm"));
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990307.htm"));  // the pages before it were never linked in
     EXPECT_EQ(state->released, 1);
 }
 
@@ -299,8 +299,9 @@ TEST_F(GenerateHTMLTest, AMissingOutputDirectoryRaisesPathNotFound) {
     }
 }
 
-// A page that fails ends the run where it is: the pages before it are published, the failing day's
-// published page stays as it was (the other pages and the manifest name it), nothing is removed.
+// A page that fails ends the run where it is, before anything is published: the pages before it
+// are dropped unpublished, the failing day's published page stays as it was (the other pages and
+// the manifest name it), nothing is removed.
 TEST_F(GenerateHTMLTest, ACalendarFailureStopsTheRunAndKeepsTheDaysPublishedPage) {
     HTMLBuilder builder = MakeBuilder(2, false);
     ASSERT_TRUE(builder.RunGenerate().completed);
@@ -314,11 +315,9 @@ TEST_F(GenerateHTMLTest, ACalendarFailureStopsTheRunAndKeepsTheDaysPublishedPage
     } catch (const AutomationError& error) {
         EXPECT_EQ(error.Number(), 6);
     }
-    EXPECT_THAT(dir.FileNames(), ElementsAre("19990302.htm", "19990303.htm", "19990307.htm", "19990320.htm",
-                                             "default.htm"));
+    EXPECT_THAT(dir.FileNames(), ElementsAre("19990303.htm", "19990307.htm", "19990320.htm", "default.htm"));
     EXPECT_EQ(Page("19990307.htm"), PageFile(FakePage(Day(1999, 3, 7))));
     EXPECT_EQ(Page("19990320.htm"), "published");
-    EXPECT_EQ(Page("19990302.htm"), PageFile(FakePage(Day(1999, 3, 2))));
     EXPECT_EQ(ReadFile(dir / ".tidemark.manifest"), manifest);
 }
 

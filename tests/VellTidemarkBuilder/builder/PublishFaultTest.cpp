@@ -131,7 +131,7 @@ std::vector<TestFile> Pages(int first, int last, const std::function<std::string
 
 RunDays DaysOf(int first, int last) { return {AddDays(Day(2000, 1, 1), first), AddDays(Day(2000, 1, 1), last)}; }
 
-TEST(PublishFaultTest, AFileSizeLimitHalfWayKeepsEveryFileWholeAndTheManifest) {
+TEST(PublishFaultTest, AFileSizeLimitHalfWayLeavesTheSiteAsItWas) {
     ScratchDir dir;
     const auto old = Pages(0, 9, [](int day) { return "old " + std::to_string(day); });
     PublishFiles(dir, old, {}, DaysOf(0, 19));
@@ -155,13 +155,12 @@ TEST(PublishFaultTest, AFileSizeLimitHalfWayKeepsEveryFileWholeAndTheManifest) {
         ::_exit(0);
     }
     EXPECT_EQ(WaitFor(child), 61);
-    Folder expected = before;
-    for (int day = 0; day < 5; ++day) expected[fresh[day].name] = PageFile(fresh[day].text);
-    EXPECT_EQ(ReadFolder(dir.Path()), expected);
+    // Every file is written whole before the first is linked in: the site is as it was.
+    EXPECT_EQ(ReadFolder(dir.Path()), before);
     EXPECT_FALSE(HoldsTempFile(dir.Path()));
 }
 
-TEST(PublishFaultTest, AFullDiskHalfWayKeepsEveryFileWholeAndTheManifest) {
+TEST(PublishFaultTest, AFullDiskHalfWayLeavesTheSiteAsItWas) {
     ScratchDir dir;
     std::filesystem::create_directory(dir / "disk");
     const std::string disk = dir / "disk";
@@ -190,8 +189,8 @@ TEST(PublishFaultTest, AFullDiskHalfWayKeepsEveryFileWholeAndTheManifest) {
             replaced += isNew && name[0] != '.';
             if (!after.count(name) || (isNew && (name[0] == '.' || after.at(name).size() != 11003))) ++problems;
         }
-        if (number != 61 || replaced == 0 || replaced == 20 || problems != 0 || after.size() != before.size() ||
-            HoldsTempFile(disk)) {
+        // The disk ran full while the run wrote its files, before any was linked in: nothing changed.
+        if (number != 61 || replaced != 0 || problems != 0 || after != before || HoldsTempFile(disk)) {
             std::cerr << "error " << number << ", " << replaced << " replaced, " << problems << " problems\n";
             return false;
         }
@@ -217,7 +216,8 @@ std::vector<TestFile> KilledRunPages(char variant) {
 
 /// Problems of a folder between killed runs: every page that no run removes is there, every page
 /// is one of the texts a run gives it, and the manifest names only files that are there, or that
-/// a killed run was removing (named until they are gone, so none is ever left unnamed).
+/// a killed run was removing or linking in (named before they are linked and until they are gone,
+/// so none is ever left unnamed).
 std::vector<std::string> Problems(const Folder& found, const std::map<std::string, std::set<std::string>>& allowed,
                                   const std::set<std::string>& required, const std::set<std::string>& leaving) {
     std::vector<std::string> problems;
@@ -229,12 +229,17 @@ std::vector<std::string> Problems(const Folder& found, const std::map<std::strin
         else if (!allowed.at(name).count(bytes)) problems.push_back(name + " broken (" + std::to_string(bytes.size()) + " bytes)");
     }
     std::istringstream manifest(found.count(".tidemark.manifest") ? found.at(".tidemark.manifest") : "");
+    std::set<std::string> named;
     std::string line;
     for (int number = 1; std::getline(manifest, line); ++number) {
+        named.insert(line.substr(line.rfind(' ') + 1));
         if (number == 1 && line != "tidemark manifest 1") problems.push_back("manifest damaged");
         const std::string name = line.substr(line.rfind(' ') + 1);
-        if (number > 2 && !found.count(name) && !leaving.count(name)) problems.push_back("manifest names " + line);
+        if (number > 2 && !found.count(name) && !leaving.count(name) && !allowed.count(name))
+            problems.push_back("manifest names " + line);
     }
+    for (const auto& [name, bytes] : found)
+        if (name != ".tidemark.manifest" && !named.count(name)) problems.push_back(name + " not named");
     return problems;
 }
 

@@ -419,7 +419,7 @@ TEST(PublishSessionTest, AHugeOrBadlyDamagedManifestIsNotedBrieflyAndNamesNothin
     }
 }
 
-TEST(PublishSessionTest, AnAbandonedRunLeavesThePreviousManifestAndRemovesNothing) {
+TEST(PublishSessionTest, AnAbandonedRunPublishesNothingAndRemovesNothing) {
     ScratchDir dir;
     PublishOptions options;
     options.prune = true;
@@ -431,8 +431,11 @@ TEST(PublishSessionTest, AnAbandonedRunLeavesThePreviousManifestAndRemovesNothin
         session.Add({"20240406.htm", OutputKind::DayPage, Day(2024, 4, 6)}, "v2");
     }
     EXPECT_EQ(ReadFile(dir / ".tidemark.manifest"), manifest);
-    EXPECT_EQ(ReadFile(dir / "20240401.htm"), PageFile("v2"));
-    EXPECT_EQ(dir.AllFileNames().size(), FirstSite().size() + 2);
+    // What it had written waited under temporary names: none of it is published.
+    EXPECT_NE(ReadFile(dir / "20240401.htm"), PageFile("v2"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "20240406.htm"));
+    EXPECT_EQ(dir.AllFileNames().size(), FirstSite().size() + 1);
+    EXPECT_FALSE(HoldsTempFile(dir.Path()));
 }
 
 TEST(PublishSessionTest, AKeptFileStaysNamedAndIsNotPruned) {
