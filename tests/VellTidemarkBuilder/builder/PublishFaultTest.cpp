@@ -283,6 +283,15 @@ TEST(PublishFaultTest, KilledRunsLeaveEveryFileWholeAndTheNextRunCompletesTheSit
         const std::vector<std::string> problems = Problems(ReadFolder(dir.Path()), allowed, required, leaving);
         ASSERT_TRUE(problems.empty()) << problems.size() << " problems, first: " << problems.front();
     }
+    // A shorter schedule after the kills, over the same days: whatever a killed run linked in is
+    // named, so nothing stale is left, only the short run's pages.
+    const auto shorter = Pages(0, kKillDays + 49, [](int day) { return day % 7 == 0 ? "short " + std::to_string(day) : ""; });
+    ASSERT_EQ(WaitFor(StartPublishing(dir.Path().string(), shorter, options, days)), 0);
+    std::set<std::string> expected{".tidemark.manifest"};
+    for (const TestFile& page : shorter) expected.insert(page.name);
+    std::set<std::string> found;
+    for (const auto& [name, bytes] : ReadFolder(dir.Path())) found.insert(name);
+    EXPECT_EQ(found, expected);
     ASSERT_EQ(WaitFor(StartPublishing(dir.Path().string(), runs[0], options, days)), 0);
     EXPECT_EQ(ReadFolder(dir.Path()), ReadFolder(copy.Path()));
     EXPECT_FALSE(HoldsTempFile(dir.Path()));
