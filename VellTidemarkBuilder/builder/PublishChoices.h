@@ -15,6 +15,7 @@ struct PublishChoices {
     std::optional<bool> prune;  // remove what an earlier run published and this one does not; unset: the format's way
     bool waitForLock = true;    // wait while another run publishes into the folder; off: fail at once
     bool sync = false;          // the published files are on the disk before the run reports success
+    bool atomic = false;        // publish a whole new copy and switch the site's link to it (AtomicSite)
 
     bool operator==(const PublishChoices&) const = default;
 

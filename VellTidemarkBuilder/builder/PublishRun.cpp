@@ -9,6 +9,7 @@
 #include <map>
 #include <utility>
 
+#include "VellTidemarkBuilder/builder/AtomicSite.h"
 #include "VellTidemarkBuilder/builder/ConfigureCalendar.h"
 #include "VellTidemarkBuilder/builder/FileErrors.h"
 #include "VellWebObjects/calendar/PageFileName.h"
@@ -99,7 +100,9 @@ void PublishRun::RefuseOverfullDays(const std::vector<ScheduleItem>& items) cons
 
 void PublishRun::Publish(CalendarPort& calendar, const std::vector<ScheduleItem>& items, bool partial) {
     const PublishChoices& choices = settings_.publishing;
-    PublishSession session(directory_, {settings_.msPrefix, choices.force, choices.PrunesFor(settings_.pageFormat.format),
+    std::optional<AtomicSite> site;
+    if (choices.atomic) site.emplace(settings_.msOutputDir, choices.waitForLock);
+    PublishSession session(site ? site->CopyFolder() : directory_, {settings_.msPrefix, choices.force, choices.PrunesFor(settings_.pageFormat.format),
                                         !partial, choices.waitForLock,
                                         choices.sync ? Durability::SyncFileSystem : Durability::None});
     if (const std::optional<std::string> sheet = settings_.pageFormat.StyleSheetBytes(calendar)) {
@@ -112,6 +115,7 @@ void PublishRun::Publish(CalendarPort& calendar, const std::vector<ScheduleItem>
     PublishFeed(calendar, partial, session);
     PublishStartPage(calendar, session);
     const PublishCounts counts = session.Commit(runDays_);
+    if (site) site->Switch();
     outcome_.filesRemoved = counts.removed;
     outcome_.staleFilesKept = counts.staleKept;
     outcome_.notes = session.Notes();

@@ -125,6 +125,8 @@ void AddPublishOptions(CLI::App& command, PublishChoices& publishing) {
             "--no-prune", [&publishing] { publishing.prune = false; }, "Never remove a page (default for classic)")
         ->excludes(prune);
     command.add_flag("--sync", publishing.sync, "The files are on the disk before the run reports success");
+    command.add_flag("--atomic", publishing.atomic,
+                     "Publish a whole new copy beside the site and switch the link DIR -> DIR.tidemark-N to it at once");
     command.add_flag_callback(
         "--no-wait", [&publishing] { publishing.waitForLock = false; },
         "Fail at once when another run is publishing into the folder");

@@ -191,3 +191,59 @@ TEST(PublishRunTest, ASecondRunWithoutWaitingFailsWhileTheFolderIsBusy) {
 
 }  // namespace
 }  // namespace vell::test
+
+namespace vell::test {
+namespace {
+
+std::string LinkTarget(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::read_symlink(path, error).string();
+}
+
+std::vector<std::string> Copies(const ScratchDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        if (entry.path().filename().string().rfind("site.tidemark-", 0) == 0) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// --atomic: the site's name is a link to a whole copy; each run publishes a new copy of hard links
+// and switches the link at once; the copy it replaced stays until the next run (requests still
+// reading it finish); the user's files and unchanged pages are carried over as the same files; a
+// failed run leaves the link where it was and no copy behind.
+TEST(PublishRunTest, AnAtomicRunSwitchesTheSiteToAWholeNewCopy) {
+    ScratchDir dir;
+    std::filesystem::copy_file(kSample, dir / "schedule.csv");
+    ASSERT_EQ(Generate(dir, {"--atomic"}).exitCode, 0);
+    const std::string first = LinkTarget(dir / "site");
+    EXPECT_THAT(first, ::testing::StartsWith("site.tidemark-"));
+    WriteFile(dir / "site/mine.txt", "the user's own file");
+    const std::map<std::string, FileState> before = FolderState(dir, "site/");
+
+    // One item's text changed: the link moves, the old copy is still whole, unchanged files are shared.
+    const std::string text = ReadFile(dir / "schedule.csv");
+    std::string changed = text;
+    changed.replace(changed.find("Debrief on the terrace"), 22, "Debrief in the clubhouse");
+    WriteFile(dir / "schedule.csv", changed);
+    ASSERT_EQ(Generate(dir, {"--atomic"}).exitCode, 0);
+    const std::string second = LinkTarget(dir / "site");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Copies(dir), (std::vector<std::string>{first, second}));
+    EXPECT_EQ(FolderState(dir, first + "/"), before);
+    const std::map<std::string, FileState> after = FolderState(dir, "site/");
+    EXPECT_EQ(after.at("mine.txt"), before.at("mine.txt"));
+    EXPECT_EQ(after.at("20240402.htm").inode, before.at("20240402.htm").inode);
+    EXPECT_NE(after.at("20240406.htm").bytes, before.at("20240406.htm").bytes);
+
+    // A run that fails (a read-only page of the current copy) switches nothing and leaves no copy.
+    ::chmod((dir / "site/20240402.htm").c_str(), 0444);
+    WriteFile(dir / "schedule.csv", text);
+    EXPECT_EQ(Generate(dir, {"--atomic", "--force"}).exitCode, 1);
+    EXPECT_EQ(LinkTarget(dir / "site"), second);
+    EXPECT_EQ(Copies(dir), (std::vector<std::string>{second}));  // the copy before the current one went
+    EXPECT_EQ(FolderState(dir, "site/"), after);
+}
+
+}  // namespace
+}  // namespace vell::test
