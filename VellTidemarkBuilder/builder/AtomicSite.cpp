@@ -55,16 +55,17 @@ AtomicSite::AtomicSite(const std::string& site, bool waitForLock) {
     if (!parentFd_.IsOpen()) throw FileError(errno, parent_);
     LockFolder(parentFd_.Get(), parent_, waitForLock);
     const std::optional<int> current = CurrentCopy();
-    RemoveOlderCopies(current);
     next_ = current.value_or(0) + 1;
     const fs::path copy = parent_ + CopyName(next_);
     try {
+        RemoveOlderCopies(current);
         if (current)
             LinkTree(parent_ + CopyName(*current), copy);
         else
             fs::create_directory(copy);
     } catch (const fs::filesystem_error& error) {
-        fs::remove_all(copy);
+        std::error_code ignored;
+        fs::remove_all(copy, ignored);
         throw FileError(error.code().value(), error.path1().string());
     }
 }

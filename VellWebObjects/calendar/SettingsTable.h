@@ -107,15 +107,16 @@ struct RowSpec {
 };
 
 template <auto Field, auto Outer = nullptr>
-constexpr SettingRow Row(RowSpec spec) {
+constexpr SettingRow Row(RowSpec given) {
     using A = Access<Field, Outer>;
     bool (*allows)(int32_t) = nullptr;
     if constexpr (std::is_enum_v<typename A::Type>) {
         allows = &InVocabulary<typename A::Type>;
-        spec.rule = SettingRule::Choice;
+        given.rule = SettingRule::Choice;
     }
-    return SettingRow{spec.name, spec.dispid, TypeOf<typename A::Type>(), spec.help, spec.rule, spec.effect,
-                      spec.min,  spec.max,    allows,                     spec.byNameOnly, spec.option, &A::Get, &A::Set};
+    return SettingRow{given.name, given.dispid, TypeOf<typename A::Type>(), given.help, given.rule,
+                      given.effect, given.min, given.max, allows, given.byNameOnly, given.option,
+                      &A::Get, &A::Set};
 }
 
 inline void SetWholeDay(CalendarSettings& s, const NamedValue& v) { s.upcomingFrom = DateOnly(std::get<DATE>(v)); }

@@ -54,15 +54,6 @@ const char* NameOf(Way way) {
     }
 }
 
-Variant VariantOf(const vell::NamedValue& value) {
-    switch (vell::TypeOfValue(value)) {
-        case vell::ValueType::Boolean: return Variant::Bool(std::get<bool>(value));
-        case vell::ValueType::Number: return Variant::Int32(std::get<int32_t>(value));
-        case vell::ValueType::Date: return Variant::Date(std::get<vell::DATE>(value).Serial());
-        default: return Variant::String(std::get<std::string>(value));
-    }
-}
-
 vell::NamedValue ValueOf(const VARIANT& v) {
     switch (v.vt) {
         case VT_BSTR: return std::string(View(v.bstrVal));

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "VellWebObjects/automation/NamedValues.h"
 #include "tests/VellWebObjects/automation/FunctionTableCalls.h"
 
 namespace vell::test {
@@ -18,8 +19,8 @@ inline constexpr Way kByName[] = {Way::Dispatch, Way::NamedValues};
 
 const char* NameOf(Way way);
 
-/// A named value as a client's variant: BSTR, VARIANT_BOOL, long or DATE.
-Variant VariantOf(const vell::NamedValue& value);
+/// A named value as a client's variant: BSTR, VARIANT_BOOL, long or DATE (the component's own).
+using automation::VariantOf;
 /// A client's variant as a named value, by its variant type; another type reads as text naming it,
 /// so it compares unequal to any value.
 vell::NamedValue ValueOf(const VARIANT& v);
