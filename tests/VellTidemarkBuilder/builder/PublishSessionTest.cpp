@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -236,28 +234,6 @@ TEST(PublishSessionTest, PruningRemovesOnlyThePreviousRunsStaleFilesInsideTheRun
         EXPECT_EQ(ManifestNames(dir), named);
     }
 }
-
-// A file made immutable for as long as the object lives (or until Clear), where the file system
-// and the user allow it.
-class ImmutableFile {
-public:
-    explicit ImmutableFile(const std::string& path) : file_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~ImmutableFile() { Clear(); }
-    bool Set() {
-        if (::ioctl(file_.Get(), FS_IOC_GETFLAGS, &flags_) != 0) return false;
-        int immutable = flags_ | FS_IMMUTABLE_FL;
-        set_ = ::ioctl(file_.Get(), FS_IOC_SETFLAGS, &immutable) == 0;
-        return set_;
-    }
-    void Clear() {
-        if (set_ && ::ioctl(file_.Get(), FS_IOC_SETFLAGS, &flags_) == 0) set_ = false;
-    }
-
-private:
-    FileDescriptor file_;
-    int flags_ = 0;
-    bool set_ = false;
-};
 
 // A stale page that will not go (immutable) is not forgotten: it stays named, the run says so
 // and succeeds, and a later run removes it once it can.

@@ -1,5 +1,9 @@
 #include "PublishTestSupport.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+
 #include <sstream>
 
 #include "VellTidemarkBuilder/builder/TempFiles.h"
@@ -43,6 +47,19 @@ bool HoldsTempFile(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (kPageTempFiles.Matches(entry.path().filename().string())) return true;
     return false;
+}
+
+ImmutableFile::ImmutableFile(const std::string& path) : file_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+
+bool ImmutableFile::Set() {
+    if (::ioctl(file_.Get(), FS_IOC_GETFLAGS, &flags_) != 0) return false;
+    int immutable = flags_ | FS_IMMUTABLE_FL;
+    set_ = ::ioctl(file_.Get(), FS_IOC_SETFLAGS, &immutable) == 0;
+    return set_;
+}
+
+void ImmutableFile::Clear() {
+    if (set_ && ::ioctl(file_.Get(), FS_IOC_SETFLAGS, &flags_) == 0) set_ = false;
 }
 
 }  // namespace vell::test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BuilderFakes.h"
+#include "VellTidemarkBuilder/builder/FileDescriptor.h"
 #include "VellTidemarkBuilder/builder/PublishSession.h"
 
 namespace vell::test {
@@ -41,5 +42,22 @@ std::vector<std::string> ManifestNames(const std::string& folder);
 inline std::vector<std::string> ManifestNames(const ScratchDir& dir) { return ManifestNames(dir.Path().string()); }
 
 bool HoldsTempFile(const std::filesystem::path& folder);
+
+/// A file made immutable for as long as the object lives (or until Clear), where the file system
+/// and the user allow it (Set says whether they did).
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const std::string& path);
+    ~ImmutableFile() { Clear(); }
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    bool Set();
+    void Clear();
+
+private:
+    FileDescriptor file_;
+    int flags_ = 0;
+    bool set_ = false;
+};
 
 }  // namespace vell::test
