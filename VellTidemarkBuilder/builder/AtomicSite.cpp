@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
@@ -55,10 +56,16 @@ AtomicSite::AtomicSite(const std::string& site, bool waitForLock) {
     if (!parentFd_.IsOpen()) throw FileError(errno, parent_);
     LockFolder(parentFd_.Get(), parent_, waitForLock);
     const std::optional<int> current = CurrentCopy();
-    next_ = current.value_or(0) + 1;
+    try {
+        // Without a current copy nothing is removed: copies whose link the user took away are
+        // theirs to keep or delete, and the new copy is numbered after them.
+        next_ = (current ? *current : HighestCopy()) + 1;
+        if (current) RemoveOlderCopies(current);
+    } catch (const fs::filesystem_error& error) {
+        throw FileError(error.code().value(), error.path1().string());
+    }
     const fs::path copy = parent_ + CopyName(next_);
     try {
-        RemoveOlderCopies(current);
         if (current)
             LinkTree(parent_ + CopyName(*current), copy);
         else
@@ -80,32 +87,67 @@ std::string AtomicSite::CopyName(int number) const { return name_ + std::string(
 
 std::string AtomicSite::CopyFolder() const { return parent_ + CopyName(next_) + "/"; }
 
+std::string AtomicSite::LinkTempName() const { return name_ + ".tidemark-link.tmp"; }
+
+std::optional<int> AtomicSite::CopyLinkedBy(const std::string& link) const {
+    char target[4096];
+    const ssize_t length = ::readlinkat(parentFd_.Get(), link.c_str(), target, sizeof target);
+    return length > 0 ? CopyNumber(std::string_view(target, static_cast<size_t>(length)), name_) : std::nullopt;
+}
+
 std::optional<int> AtomicSite::CurrentCopy() {
     struct stat info {};
     if (::fstatat(parentFd_.Get(), name_.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT) return std::nullopt;
-        throw FileError(errno, parent_ + name_);
+        if (errno != ENOENT) throw FileError(errno, parent_ + name_);
+        return FinishFirstCopy();
     }
     if (S_ISLNK(info.st_mode)) {
-        char target[4096];
-        const ssize_t length = ::readlinkat(parentFd_.Get(), name_.c_str(), target, sizeof target);
-        const std::optional<int> number =
-            length > 0 ? CopyNumber(std::string_view(target, static_cast<size_t>(length)), name_) : std::nullopt;
+        const std::optional<int> number = CopyLinkedBy(name_);
         if (!number) throw NotAFileError(parent_ + name_);  // a link this program did not make
         return number;
     }
     if (!S_ISDIR(info.st_mode)) throw NotAFileError(parent_ + name_);
-    // The first run on a plain folder: it becomes the first copy, behind the link.
+    // The first run on a plain folder: it becomes the first copy, behind the link. The link is
+    // made first under a temporary name, so that a run killed after the move leaves the link that
+    // names the folder, and the next run finishes the move (FinishFirstCopy) instead of taking
+    // the site for new.
     int number = 1;
     while (::faccessat(parentFd_.Get(), CopyName(number).c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0) ++number;
-    if (::renameat(parentFd_.Get(), name_.c_str(), parentFd_.Get(), CopyName(number).c_str()) != 0)
-        throw FileError(errno, parent_ + name_);
-    if (::symlinkat(CopyName(number).c_str(), parentFd_.Get(), name_.c_str()) != 0) {
+    const std::string temp = LinkTempName();
+    ::unlinkat(parentFd_.Get(), temp.c_str(), 0);
+    if (::symlinkat(CopyName(number).c_str(), parentFd_.Get(), temp.c_str()) != 0) throw FileError(errno, parent_ + temp);
+    if (::renameat(parentFd_.Get(), name_.c_str(), parentFd_.Get(), CopyName(number).c_str()) != 0) {
+        const int error = errno;
+        ::unlinkat(parentFd_.Get(), temp.c_str(), 0);
+        throw FileError(error, parent_ + name_);
+    }
+    if (::renameat(parentFd_.Get(), temp.c_str(), parentFd_.Get(), name_.c_str()) != 0) {
         const int error = errno;
         ::renameat(parentFd_.Get(), CopyName(number).c_str(), parentFd_.Get(), name_.c_str());
         throw FileError(error, parent_ + name_);
     }
     return number;
+}
+
+std::optional<int> AtomicSite::FinishFirstCopy() {
+    // Without a site, a temporary link to a copy that is there is a first move a killed run left
+    // half done (a switch leaves the site's link in place): the link is put where it belongs.
+    const std::string temp = LinkTempName();
+    const std::optional<int> number = CopyLinkedBy(temp);
+    struct stat info {};
+    if (!number || ::fstatat(parentFd_.Get(), CopyName(*number).c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISDIR(info.st_mode))
+        return std::nullopt;
+    if (::renameat(parentFd_.Get(), temp.c_str(), parentFd_.Get(), name_.c_str()) != 0)
+        throw FileError(errno, parent_ + name_);
+    return number;
+}
+
+int AtomicSite::HighestCopy() const {
+    int highest = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(parent_.empty() ? fs::path(".") : fs::path(parent_)))
+        highest = std::max(highest, CopyNumber(entry.path().filename().string(), name_).value_or(0));
+    return highest;
 }
 
 void AtomicSite::RemoveOlderCopies(std::optional<int> current) const {
@@ -117,7 +159,7 @@ void AtomicSite::RemoveOlderCopies(std::optional<int> current) const {
 }
 
 void AtomicSite::Switch() {
-    const std::string temp = name_ + ".tidemark-link.tmp";
+    const std::string temp = LinkTempName();
     ::unlinkat(parentFd_.Get(), temp.c_str(), 0);
     if (::symlinkat(CopyName(next_).c_str(), parentFd_.Get(), temp.c_str()) != 0) throw FileError(errno, parent_ + temp);
     if (::renameat(parentFd_.Get(), temp.c_str(), parentFd_.Get(), name_.c_str()) != 0) {

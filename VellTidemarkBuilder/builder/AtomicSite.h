@@ -15,8 +15,9 @@ namespace vell {
 class AtomicSite {
 public:
     /// Locks the folder that holds the site (where the switch happens), turns a plain folder at
-    /// site into the first copy behind the link, removes copies older than the current one and
-    /// makes the next copy. Throws AutomationError: 76 when the site's folder is missing, 70 when
+    /// site into the first copy behind the link (finishing such a move a killed run left half
+    /// done), removes copies older than the current one and makes the next copy. Without a
+    /// current copy (the link was removed) no copy is removed. Throws AutomationError: 76 when the site's folder is missing, 70 when
     /// another run holds it (without wait), 75 when something other than a folder or a link this
     /// program made is at the site's name.
     AtomicSite(const std::string& site, bool waitForLock);
@@ -32,7 +33,12 @@ public:
 
 private:
     std::string CopyName(int number) const;
+    std::string LinkTempName() const;
+    /// The copy a link of this program names; nothing for any other link or none.
+    std::optional<int> CopyLinkedBy(const std::string& link) const;
     std::optional<int> CurrentCopy();
+    std::optional<int> FinishFirstCopy();
+    int HighestCopy() const;  // 0 when there is none
     void RemoveOlderCopies(std::optional<int> current) const;
 
     std::string parent_;  // with a trailing '/', "" for the current folder

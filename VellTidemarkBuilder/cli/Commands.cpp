@@ -87,7 +87,7 @@ int ReportRun(const GenerationRun& generation, const RunSettings& settings) {
 int Generate(const RunRequest& request, const BuilderServices& services) {
     const std::optional<RunSettings> settings = SettingsOfRequest(request);
     if (!settings) return kUsage;
-    if (!MakeOutputDirectory(settings->msOutputDir)) return kFailed;
+    if (!MakeOutputDirectory(settings->msOutputDir, settings->publishing.atomic)) return kFailed;
     try {
         const GenerationRun run = GenerateOnce(*settings, services, !request.quiet && ::isatty(STDERR_FILENO));
         if (!run.outcome.completed) return kFailed;
@@ -198,12 +198,15 @@ void ExplainOverflow(const RunSettings& settings) noexcept {
     }
 }
 
-bool MakeOutputDirectory(const std::string& directory) {
+bool MakeOutputDirectory(const std::string& directory, bool atomic) {
     std::error_code error;
     if (directory.empty() || std::filesystem::exists(directory, error)) return true;
     // Folder by folder from the top, as mkdir -p does, so that a failure names the folder it met.
     const std::filesystem::path target(directory);
-    const std::filesystem::path output = target.has_filename() ? target : target.parent_path();  // "a/b/": "a/b"
+    const std::filesystem::path site = target.has_filename() ? target : target.parent_path();  // "a/b/": "a/b"
+    // An atomic site's name becomes its link at the first switch; a folder made there now would
+    // be taken for a plain site, and a first copy a killed run left behind the link lost.
+    const std::filesystem::path output = atomic ? site.parent_path() : site;
     std::filesystem::path folder;
     for (const std::filesystem::path& part : output) {
         folder /= part;

@@ -26,8 +26,9 @@ std::optional<RunSettings> SettingsOfRequest(const RunRequest& request);
 
 /// Creates the output directory when it is missing, with any missing folders above it (as
 /// mkdir -p), as generate and watch both need; false, with the error naming the folder that could
-/// not be made and why, when it cannot be made.
-bool MakeOutputDirectory(const std::string& directory);
+/// not be made and why, when it cannot be made. For an atomic site only the folders above it are
+/// made: its name is the link the run makes.
+bool MakeOutputDirectory(const std::string& directory, bool atomic);
 
 /// A generation run as the command line saw it: its outcome, and the calendar library's messages
 /// (the schedule's problems in their message box texts), held back from standard error.

@@ -45,7 +45,7 @@ void RunOnce(const RunRequest& request, const BuilderServices& services) {
         } else if (const std::optional<std::string> link = FollowLinks(schedule).problem) {
             // Said before the run: its load would refuse the link too, but as a schedule problem.
             outcome = "run failed: the schedule " + schedule + " " + *link;
-        } else if (!MakeOutputDirectory(settings->msOutputDir)) {
+        } else if (!MakeOutputDirectory(settings->msOutputDir, settings->publishing.atomic)) {
             outcome = "run failed: the output directory cannot be created";
         } else {
             const GenerationRun generation = GenerateOnce(*settings, services, false);

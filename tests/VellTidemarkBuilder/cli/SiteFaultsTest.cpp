@@ -77,6 +77,16 @@ std::set<std::string> DeadLinks(const Folder& folder) {
     return dead;
 }
 
+/// The names whose bytes differ between two folders, or that one of them lacks.
+std::string Differences(const Folder& found, const Folder& expected) {
+    std::string differences;
+    for (const auto& [name, bytes] : found)
+        if (!expected.count(name) || expected.at(name) != bytes) differences += name + " ";
+    for (const auto& [name, bytes] : expected)
+        if (!found.count(name)) differences += "(missing) " + name + " ";
+    return differences;
+}
+
 std::vector<std::string> Html5Run(const std::string& schedule, const std::string& site) {
     return {"generate", schedule, "--output", site, "--format", "html5", "--ics", "--quiet"};
 }
@@ -378,6 +388,37 @@ TEST(SiteFaults, EachStaysMended) {
         ScratchDir dir;
         fault.holds(dir);
     }
+}
+
+
+// The first --atomic run on a plain folder, killed at each step (the moves that make the folder
+// the first copy behind the link included), loses nothing: the next run finds the site, the
+// user's own file in it, and switches to a whole new copy.
+TEST(SiteFaults, AFirstAtomicRunKilledAtEachStepLosesNothing) {
+    ScratchDir dir;
+    WriteFile(dir / "plan.csv", kSample);
+    ASSERT_EQ(RunTidemark(Html5Run(dir / "plan.csv", dir / "plain")).exitCode, 0);
+    WriteFile(dir / "plain/mine.txt", "the user's own file");
+    const Folder plain = Published(dir / "plain");
+    std::vector<std::string> atomic = Html5Run(dir / "plan.csv", dir / "site");
+    atomic.push_back("--atomic");
+    int steps = 0;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        std::filesystem::remove_all(dir.Path() / "run");
+        std::filesystem::create_directory(dir.Path() / "run");
+        std::filesystem::copy(dir / "plain", dir / "run/site");
+        std::vector<std::string> args = Html5Run(dir / "plan.csv", dir / "run/site");
+        args.push_back("--atomic");
+        const TracedRun run = RunKilledAtStep(args, step);
+        if (!run.traceable) GTEST_SKIP() << "the program cannot be traced here";
+        if (!run.killed) break;
+        steps = step;
+        ASSERT_EQ(RunTidemark(args).exitCode, 0);
+        EXPECT_EQ(Differences(Published(dir / "run/site"), plain), "");
+        EXPECT_THAT(DeadLinks(Published(dir / "run/site")), testing::IsEmpty());
+    }
+    EXPECT_GT(steps, 2);
 }
 
 }  // namespace
