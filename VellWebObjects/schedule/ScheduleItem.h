@@ -12,6 +12,9 @@ struct ScheduleItem {
     DATE start;
     DATE end;
     std::string description;
+    std::string location{};  // the named columns' fields: empty when the schedule has no such column
+    std::string link{};      // empty or a web address
+    std::string category{};
 
     bool operator==(const ScheduleItem&) const = default;
 };

@@ -5,21 +5,12 @@
 #include <cstdint>
 #include <map>
 
+#include "VellWebObjects/calendar/StableHash.h"
 #include "VellWebObjects/calendar/feed/IcsLines.h"
 #include "VellWebObjects/calendar/html5/HtmlText.h"
 
 namespace vell {
 namespace {
-
-/// FNV-1a: a fixed, documented hash, the same on every platform and in every run.
-uint64_t StableHash(const std::string& text) {
-    uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const unsigned char byte : text) {
-        hash ^= byte;
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
-}
 
 /// The date and time of day as yyyymmddThhmmss.
 void AppendTimestamp(std::string& out, DATE date) {
@@ -72,7 +63,8 @@ std::string WithLineFeeds(std::string_view text) {
 }  // namespace
 
 FeedEvent FeedEventOf(const ScheduleItem& item, int occurrence) {
-    FeedEvent event{UidOf(IdentityOf(item), occurrence), TimesOf(item.start, item.end), {}, {}, {}};
+    FeedEvent event{UidOf(IdentityOf(item), occurrence), TimesOf(item.start, item.end), {}, {}, item.link,
+                    item.location, item.category};
     const size_t lineBreak = item.description.find_first_of("\r\n");
     if (lineBreak == std::string::npos) {
         event.summary = item.description;
@@ -82,6 +74,10 @@ FeedEvent FeedEventOf(const ScheduleItem& item, int occurrence) {
         event.description = WithLineFeeds(item.description);
     }
     return event;
+}
+
+bool IsSameEvent(const ScheduleItem& a, const ScheduleItem& b) noexcept {
+    return a.start == b.start && a.end == b.end && a.description == b.description;
 }
 
 std::vector<FeedEvent> FeedEventsOf(const std::vector<ScheduleItem>& items) {

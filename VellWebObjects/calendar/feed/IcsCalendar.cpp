@@ -130,6 +130,8 @@ void AppendEvent(std::string& out, const FeedEvent& event, const IcsCalendarStyl
     AppendTimes(out, event.times, style);
     AppendIcsTextLine(out, "SUMMARY", event.summary);
     if (!event.description.empty()) AppendIcsTextLine(out, "DESCRIPTION", event.description);
+    if (!event.location.empty()) AppendIcsTextLine(out, "LOCATION", event.location);
+    if (!event.category.empty()) AppendIcsTextLine(out, "CATEGORIES", event.category);
     if (!event.url.empty()) AppendIcsLine(out, "URL", event.url);
     out.append("END:VEVENT\r\n");
 }

@@ -9,7 +9,8 @@ std::string SiteFeedText(const std::vector<ScheduleItem>& items, const CalendarS
     std::vector<FeedEvent> events = FeedEventsOf(items);
     if (!settings.siteUrl.empty())
         for (size_t i = 0; i < events.size(); ++i)
-            events[i].url = PageUrl(settings.siteUrl, PageFileName(settings.htmlPrefix, items[i].start));
+            if (events[i].url.empty())  // the item's own link first
+                events[i].url = PageUrl(settings.siteUrl, PageFileName(settings.htmlPrefix, items[i].start));
     IcsCalendarStyle style;
     style.zone = settings.timeZone;
     style.name = settings.feedName.empty() ? settings.siteTitle : settings.feedName;

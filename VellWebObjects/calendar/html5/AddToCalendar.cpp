@@ -24,7 +24,7 @@ constexpr UrlPlainBytes kDataUrlBytes = UrlPlainBytesWith(":/;,@=+!$()*");
 void AppendAddToCalendarLink(std::string& out, std::string& eventText, const CalendarSettings& settings,
                              const AddToCalendarLink& link) {
     FeedEvent event = FeedEventOf(link.item, link.occurrence);
-    if (!settings.siteUrl.empty()) event.url = PageUrl(settings.siteUrl, link.pageFileName);
+    if (event.url.empty() && !settings.siteUrl.empty()) event.url = PageUrl(settings.siteUrl, link.pageFileName);
     IcsCalendarStyle style;
     style.zone = settings.timeZone;
     style.zoneDefinition = false;

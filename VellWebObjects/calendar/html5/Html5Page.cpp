@@ -5,6 +5,8 @@
 
 #include "VellWebObjects/calendar/DaywheelCore.h"
 #include "VellWebObjects/calendar/ItemTimes.h"
+#include "VellWebObjects/calendar/StableHash.h"
+#include "VellWebObjects/calendar/feed/FeedEvents.h"
 #include "VellWebObjects/calendar/PageFileName.h"
 #include "VellWebObjects/calendar/PageText.h"
 #include "VellWebObjects/calendar/html5/AddToCalendar.h"
@@ -111,12 +113,23 @@ void Html5Pages::AppendItems(std::string& out, DaywheelCore& core, DATE day) {
 
 namespace {
 
+/// The style sheet's colour of a category (category-0 .. category-7): the same for the same words
+/// on every page and in every run, whatever their case.
+constexpr uint64_t kCategoryColours = 8;  // .category-0 to .category-7 of tidemark.css
+
+int CategoryColour(std::string_view category) {
+    std::string folded(category);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return static_cast<int>(StableHash(folded) % kCategoryColours);
+}
+
 /// How many of the shown items equal the last one, counting it: the feed's count of identical
 /// items. Items are in order of their start, so only those sharing its start can equal it.
 int OccurrenceOfLast(const std::vector<ScheduleItem>& shown) {
     int occurrence = 1;
     for (auto earlier = shown.rbegin() + 1; earlier != shown.rend() && earlier->start == shown.back().start; ++earlier)
-        occurrence += *earlier == shown.back() ? 1 : 0;
+        occurrence += IsSameEvent(*earlier, shown.back()) ? 1 : 0;
     return occurrence;
 }
 
@@ -129,16 +142,40 @@ void Html5Pages::AppendItemRows(std::string& out, DaywheelCore& core, DATE day,
     shown.reserve(entries.size());
     for (const DayIndex::Entry& entry : entries) {
         const SchedObject& item = *core.collection->Item(entry.position + 1);
-        shown.push_back({item.DateStart(), item.DateEnd(), item.Description()});
+        shown.push_back({item.DateStart(), item.DateEnd(), item.Description(), item.Location(), item.Link(),
+                         item.Category()});
         Append(out, "<tr><td class=\"times\">");
         AppendTimes(out, TimesOf(item.DateStart(), item.DateEnd()));
         Append(out, "</td><td>");
         AppendDescription(out, item.Description());
+        AppendItemDetails(out, shown.back());
         AppendAddToCalendarLink(out, eventText_, core.settings,
                                 {shown.back(), OccurrenceOfLast(shown), pageFileName, static_cast<int>(shown.size()),
                                  words_->addToCalendar});
         Append(out, "</td></tr>\n");
     }
+}
+
+void Html5Pages::AppendItemDetails(std::string& out, const ScheduleItem& item) {
+    if (item.location.empty() && item.category.empty() && item.link.empty()) return;
+    Append(out, "<span class=\"item-details\">");
+    if (!item.location.empty()) {
+        Append(out, "<span class=\"location\">", words_->location, ": <bdi>");
+        AppendEscaped(out, item.location);
+        Append(out, "</bdi></span>");
+    }
+    if (!item.category.empty()) {
+        Append(out, "<span class=\"category category-", std::to_string(CategoryColour(item.category)),
+               "\"><span class=\"visually-hidden\">", words_->category, ": </span><bdi>");
+        AppendEscaped(out, item.category);
+        Append(out, "</bdi></span>");
+    }
+    if (!item.link.empty()) {
+        Append(out, "<a class=\"details\" href=\"");
+        AppendEscaped(out, item.link);
+        Append(out, "\">", words_->details, "</a>");
+    }
+    Append(out, "</span>");
 }
 
 void Html5Pages::AppendTimes(std::string& out, const ItemTimes& times) {

@@ -10,6 +10,7 @@
 
 #include "VellWebObjects/calendar/DayIndex.h"
 #include "VellWebObjects/calendar/DayPageFormat.h"
+#include "VellWebObjects/schedule/ScheduleItem.h"
 #include "VellWebObjects/calendar/ItemTimes.h"
 #include "VellWebObjects/calendar/html5/PageLocale.h"
 #include "VellWebObjects/calendar/html5/Words.h"
@@ -61,6 +62,8 @@ private:
     void AppendPageLink(std::string& out, std::chrono::year_month_day target) const;
     /// An item's times: "All day", its start, or its start and end.
     void AppendTimes(std::string& out, const ItemTimes& times);
+    /// The item's location, category and link, when it has any (a schedule's named columns).
+    void AppendItemDetails(std::string& out, const ScheduleItem& item);
     /// <time datetime="1999-03-10T09:05">9:05 AM</time>
     void AppendTime(std::string& out, const DateParts& time);
     void AppendWeekdayHeads(std::string& out) const;

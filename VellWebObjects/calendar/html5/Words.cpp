@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kPackage = "tidemarkwords";
 
 using Member = std::string_view Words::*;
-constexpr std::array<std::pair<const char*, Member>, 20> kKeys = {{
+constexpr std::array<std::pair<const char*, Member>, 23> kKeys = {{
     {"time", &Words::time},
     {"item", &Words::item},
     {"schedule", &Words::schedule},
@@ -44,6 +44,9 @@ constexpr std::array<std::pair<const char*, Member>, 20> kKeys = {{
     {"subscribe", &Words::subscribe},
     {"previousMonth", &Words::previousMonth},
     {"nextMonth", &Words::nextMonth},
+    {"location", &Words::location},
+    {"category", &Words::category},
+    {"details", &Words::details},
 }};
 
 [[noreturn]] void Fail(const std::string& what, UErrorCode status) {

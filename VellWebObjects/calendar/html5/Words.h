@@ -31,6 +31,9 @@ struct Words {
     std::string_view subscribe;       // the link to the calendar feed
     std::string_view previousMonth;   // the month grid's link to the month before
     std::string_view nextMonth;       // the month grid's link to the month after
+    std::string_view location;        // names an item's place (its Location column) for screen readers
+    std::string_view category;        // names an item's category label for screen readers
+    std::string_view details;         // the link to an item's own page (its Link column)
 };
 
 /// The words for a language tag ("de", "de-AT", "zh-Hans-CN"), along its fallback chain (de-AT,

@@ -19,6 +19,14 @@ protected:
     void Add(DATE start, DATE end, std::string text) {
         calendar.ScheduleCollection()->Add(start, end, std::move(text));
     }
+    /// An item as a schedule's named columns give it.
+    void AddWithDetails(DATE start, DATE end, std::string text, std::string location, std::string link,
+                        std::string category) {
+        const auto item = calendar.ScheduleCollection()->Add(start, end, std::move(text));
+        item->SetLocation(std::move(location));
+        item->SetLink(std::move(link));
+        item->SetCategory(std::move(category));
+    }
 
     RecordingMessages messages;
     VellDaywheel calendar{messages};
@@ -82,6 +90,22 @@ TEST_F(Html5GoldenPage, ArabicRightToLeft) {
     Add(Day(2024, 4, 15, 14), Day(2024, 4, 15, 15, 30), "زيارة الميناء");
     Add(Day(2024, 4, 20, 10), Day(2024, 4, 20, 12), "سباق القوارب");
     ExpectGolden("calendar/html5/arabic_right_to_left.htm", calendar.GetHTML(Day(2024, 4, 15)));
+}
+
+// A schedule's named columns, in German: the place with its label, the category as a label of its
+// own colour (the same words, in any case, the same colour), the item's link as "Details", each
+// text escaped and isolated; an item without them has none of it.
+TEST_F(Html5GoldenPage, ItemsWithPlaceCategoryAndLink) {
+    calendar.Set("Locale", "de-DE");
+    calendar.Set("GenerationType", Serial(USER_RANGE));
+    calendar.Set("GenerationStartDate", Day(2024, 5, 1));
+    calendar.Set("GenerationEndDate", Day(2024, 5, 31));
+    AddWithDetails(Day(2024, 5, 15, 17), Day(2024, 5, 15, 18, 30), "Jugendtraining", "Steg 3 & Slipanlage",
+                   "https://example.org/training?gruppe=jugend&woche=20", "Jugend");
+    AddWithDetails(Day(2024, 5, 15, 19), Day(2024, 5, 15, 21), "Grillabend", "Clubhaus", "", "");
+    Add(Day(2024, 5, 15, 20), Day(2024, 5, 15, 21), "Vorstandssitzung");
+    AddWithDetails(Day(2024, 5, 15, 21), Day(2024, 5, 15, 22), "Nachtsegeln", "", "", "JUGEND");
+    ExpectGolden("calendar/html5/items_with_details.htm", calendar.GetHTML(Day(2024, 5, 15)));
 }
 
 // Japanese: the locale's dates and clock, grid numbers without the 日 of a formatted day, and the

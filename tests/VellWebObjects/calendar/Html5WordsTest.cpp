@@ -76,7 +76,7 @@ TEST(Html5WordsTest, EveryCatalogHoldsEveryWord) {
     const icu::LocalUResourceBundlePointer root(ures_openDirect("tidemarkwords", "root", &status));
     ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
     const int32_t keys = ures_getSize(root.getAlias());
-    EXPECT_EQ(keys, 20);
+    EXPECT_EQ(keys, 23);
     for (const char* catalog : {"de", "fr", "es", "nl", "it", "pt", "pl", "sv", "ja", "zh_Hans", "ar", "he"}) {
         status = U_ZERO_ERROR;
         const icu::LocalUResourceBundlePointer words(ures_openDirect("tidemarkwords", catalog, &status));

@@ -271,5 +271,49 @@ TEST(IcsFeed, NamedRefreshedAndLinkedToTheDayPages) {
     EXPECT_THAT(plain, HasSubstr("REFRESH-INTERVAL"));
 }
 
+// A schedule's named columns reach the feed as libical reads it: LOCATION and CATEGORIES (their
+// commas and semicolons text, not separators), URL the item's link before its day page; a place
+// added to an item keeps its event's identity, so a subscriber's calendar updates it.
+TEST(IcsFeed, PlaceCategoryAndLinkReadBackAsTheyWereWritten) {
+    CalendarSettings settings;
+    settings.siteUrl = "https://example.org/club/";
+    const ScheduleItem plain{Day(2024, 5, 15, 17), Day(2024, 5, 15, 18), "Training"};
+    ScheduleItem detailed = plain;
+    detailed.location = "Steg 3, Slipanlage; Hafen";
+    detailed.category = "Jugend, U18";
+    detailed.link = "https://example.org/training?g=1&w=20";
+    ScheduleItem placeOnly = plain;
+    placeOnly.start = placeOnly.end = Day(2024, 5, 16, 9);
+    placeOnly.location = "Clubhaus";
+    const std::string feed = SiteFeedText({plain, detailed, placeOnly}, settings);
+    std::unique_ptr<icalcomponent, CalendarDeleter> calendar(icalparser_parse_string(feed.c_str()));
+    ASSERT_TRUE(calendar);
+    struct Read {
+        std::string uid, location, categories, url;
+    };
+    std::vector<Read> read;
+    for (icalcomponent* vevent = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); vevent;
+         vevent = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
+        const auto text = [&](icalproperty_kind kind) -> std::string {
+            icalproperty* property = icalcomponent_get_first_property(vevent, kind);
+            return property ? icalproperty_get_value_as_string(property) : "";
+        };
+        icalproperty* categories = icalcomponent_get_first_property(vevent, ICAL_CATEGORIES_PROPERTY);
+        read.push_back({icalcomponent_get_uid(vevent), icalcomponent_get_location(vevent) ? icalcomponent_get_location(vevent) : "",
+                        categories ? icalproperty_get_categories(categories) : "", text(ICAL_URL_PROPERTY)});
+    }
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].location, "");
+    EXPECT_EQ(read[0].url, "https://example.org/club/20240515.htm");
+    EXPECT_EQ(read[1].location, "Steg 3, Slipanlage; Hafen");
+    EXPECT_EQ(read[1].categories, "Jugend, U18");
+    EXPECT_EQ(read[1].url, "https://example.org/training?g=1&w=20");
+    EXPECT_EQ(read[2].location, "Clubhaus");
+    EXPECT_EQ(read[2].url, "https://example.org/club/20240516.htm");
+    // The same times and text: the identity of the first with a count, whatever the place says.
+    EXPECT_EQ(read[1].uid.substr(0, read[1].uid.rfind('-')), read[0].uid.substr(0, read[0].uid.rfind('-')));
+    EXPECT_NE(read[1].uid, read[0].uid);
+}
+
 }  // namespace
 }  // namespace vell::test
