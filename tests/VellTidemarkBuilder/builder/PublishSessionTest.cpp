@@ -391,7 +391,9 @@ TEST(PublishSessionTest, AHugeOrBadlyDamagedManifestIsNotedBrieflyAndNamesNothin
         PublishFiles(dir, {DayPageOf(Day(2024, 4, 2), "x")}, options, {Day(2024, 4, 1), Day(2024, 4, 30)}, &notes);
         EXPECT_EQ(ReadFile(dir / "20240401.htm"), "keep");
         EXPECT_EQ(notes.size(), c.notes);
-        if (!notes.empty()) EXPECT_THAT(notes.back(), HasSubstr(manifest + ": "));
+        if (!notes.empty()) {
+            EXPECT_THAT(notes.back(), HasSubstr(manifest + ": "));
+        }
     }
 }
 

@@ -99,12 +99,14 @@ TEST(PageFormatOptionsTest, HelpAndSynopsisNameTheOptions) {
             EXPECT_THAT(help.out, HasSubstr(option)) << command;
     }
     // The calendar's settings offered by their table rows, with the rows' help.
-    for (const SettingRow& row : kCalendarSettings)
-        if (!row.option.empty())
-            for (const char* command : {"generate", "watch", "preview"})
-                EXPECT_THAT(RunTidemark({command, "--help"}).out,
-                            AllOf(HasSubstr("--" + std::string(row.option)), HasSubstr(std::string(row.help))))
-                    << command;
+    for (const SettingRow& row : kCalendarSettings) {
+        if (row.option.empty()) continue;
+        for (const char* command : {"generate", "watch", "preview"}) {
+            EXPECT_THAT(RunTidemark({command, "--help"}).out,
+                        AllOf(HasSubstr("--" + std::string(row.option)), HasSubstr(std::string(row.help))))
+                << command;
+        }
+    }
     EXPECT_THAT(RunTidemark({"check", "--help"}).out, Not(HasSubstr("--format")));
     EXPECT_THAT(RunTidemark({"--help"}).out,
                 HasSubstr("Page format (generate, watch, preview): [--format classic|html5]"));
