@@ -19,7 +19,6 @@
 #include <functional>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "../builder/BuilderFakes.h"
@@ -69,11 +68,15 @@ std::set<std::string> Names(const Folder& folder) {
 
 /// The local files the folder's pages link to that are not there.
 std::set<std::string> DeadLinks(const Folder& folder) {
-    static const std::regex link("href=\"([^\":#?/]+)\"");
+    const std::string start = "href=\"";
     std::set<std::string> dead;
     for (const auto& [name, bytes] : folder)
-        for (std::sregex_iterator at(bytes.begin(), bytes.end(), link), end; at != end; ++at)
-            if (!folder.count((*at)[1])) dead.insert(name + " -> " + (*at)[1].str());
+        for (size_t at = bytes.find(start); at != std::string::npos; at = bytes.find(start, at)) {
+            at += start.size();
+            const std::string target = bytes.substr(at, bytes.find('"', at) - at);
+            const bool local = target.find_first_of(":#?/") == std::string::npos && !target.empty();
+            if (local && !folder.count(target)) dead.insert(name + " -> " + target);
+        }
     return dead;
 }
 
