@@ -231,6 +231,16 @@ class Scenario:
         elif len(self.failures) == MOST_FAILURES_SHOWN + 1:
             print("   (further failures counted, not shown)", flush=True)
 
+    def count_run(self, killed, seconds):
+        """Counts a run that was to be killed: a kill, or a run that finished first."""
+        self.runs += 1
+        if killed:
+            self.kills += 1
+            self.killed_times.append(seconds)
+        else:
+            self.finished_before_kill += 1
+            self.complete_times.append(seconds)
+
     def failure_count(self):
         return len(self.failures) + self.unshown_failures
 
@@ -459,13 +469,8 @@ def scenario_kills(args, runner, schedules, work, rng):
         delay = rng.uniform(0, statistics.median(usual[(which, force)]))
         extra = ["--force"] if force else []
         killed, status, stderr, seconds = runner.run_killed(runner.command(schedules.path(which), site, extra), delay)
-        scenario.runs += 1
-        if killed:
-            scenario.kills += 1
-            scenario.killed_times.append(seconds)
-        else:
-            scenario.finished_before_kill += 1
-            scenario.complete_times.append(seconds)
+        scenario.count_run(killed, seconds)
+        if not killed:
             usual[(which, force)].append(seconds)
             expect_success(scenario, status, stderr, f"run {attempt} ({label}, finished before its kill)")
         checked = check_folder(scenario, cache, site, f"after run {attempt} ({label}, {'killed' if killed else 'finished'})")
@@ -707,14 +712,9 @@ def scenario_atomic(args, runner, schedules, work, rng, servers):
                 continue
             delay = rng.uniform(0, statistics.median(usual[which]))
             killed, status, stderr, seconds = runner.run_killed(command, delay)
-            scenario.runs += 1
-            if killed:
-                scenario.kills += 1
-                scenario.killed_times.append(seconds)
-            else:
+            scenario.count_run(killed, seconds)
+            if not killed:
                 # Not a kill: another one follows (at most as many again), as in the first scenario.
-                scenario.finished_before_kill += 1
-                scenario.complete_times.append(seconds)
                 usual[which].append(seconds)
                 if scenario.finished_before_kill <= args.kills:
                     plan.append("kill")
